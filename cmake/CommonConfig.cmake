@@ -1,0 +1,18 @@
+# Shared compile settings for every target of the project.
+add_library(ruzedor_common_config INTERFACE)
+target_compile_features(ruzedor_common_config INTERFACE cxx_std_20)
+target_compile_options(ruzedor_common_config INTERFACE -Wall -Wextra -Wpedantic)
+if(RUZEDOR_WARNINGS_AS_ERRORS)
+  target_compile_options(ruzedor_common_config INTERFACE -Werror)
+endif()
+target_compile_definitions(ruzedor_common_config INTERFACE
+  QT_NO_CAST_FROM_ASCII
+  QT_NO_CONTEXTLESS_CONNECT
+  QT_NO_KEYWORDS
+  QT_NO_FOREACH)
+if(RUZEDOR_SANITIZE)
+  target_compile_options(ruzedor_common_config INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(ruzedor_common_config INTERFACE -fsanitize=address,undefined)
+endif()
+target_include_directories(ruzedor_common_config INTERFACE ${PROJECT_SOURCE_DIR}/src)

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# One command on a fresh Debian 12 machine: install dependencies, build, run every test with CTest.
+# With CI=true warnings are errors and the core tests also run under ASan/UBSan.
+set -euo pipefail
+root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+"$root/scripts/install-deps.sh"
+
+export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
+chmod 700 "$XDG_RUNTIME_DIR"
+
+strict=OFF
+[ "${CI:-}" = "true" ] && strict=ON
+
+build_dir="${BUILD_DIR:-$root/build}"
+BUILD_DIR="$build_dir" "$root/scripts/build.sh" -DRUZEDOR_WARNINGS_AS_ERRORS="$strict"
+ctest --test-dir "$build_dir" --output-on-failure --timeout 300 -j "$(nproc)"
+
+if [ "${CI:-}" = "true" ]; then
+  # The core again, under AddressSanitizer and UndefinedBehaviorSanitizer.
+  BUILD_TYPE=Debug BUILD_DIR="$build_dir-sanitize" "$root/scripts/build.sh" \
+    -DRUZEDOR_WARNINGS_AS_ERRORS=ON -DRUZEDOR_SANITIZE=ON -DRUZEDOR_BUILD_UI=OFF -DRUZEDOR_BUILD_BENCH=OFF
+  ctest --test-dir "$build_dir-sanitize" --output-on-failure --timeout 600 -j "$(nproc)"
+fi
