@@ -1,11 +1,11 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
+#include <functional>
 
 // The hidapi functions the transport uses, reached through one table so that the same
 // production transport code runs against the real library or against the virtual keyboard.
-// Types and semantics are hidapi's (hidapi.h); the table never owns the library.
+// Types and semantics are hidapi's (<hidapi.h>); the table never owns the library.
 extern "C" {
 struct hid_device_info;
 typedef struct hid_device_ hid_device;
@@ -14,15 +14,16 @@ typedef struct hid_device_ hid_device;
 namespace ruzedor::link {
 
 struct HidApi {
-    int (*init)();
-    hid_device_info* (*enumerate)(unsigned short vendorId, unsigned short productId);
-    void (*freeEnumeration)(hid_device_info* devices);
-    hid_device* (*openPath)(const char* path);
-    int (*setNonblocking)(hid_device* device, int nonblock);
-    int (*write)(hid_device* device, const unsigned char* data, std::size_t length);
-    int (*readTimeout)(hid_device* device, unsigned char* data, std::size_t length, int milliseconds);
-    const wchar_t* (*error)(hid_device* device);
-    void (*close)(hid_device* device);
+    std::function<int()> init;
+    std::function<hid_device_info*(unsigned short vendorId, unsigned short productId)> enumerate;
+    std::function<void(hid_device_info* devices)> freeEnumeration;
+    std::function<hid_device*(const char* path)> openPath;
+    std::function<int(hid_device* device, int nonblock)> setNonblocking;
+    std::function<int(hid_device* device, const unsigned char* data, std::size_t length)> write;
+    // Blocks for at most `milliseconds`; 0 when nothing arrived, -1 on failure.
+    std::function<int(hid_device* device, unsigned char* data, std::size_t length, int milliseconds)> readTimeout;
+    std::function<const wchar_t*(hid_device* device)> error;
+    std::function<void(hid_device* device)> close;
 };
 
 // The table bound to the linked hidapi library (hidraw backend).
