@@ -1,0 +1,13 @@
+// Test entry point for the core test executables: a QCoreApplication exists (translators and
+// event loops need one) and the English texts are loaded unless a test switches the locale.
+#include "ui/i18n/app_locale.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    ruzedor::i18n::setCurrentLocale(ruzedor::i18n::AppLocale::en);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
