@@ -3,6 +3,70 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
+    <message id="common.widget.apply">
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message id="common.widget.cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="common.widget.on">
+        <source>On</source>
+        <translation>On</translation>
+    </message>
+    <message id="common.widget.off">
+        <source>Off</source>
+        <translation>Off</translation>
+    </message>
+    <message id="common.widget.yes">
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message id="common.widget.quit">
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message id="common.widget.left">
+        <source>left</source>
+        <translation>left</translation>
+    </message>
+    <message id="common.widget.right">
+        <source>right</source>
+        <translation>right</translation>
+    </message>
+    <message id="common.widget.appQuit.title">
+        <source>Quit</source>
+        <translation>Quit</translation>
+    </message>
+    <message id="common.widget.appQuit.content">
+        <source>Are you sure you want to quit the application?</source>
+        <translation>Are you sure you want to quit the application?</translation>
+    </message>
+    <message id="common.widget.discardDialog.button">
+        <source>Discard and reload</source>
+        <translation>Discard and reload</translation>
+    </message>
+    <message id="common.widget.discardDialog.content">
+        <source>The state being edited will be discarded. Discard and reload?</source>
+        <translation>The state being edited will be discarded. Discard and reload?</translation>
+    </message>
+    <message id="common.hyperLinkText.docsSite">
+        <source>Docs</source>
+        <translation>Docs</translation>
+    </message>
+    <message id="common.hyperLinkText.releaseNote">
+        <source>Release Notes</source>
+        <translation>Release Notes</translation>
+    </message>
+    <message id="common.loadingMessage">
+        <source>Communicating with Ruzedor. Do not disconnect the USB cable.</source>
+        <translation>Communicating with Ruzedor. Do not disconnect the USB cable.</translation>
+    </message>
+    <message id="core.configs.xTypeGroup.label">
+        <source>Ruzedor Configuration File</source>
+        <translation>Ruzedor Configuration File</translation>
+    </message>
     <message id="core.error.hidException">
         <source>An HID error occurred.</source>
         <translation>An HID error occurred.</translation>
@@ -84,6 +148,670 @@ Please update the tool to the latest version.</translation>
     <message id="core.error.storageError">
         <source>The keyboard failed to store the settings.</source>
         <translation>The keyboard failed to store the settings.</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.help">
+        <source>The bluetooth behavior allows management of various settings and states related to the bluetooth connection(s) between the keyboard and the host.
+By default, Ruzedor supports five profiles for selecting which bonded host computer/laptop/keyboard should receive the keyboard input; many of the commands here operate on those profiles.</source>
+        <translation>The bluetooth behavior allows management of various settings and states related to the bluetooth connection(s) between the keyboard and the host.
+By default, Ruzedor supports five profiles for selecting which bonded host computer/laptop/keyboard should receive the keyboard input; many of the commands here operate on those profiles.</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.help.clear">
+        <source>Clear bond information between the keyboard and host for the selected profile.</source>
+        <translation>Clear bond information between the keyboard and host for the selected profile.</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.help.next">
+        <source>Switch to the next profile, cycling through to the first one when the end is reached.</source>
+        <translation>Switch to the next profile, cycling through to the first one when the end is reached.</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.help.prev">
+        <source>Switch to the previous profile, cycling through to the last one when the beginning is reached.</source>
+        <translation>Switch to the previous profile, cycling through to the last one when the beginning is reached.</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.help.select">
+        <source>Select the 0-indexed profile by number; must include a number as an argument in the keymap to work correctly.</source>
+        <translation>Select the 0-indexed profile by number; must include a number as an argument in the keymap to work correctly.</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.help.clearAll">
+        <source>Clear bond information between the keyboard and host for all profiles.</source>
+        <translation>Clear bond information between the keyboard and host for all profiles.</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.help.disconnect">
+        <source>Disconnect from the 0-indexed profile by number, if it's currently connected and inactive; must include a number as an argument in the keymap to work correctly.</source>
+        <translation>Disconnect from the 0-indexed profile by number, if it's currently connected and inactive; must include a number as an argument in the keymap to work correctly.</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.tooltip.clear">
+        <source>Clear bond information between the keyboard and host for the selected profile.</source>
+        <translation>Clear bond information between the keyboard and host for the selected profile.</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.tooltip.next">
+        <source>Switch to the next bluetooth profile</source>
+        <translation>Switch to the next bluetooth profile</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.tooltip.prev">
+        <source>Switch to the previous bluetooth profile</source>
+        <translation>Switch to the previous bluetooth profile</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.tooltip.select">
+        <source>Select the bluetooth profile %1</source>
+        <translation>Select the bluetooth profile %1</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.tooltip.clearAll">
+        <source>Clear bond information between the keyboard and host for all profiles.</source>
+        <translation>Clear bond information between the keyboard and host for all profiles.</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.tooltip.disconnect">
+        <source>Disconnect from the bluetooth profile %1</source>
+        <translation>Disconnect from the bluetooth profile %1</translation>
+    </message>
+    <message id="core.behaviors.capsWord.help">
+        <source>The caps word behavior behaves similar to a caps lock, but will automatically deactivate when any key not in a continue list is pressed, or if the caps word key is pressed again.</source>
+        <translation>The caps word behavior behaves similar to a caps lock, but will automatically deactivate when any key not in a continue list is pressed, or if the caps word key is pressed again.</translation>
+    </message>
+    <message id="core.behaviors.capsWord.tooltip">
+        <source>Similar to caps lock, but automatically deactivates when any key not in a continue list is pressed, or if the caps word key is pressed again.</source>
+        <translation>Similar to caps lock, but automatically deactivates when any key not in a continue list is pressed, or if the caps word key is pressed again.</translation>
+    </message>
+    <message id="core.behaviors.graveEscape.help">
+        <source>Esc normally, but ` when GUI isactive or ~ when Shift is active.</source>
+        <translation>Esc normally, but ` when GUI isactive or ~ when Shift is active.</translation>
+    </message>
+    <message id="core.behaviors.graveEscape.tooltip">
+        <source>Esc normally, but ` when GUI isactive or ~ when Shift is active.</source>
+        <translation>Esc normally, but ` when GUI isactive or ~ when Shift is active.</translation>
+    </message>
+    <message id="core.behaviors.keyPress.help">
+        <source>The key press behavior sends standard keycodes on press/release.</source>
+        <translation>The key press behavior sends standard keycodes on press/release.</translation>
+    </message>
+    <message id="core.behaviors.keyRepeat.help">
+        <source>The key repeat behavior when triggered will send whatever keycode was last sent/triggered.</source>
+        <translation>The key repeat behavior when triggered will send whatever keycode was last sent/triggered.</translation>
+    </message>
+    <message id="core.behaviors.keyRepeat.tooltip">
+        <source>Repeats last key pressed.</source>
+        <translation>Repeats last key pressed.</translation>
+    </message>
+    <message id="core.behaviors.keyToggle.help">
+        <source>The key toggle behavior toggles the press of a key. If the key is not currently pressed, key toggle will press it, holding it until the key toggle is pressed again or the key is released in some other way. If the key is currently pressed, key toggle will release it.
+
+Example uses for key toggle include shift lock, or ALT-TAB window switching without holding down the ALT modifier.</source>
+        <translation>The key toggle behavior toggles the press of a key. If the key is not currently pressed, key toggle will press it, holding it until the key toggle is pressed again or the key is released in some other way. If the key is currently pressed, key toggle will release it.
+
+Example uses for key toggle include shift lock, or ALT-TAB window switching without holding down the ALT modifier.</translation>
+    </message>
+    <message id="core.behaviors.keyToggle.tooltip">
+        <source>Toggles key press %1 .</source>
+        <translation>Toggles key press %1 .</translation>
+    </message>
+    <message id="core.behaviors.layerTap.help">
+        <source>The layer tap behavior enables a layer when a key is held, and outputs a keypress when the key is only tapped for a short time.</source>
+        <translation>The layer tap behavior enables a layer when a key is held, and outputs a keypress when the key is only tapped for a short time.</translation>
+    </message>
+    <message id="core.behaviors.layerTap.tooltip">
+        <source>%1 on tap, swich to layer %2 while held.</source>
+        <translation>%1 on tap, swich to layer %2 while held.</translation>
+    </message>
+    <message id="core.behaviors.macro.help">
+        <source>The macro behavior allows configuring a list of other behaviors to invoke when the macro is pressed and/or released.</source>
+        <translation>The macro behavior allows configuring a list of other behaviors to invoke when the macro is pressed and/or released.</translation>
+    </message>
+    <message id="core.behaviors.macro.tooltip">
+        <source>Execute macro %1 .</source>
+        <translation>Execute macro %1 .</translation>
+    </message>
+    <message id="core.behaviors.modTap.help">
+        <source>The mod tap behavior sends a different keypress, depending on whether it's held or tapped.
+
+* If you hold the key for longer than 200ms, the first keycode ('mod') is sent.
+* If you tap the key (release before 200ms), the second keycode ('tap') is sent.
+
+If you press another key within the 200ms, the 'mod' behavior is also activated.</source>
+        <translation>The mod tap behavior sends a different keypress, depending on whether it's held or tapped.
+
+* If you hold the key for longer than 200ms, the first keycode ('mod') is sent.
+* If you tap the key (release before 200ms), the second keycode ('tap') is sent.
+
+If you press another key within the 200ms, the 'mod' behavior is also activated.</translation>
+    </message>
+    <message id="core.behaviors.modTap.tooltip">
+        <source>%1 while held, %2 when tap.</source>
+        <translation>%1 while held, %2 when tap.</translation>
+    </message>
+    <message id="core.behaviors.momentaryLayer.help">
+        <source>The momentary layer behavior enables a layer while a certain key is pressed. Immediately upon activation of the key, the layer is enabled, and immediately upon release of the key, the layer is disabled again.</source>
+        <translation>The momentary layer behavior enables a layer while a certain key is pressed. Immediately upon activation of the key, the layer is enabled, and immediately upon release of the key, the layer is disabled again.</translation>
+    </message>
+    <message id="core.behaviors.momentaryLayer.tooltip">
+        <source>Turn on layer %1 while held.</source>
+        <translation>Turn on layer %1 while held.</translation>
+    </message>
+    <message id="core.behaviors.mouseKeyPress.help">
+        <source>Mouse emulation behaviors send mouse events.</source>
+        <translation>Mouse emulation behaviors send mouse events.</translation>
+    </message>
+    <message id="core.behaviors.mouseKeyPress.command.help.leftClick">
+        <source>Mouse emulation - left click</source>
+        <translation>Mouse emulation - left click</translation>
+    </message>
+    <message id="core.behaviors.mouseKeyPress.command.help.rightClick">
+        <source>Mouse emulation - right click</source>
+        <translation>Mouse emulation - right click</translation>
+    </message>
+    <message id="core.behaviors.mouseKeyPress.command.help.middleClick">
+        <source>Mouse emulation - middle click</source>
+        <translation>Mouse emulation - middle click</translation>
+    </message>
+    <message id="core.behaviors.mouseKeyPress.command.help.mb4">
+        <source>Mouse emulation - 'back' actions in most applications</source>
+        <translation>Mouse emulation - 'back' actions in most applications</translation>
+    </message>
+    <message id="core.behaviors.mouseKeyPress.command.help.mb5">
+        <source>Mouse emulation - 'forward' actions in most applications</source>
+        <translation>Mouse emulation - 'forward' actions in most applications</translation>
+    </message>
+    <message id="core.behaviors.mouseKeyPress.command.tooltip.leftClick">
+        <source>Mouse left click</source>
+        <translation>Mouse left click</translation>
+    </message>
+    <message id="core.behaviors.mouseKeyPress.command.tooltip.rightClick">
+        <source>Mouse right click</source>
+        <translation>Mouse right click</translation>
+    </message>
+    <message id="core.behaviors.mouseKeyPress.command.tooltip.middleClick">
+        <source>Mouse middle click</source>
+        <translation>Mouse middle click</translation>
+    </message>
+    <message id="core.behaviors.mouseKeyPress.command.tooltip.mb4">
+        <source>Mouse Button 4 ('back' actions in most applications)</source>
+        <translation>Mouse Button 4 ('back' actions in most applications)</translation>
+    </message>
+    <message id="core.behaviors.mouseKeyPress.command.tooltip.mb5">
+        <source>Mouse Button 5 ('forward' actions in most applications)</source>
+        <translation>Mouse Button 5 ('forward' actions in most applications)</translation>
+    </message>
+    <message id="core.behaviors.none.help">
+        <source>The none behavior simply swallows and stops key position presses/releases, so they will not be passed down to the next active layer in the stack.</source>
+        <translation>The none behavior simply swallows and stops key position presses/releases, so they will not be passed down to the next active layer in the stack.</translation>
+    </message>
+    <message id="core.behaviors.none.tooltip">
+        <source>Do nothing.</source>
+        <translation>Do nothing.</translation>
+    </message>
+    <message id="core.behaviors.outputs.help">
+        <source>The output behavior allows selecting whether keyboard output is sent to the USB or bluetooth connection when both are connected.
+This allows connecting a keyboard to USB for power but outputting to a different device over bluetooth.</source>
+        <translation>The output behavior allows selecting whether keyboard output is sent to the USB or bluetooth connection when both are connected.
+This allows connecting a keyboard to USB for power but outputting to a different device over bluetooth.</translation>
+    </message>
+    <message id="core.behaviors.outputs.command.help.toggle">
+        <source>Toggle between USB and BLE.</source>
+        <translation>Toggle between USB and BLE.</translation>
+    </message>
+    <message id="core.behaviors.outputs.command.help.usb">
+        <source>Prefer sending to USB.</source>
+        <translation>Prefer sending to USB.</translation>
+    </message>
+    <message id="core.behaviors.outputs.command.help.ble">
+        <source>Prefer sending to the current bluetooth profile.</source>
+        <translation>Prefer sending to the current bluetooth profile.</translation>
+    </message>
+    <message id="core.behaviors.outputs.command.tooltip.toggle">
+        <source>Toggle between USB and BLE.</source>
+        <translation>Toggle between USB and BLE.</translation>
+    </message>
+    <message id="core.behaviors.outputs.command.tooltip.usb">
+        <source>Prefer sending to USB.</source>
+        <translation>Prefer sending to USB.</translation>
+    </message>
+    <message id="core.behaviors.outputs.command.tooltip.ble">
+        <source>Prefer sending to the current bluetooth profile.</source>
+        <translation>Prefer sending to the current bluetooth profile.</translation>
+    </message>
+    <message id="core.behaviors.toLayer.help">
+        <source>The to layer behavior enables a layer and disables all other layers except the default layer.</source>
+        <translation>The to layer behavior enables a layer and disables all other layers except the default layer.</translation>
+    </message>
+    <message id="core.behaviors.toLayer.tooltip">
+        <source>Turn on layer %1 when pressed.</source>
+        <translation>Turn on layer %1 when pressed.</translation>
+    </message>
+    <message id="core.behaviors.toggleLayer.help">
+        <source>The toggle layer behavior enables a layer until the layer is manually disabled.</source>
+        <translation>The toggle layer behavior enables a layer until the layer is manually disabled.</translation>
+    </message>
+    <message id="core.behaviors.toggleLayer.tooltip">
+        <source>Toggle layer %1 on/off.</source>
+        <translation>Toggle layer %1 on/off.</translation>
+    </message>
+    <message id="core.behaviors.transparent.help">
+        <source>The transparent behavior simply ignores key position presses/releases, so they will be passed down to the next active layer in the stack.</source>
+        <translation>The transparent behavior simply ignores key position presses/releases, so they will be passed down to the next active layer in the stack.</translation>
+    </message>
+    <message id="core.behaviors.transparent.tooltip">
+        <source>Use the next non-transparent key.</source>
+        <translation>Use the next non-transparent key.</translation>
+    </message>
+    <message id="rootNavigationPage.panel.home.title">
+        <source>Home</source>
+        <translation>Home</translation>
+    </message>
+    <message id="rootNavigationPage.panel.keymap.title">
+        <source>Keymap</source>
+        <translation>Keymap</translation>
+    </message>
+    <message id="rootNavigationPage.panel.deviceConfig.title">
+        <source>Device</source>
+        <translation>Device</translation>
+    </message>
+    <message id="rootNavigationPage.panel.settings.title">
+        <source>Application Settings</source>
+        <translation>Application Settings</translation>
+    </message>
+    <message id="configLoadPage.button.loadFromFile">
+        <source>Load from a backup file</source>
+        <translation>Load from a backup file</translation>
+    </message>
+    <message id="configLoadPage.button.loadFromKeyboard">
+        <source>Load from a keyboard</source>
+        <translation>Load from a keyboard</translation>
+    </message>
+    <message id="configLoadPage.onlineStatus">
+        <source>Connecting keyboard</source>
+        <translation>Connecting keyboard</translation>
+    </message>
+    <message id="configLoadPage.warn.noRightUnit">
+        <source>The right unit is not connected.</source>
+        <translation>The right unit is not connected.</translation>
+    </message>
+    <message id="configLoadPage.warn.differVersion">
+        <source>The firmware versions between the units are different.
+Please update the firmware.</source>
+        <translation>The firmware versions between the units are different.
+Please update the firmware.</translation>
+    </message>
+    <message id="configLoadPage.unitVersion">
+        <source>The firmware version of the %1 unit is %2 .</source>
+        <translation>The firmware version of the %1 unit is %2 .</translation>
+    </message>
+    <message id="keymapCommandBar.upload.button">
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message id="keymapCommandBar.upload.tooltip">
+        <source>Upload the keymap to the keyboard.</source>
+        <translation>Upload the keymap to the keyboard.</translation>
+    </message>
+    <message id="keymapCommandBar.download.button">
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message id="keymapCommandBar.download.tooltip">
+        <source>Download the keymap from the keyboard.</source>
+        <translation>Download the keymap from the keyboard.</translation>
+    </message>
+    <message id="keymapCommandBar.undo.button">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="keymapCommandBar.undo.tooltip">
+        <source>Undo the last operation. (LAYER only)</source>
+        <translation>Undo the last operation. (LAYER only)</translation>
+    </message>
+    <message id="keymapCommandBar.clear.button">
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message id="keymapCommandBar.clear.tooltip">
+        <source>Discard all changes.</source>
+        <translation>Discard all changes.</translation>
+    </message>
+    <message id="keymapCommandBar.reset.button">
+        <source>Manufacture Reset</source>
+        <translation>Manufacture Reset</translation>
+    </message>
+    <message id="keymapCommandBar.reset.tooltip">
+        <source>Reset to the default keymap.</source>
+        <translation>Reset to the default keymap.</translation>
+    </message>
+    <message id="keymapCommandBar.dialog.button">
+        <source>Manufacture Reset</source>
+        <translation>Manufacture Reset</translation>
+    </message>
+    <message id="keymapCommandBar.dialog.content">
+        <source>Reset the keymap of the currently connected keyboard to the initial factory defaults.</source>
+        <translation>Reset the keymap of the currently connected keyboard to the initial factory defaults.</translation>
+    </message>
+    <message id="macroIndexSelectView.tooltip">
+        <source>Edit macro %1 .</source>
+        <translation>Edit macro %1 .</translation>
+    </message>
+    <message id="macroEditorView.add.button">
+        <source>Add Key</source>
+        <translation>Add Key</translation>
+    </message>
+    <message id="macroEditorView.add.tooltip">
+        <source>Add an empty Key Press.</source>
+        <translation>Add an empty Key Press.</translation>
+    </message>
+    <message id="macroEditorView.stringSequence.button">
+        <source>Add String Sequence</source>
+        <translation>Add String Sequence</translation>
+    </message>
+    <message id="macroEditorView.stringSequence.tooltip">
+        <source>Sets a macro from an input string.</source>
+        <translation>Sets a macro from an input string.</translation>
+    </message>
+    <message id="macroEditorView.settings.button">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="macroEditorView.settings.tooltip">
+        <source>Set the wait time and tap time.</source>
+        <translation>Set the wait time and tap time.</translation>
+    </message>
+    <message id="editMacroString2bindingsDialog.label">
+        <source>Create Key Press assignment list from string</source>
+        <translation>Create Key Press assignment list from string</translation>
+    </message>
+    <message id="editMacroString2bindingsDialog.placeholder">
+        <source>Type a message...</source>
+        <translation>Type a message...</translation>
+    </message>
+    <message id="editMacroString2bindingsDialog.button.insert">
+        <source>Insert to macro</source>
+        <translation>Insert to macro</translation>
+    </message>
+    <message id="editMacroConfigDialog.title">
+        <source>Macro Settings #%1</source>
+        <translation>Macro Settings #%1</translation>
+    </message>
+    <message id="editMacroConfigDialog.defaultButton.label">
+        <source>Set default values</source>
+        <translation>Set default values</translation>
+    </message>
+    <message id="editMacroConfigDialog.waitTime.title">
+        <source>Wait Time</source>
+        <translation>Wait Time</translation>
+    </message>
+    <message id="editMacroConfigDialog.waitTime.description">
+        <source>Set the delay time between key actions.</source>
+        <translation>Set the delay time between key actions.</translation>
+    </message>
+    <message id="editMacroConfigDialog.waitTime.details">
+        <source>Can be set between %1 ms and %2 ms.</source>
+        <translation>Can be set between %1 ms and %2 ms.</translation>
+    </message>
+    <message id="editMacroConfigDialog.waitTime.label">
+        <source>Wait time (milliseconds)</source>
+        <translation>Wait time (milliseconds)</translation>
+    </message>
+    <message id="editMacroConfigDialog.tapTime.title">
+        <source>Tap Time</source>
+        <translation>Tap Time</translation>
+    </message>
+    <message id="editMacroConfigDialog.tapTime.description">
+        <source>Set the tap time for key actions.</source>
+        <translation>Set the tap time for key actions.</translation>
+    </message>
+    <message id="editMacroConfigDialog.tapTime.details">
+        <source>Can be set between %1 ms and %2 ms.</source>
+        <translation>Can be set between %1 ms and %2 ms.</translation>
+    </message>
+    <message id="editMacroConfigDialog.tapTime.label">
+        <source>Tap time (milliseconds)</source>
+        <translation>Tap time (milliseconds)</translation>
+    </message>
+    <message id="layerIndexSelectView.tooltip">
+        <source>Edit layer %1 .</source>
+        <translation>Edit layer %1 .</translation>
+    </message>
+    <message id="editDialog.title">
+        <source>Key Action</source>
+        <translation>Key Action</translation>
+    </message>
+    <message id="editDialog.undefinedWarning">
+        <source>Please set the key action.</source>
+        <translation>Please set the key action.</translation>
+    </message>
+    <message id="deviceConfigCommandBar.upload.button">
+        <source>Upload</source>
+        <translation>Upload</translation>
+    </message>
+    <message id="deviceConfigCommandBar.upload.tooltip">
+        <source>Upload the settings to the keyboard.</source>
+        <translation>Upload the settings to the keyboard.</translation>
+    </message>
+    <message id="deviceConfigCommandBar.download.button">
+        <source>Download</source>
+        <translation>Download</translation>
+    </message>
+    <message id="deviceConfigCommandBar.download.tooltip">
+        <source>Download the settings from the keyboard.</source>
+        <translation>Download the settings from the keyboard.</translation>
+    </message>
+    <message id="deviceConfigCommandBar.clear.button">
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message id="deviceConfigCommandBar.clear.tooltip">
+        <source>Discard all changes.</source>
+        <translation>Discard all changes.</translation>
+    </message>
+    <message id="deviceConfigCommandBar.reset.button">
+        <source>Manufacture Reset</source>
+        <translation>Manufacture Reset</translation>
+    </message>
+    <message id="deviceConfigCommandBar.reset.tooltip">
+        <source>Reset to the default device settings.</source>
+        <translation>Reset to the default device settings.</translation>
+    </message>
+    <message id="deviceConfigCommandBar.dialog.button">
+        <source>Manufacture Reset</source>
+        <translation>Manufacture Reset</translation>
+    </message>
+    <message id="deviceConfigCommandBar.dialog.content">
+        <source>Reset the device settings of the currently connected keyboard to the initial factory defaults.</source>
+        <translation>Reset the device settings of the currently connected keyboard to the initial factory defaults.</translation>
+    </message>
+    <message id="settingsSectionBattery.title">
+        <source>Battery</source>
+        <translation>Battery</translation>
+    </message>
+    <message id="settingsIdle.title">
+        <source>Idle</source>
+        <translation>Idle</translation>
+    </message>
+    <message id="settingsIdle.description">
+        <source>The feature that the keyboard enters the idle state after a certain period of inactivity.
+In the idle state, the LED brightness is reduced to save battery power.</source>
+        <translation>The feature that the keyboard enters the idle state after a certain period of inactivity.
+In the idle state, the LED brightness is reduced to save battery power.</translation>
+    </message>
+    <message id="settingsIdle.label">
+        <source>Idle time (seconds)</source>
+        <translation>Idle time (seconds)</translation>
+    </message>
+    <message id="settingsSleep.title">
+        <source>Sleep</source>
+        <translation>Sleep</translation>
+    </message>
+    <message id="settingsSleep.description">
+        <source>The feature that the keyboard enters the sleep state after a certain period of inactivity.
+You can wake up from the sleep state by pressing a key.</source>
+        <translation>The feature that the keyboard enters the sleep state after a certain period of inactivity.
+You can wake up from the sleep state by pressing a key.</translation>
+    </message>
+    <message id="settingsSleep.label">
+        <source>Sleep time (seconds)</source>
+        <translation>Sleep time (seconds)</translation>
+    </message>
+    <message id="settingsAutoSleep.title">
+        <source>Auto sleep on host shutdown</source>
+        <translation>Auto sleep on host shutdown</translation>
+    </message>
+    <message id="settingsAutoSleep.description">
+        <source>The feature that automatically sleeps according to the host shutdown.
+After a certain period of time has elapsed (3 minutes for the left unit, 30 seconds for the right unit) after the Bluetooth connection is disconnected, the keyboard will automatically sleep.
+This feature will be forcibly turned on regardless of the above sleep function after firmware version v1.2.3.</source>
+        <translation>The feature that automatically sleeps according to the host shutdown.
+After a certain period of time has elapsed (3 minutes for the left unit, 30 seconds for the right unit) after the Bluetooth connection is disconnected, the keyboard will automatically sleep.
+This feature will be forcibly turned on regardless of the above sleep function after firmware version v1.2.3.</translation>
+    </message>
+    <message id="settingsAppKeyboard.title">
+        <source>Keyboard</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message id="settingsAppKeyboard.layout.title">
+        <source>Keyboard Layout</source>
+        <translation>Keyboard Layout</translation>
+    </message>
+    <message id="settingsAppKeyboard.layout.description">
+        <source>Set the key symbol notation for each country language.
+This setting only affects the notation on the tool. The key codes sent to the host will not change.</source>
+        <translation>Set the key symbol notation for each country language.
+This setting only affects the notation on the tool. The key codes sent to the host will not change.</translation>
+    </message>
+    <message id="settingsAppKeyboard.platform.title">
+        <source>Key Notation</source>
+        <translation>Key Notation</translation>
+    </message>
+    <message id="settingsAppKeyboard.platform.description">
+        <source>Set the key symbol notation for Windows/macOS.
+This setting only affects the notation on the tool. The key codes sent to the host will not change.</source>
+        <translation>Set the key symbol notation for Windows/macOS.
+This setting only affects the notation on the tool. The key codes sent to the host will not change.</translation>
+    </message>
+    <message id="settingsTheme.title">
+        <source>Theme</source>
+        <translation>Theme</translation>
+    </message>
+    <message id="settingsTheme.colorMode.title">
+        <source>Color Mode</source>
+        <translation>Color Mode</translation>
+    </message>
+    <message id="settingsTheme.accentColor.title">
+        <source>Accent Color</source>
+        <translation>Accent Color</translation>
+    </message>
+    <message id="themeMode.system">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="themeMode.light">
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message id="themeMode.dark">
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message id="accentColorMode.system">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="accentColorMode.manual">
+        <source>User Setting</source>
+        <translation>User Setting</translation>
+    </message>
+    <message id="settingsApplication.title">
+        <source>Application</source>
+        <translation>Application</translation>
+    </message>
+    <message id="settingsApplication.locale.title">
+        <source>Locale</source>
+        <translation>Locale</translation>
+    </message>
+    <message id="applicationInfomation.title">
+        <source>Application Information</source>
+        <translation>Application Information</translation>
+    </message>
+    <message id="applicationInfomation.version.title">
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message id="applicationInfomation.license.title">
+        <source>Licenses</source>
+        <translation>Licenses</translation>
+    </message>
+    <message id="globalActionMenu.file.label">
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message id="globalActionMenu.save.label">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="globalActionMenu.save.tooltip">
+        <source>Save all settings being edited to a file.</source>
+        <translation>Save all settings being edited to a file.</translation>
+    </message>
+    <message id="globalActionMenu.open.label">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="globalActionMenu.open.tooltip">
+        <source>Restore all settings from a saved file.</source>
+        <translation>Restore all settings from a saved file.</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.label">
+        <source>Keyboard</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.upload.label">
+        <source>Upload All</source>
+        <translation>Upload All</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.upload.tooltip">
+        <source>Upload all settings being edited to the keyboard.</source>
+        <translation>Upload all settings being edited to the keyboard.</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.upload.dialog.button">
+        <source>Upload All</source>
+        <translation>Upload All</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.upload.dialog.content">
+        <source>Upload all settings being edited to the connected keyboard.</source>
+        <translation>Upload all settings being edited to the connected keyboard.</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.download.label">
+        <source>Download All</source>
+        <translation>Download All</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.download.tooltip">
+        <source>Download all settings from the keyboard.</source>
+        <translation>Download all settings from the keyboard.</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.download.dialog.button">
+        <source>Download All</source>
+        <translation>Download All</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.download.dialog.content">
+        <source>Download all settings from the connected keyboard.</source>
+        <translation>Download all settings from the connected keyboard.</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.reset.label">
+        <source>Reset All</source>
+        <translation>Reset All</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.reset.tooltip">
+        <source>Reset all settings of the keyboard to the initial factory defaults.</source>
+        <translation>Reset all settings of the keyboard to the initial factory defaults.</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.reset.dialog.button">
+        <source>Reset All</source>
+        <translation>Reset All</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.reset.dialog.content">
+        <source>Reset all settings of the connected keyboard to the initial factory defaults.</source>
+        <translation>Reset all settings of the connected keyboard to the initial factory defaults.</translation>
+    </message>
+    <message id="aboutDialog.title">
+        <source>About Ruzedor Tool</source>
+        <translation>About Ruzedor Tool</translation>
+    </message>
+    <message id="aboutDialog.content">
+        <source>release note, license, etc.</source>
+        <translation>release note, license, etc.</translation>
     </message>
 </context>
 </TS>

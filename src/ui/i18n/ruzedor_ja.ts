@@ -3,6 +3,70 @@
 <TS version="2.1" language="ja_JP">
 <context>
     <name></name>
+    <message id="common.widget.apply">
+        <source>Apply</source>
+        <translation>適用する</translation>
+    </message>
+    <message id="common.widget.cancel">
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message id="common.widget.on">
+        <source>On</source>
+        <translation>オン</translation>
+    </message>
+    <message id="common.widget.off">
+        <source>Off</source>
+        <translation>オフ</translation>
+    </message>
+    <message id="common.widget.yes">
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message id="common.widget.quit">
+        <source>Quit</source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="common.widget.left">
+        <source>left</source>
+        <translation>左</translation>
+    </message>
+    <message id="common.widget.right">
+        <source>right</source>
+        <translation>右</translation>
+    </message>
+    <message id="common.widget.appQuit.title">
+        <source>Quit</source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="common.widget.appQuit.content">
+        <source>Are you sure you want to quit the application?</source>
+        <translation>アプリケーションを終了しても良いですか？</translation>
+    </message>
+    <message id="common.widget.discardDialog.button">
+        <source>Discard and reload</source>
+        <translation>破棄して読み込む</translation>
+    </message>
+    <message id="common.widget.discardDialog.content">
+        <source>The state being edited will be discarded. Discard and reload?</source>
+        <translation>編集中の状態は破棄されます。破棄して読み込みますか？</translation>
+    </message>
+    <message id="common.hyperLinkText.docsSite">
+        <source>Docs</source>
+        <translation>ドキュメントサイト</translation>
+    </message>
+    <message id="common.hyperLinkText.releaseNote">
+        <source>Release Notes</source>
+        <translation>リリースノート</translation>
+    </message>
+    <message id="common.loadingMessage">
+        <source>Communicating with Ruzedor. Do not disconnect the USB cable.</source>
+        <translation>Ruzedorと通信中です。USBケーブルを抜かないで下さい。</translation>
+    </message>
+    <message id="core.configs.xTypeGroup.label">
+        <source>Ruzedor Configuration File</source>
+        <translation>Ruzedor設定ファイル</translation>
+    </message>
     <message id="core.error.hidException">
         <source>An HID error occurred.</source>
         <translation>HIDエラー</translation>
@@ -84,6 +148,669 @@ Please update the tool to the latest version.</source>
     <message id="core.error.storageError">
         <source>The keyboard failed to store the settings.</source>
         <translation>キーボードへの設定の保存に失敗しました。</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.help">
+        <source>The bluetooth behavior allows management of various settings and states related to the bluetooth connection(s) between the keyboard and the host.
+By default, Ruzedor supports five profiles for selecting which bonded host computer/laptop/keyboard should receive the keyboard input; many of the commands here operate on those profiles.</source>
+        <translation>キーボードとホスト間の Bluetooth 接続に関連するさまざまな設定と状態を管理できます。
+Ruzedorは5つの「プロファイル」をサポートしています。
+
+※プロファイルのクリアをした場合は、ホスト側でもクリアしてください。クリアしない限り、再接続できません。</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.help.clear">
+        <source>Clear bond information between the keyboard and host for the selected profile.</source>
+        <translation>キーボードとホスト間のペアリング情報をクリア</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.help.next">
+        <source>Switch to the next profile, cycling through to the first one when the end is reached.</source>
+        <translation>次のプロファイルに切り替え</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.help.prev">
+        <source>Switch to the previous profile, cycling through to the last one when the beginning is reached.</source>
+        <translation>前のプロファイルに切り替え</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.help.select">
+        <source>Select the 0-indexed profile by number; must include a number as an argument in the keymap to work correctly.</source>
+        <translation>プロファイルを選択</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.help.clearAll">
+        <source>Clear bond information between the keyboard and host for all profiles.</source>
+        <translation>すべてのホスト間とのペアリング情報をクリア</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.help.disconnect">
+        <source>Disconnect from the 0-indexed profile by number, if it's currently connected and inactive; must include a number as an argument in the keymap to work correctly.</source>
+        <translation>ペアリング切断</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.tooltip.clear">
+        <source>Clear bond information between the keyboard and host for the selected profile.</source>
+        <translation>キーボードとホスト間のペアリング情報をクリア</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.tooltip.next">
+        <source>Switch to the next bluetooth profile</source>
+        <translation>次のプロファイルに切り替え</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.tooltip.prev">
+        <source>Switch to the previous bluetooth profile</source>
+        <translation>前のプロファイルに切り替え</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.tooltip.select">
+        <source>Select the bluetooth profile %1</source>
+        <translation>プロファイル %1 へ切り替え</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.tooltip.clearAll">
+        <source>Clear bond information between the keyboard and host for all profiles.</source>
+        <translation>すべてのホスト間とのペアリング情報をクリア</translation>
+    </message>
+    <message id="core.behaviors.bluetooth.command.tooltip.disconnect">
+        <source>Disconnect from the bluetooth profile %1</source>
+        <translation>プロファイル %1 とのペアリングを切断</translation>
+    </message>
+    <message id="core.behaviors.capsWord.help">
+        <source>The caps word behavior behaves similar to a caps lock, but will automatically deactivate when any key not in a continue list is pressed, or if the caps word key is pressed again.</source>
+        <translation>caps wordが押されると、再度caps wordを押すか、A-Z、0-9、Underscore、Backspace、Delete以外のキーが押されるまでCapsLockと同じ動作をします。</translation>
+    </message>
+    <message id="core.behaviors.capsWord.tooltip">
+        <source>Similar to caps lock, but automatically deactivates when any key not in a continue list is pressed, or if the caps word key is pressed again.</source>
+        <translation>caps wordが押されると、再度caps wordを押すか、A-Z、0-9、Underscore、Backspace、Delete以外のキーが押されるまでCapsLockと同じ動作をします。</translation>
+    </message>
+    <message id="core.behaviors.graveEscape.help">
+        <source>Esc normally, but ` when GUI isactive or ~ when Shift is active.</source>
+        <translation>通常はEscですが、ShiftかGUIキーと同時押しするとE/Jの動作をします。</translation>
+    </message>
+    <message id="core.behaviors.graveEscape.tooltip">
+        <source>Esc normally, but ` when GUI isactive or ~ when Shift is active.</source>
+        <translation>通常はEscですが、ShiftかGUIキーと同時押しするとE/Jの動作をします。</translation>
+    </message>
+    <message id="core.behaviors.keyPress.help">
+        <source>The key press behavior sends standard keycodes on press/release.</source>
+        <translation>最も一般的なキー動作です。
+押下/離すときに標準のキーコードを送信します。</translation>
+    </message>
+    <message id="core.behaviors.keyRepeat.help">
+        <source>The key repeat behavior when triggered will send whatever keycode was last sent/triggered.</source>
+        <translation>最後に送信/トリガーされたキーコードを送信します。</translation>
+    </message>
+    <message id="core.behaviors.keyRepeat.tooltip">
+        <source>Repeats last key pressed.</source>
+        <translation>最後に送信/トリガーされたキーコードを送信します。</translation>
+    </message>
+    <message id="core.behaviors.keyToggle.help">
+        <source>The key toggle behavior toggles the press of a key. If the key is not currently pressed, key toggle will press it, holding it until the key toggle is pressed again or the key is released in some other way. If the key is currently pressed, key toggle will release it.
+
+Example uses for key toggle include shift lock, or ALT-TAB window switching without holding down the ALT modifier.</source>
+        <translation>キーの押下を切り替えます。
+・キーが現在押されていない場合→キーを押下します。キートグルが再度押されるか、他の方法でキーが離されるまでキーを押し続けます。
+・キーが押されている場合→キーを離します。</translation>
+    </message>
+    <message id="core.behaviors.keyToggle.tooltip">
+        <source>Toggles key press %1 .</source>
+        <translation>%1 のキーの押下を切り替えます。</translation>
+    </message>
+    <message id="core.behaviors.layerTap.help">
+        <source>The layer tap behavior enables a layer when a key is held, and outputs a keypress when the key is only tapped for a short time.</source>
+        <translation>キーが押されているときにレイヤーを有効にし、キーが短時間だけタップされているときにキー押下を出力します。</translation>
+    </message>
+    <message id="core.behaviors.layerTap.tooltip">
+        <source>%1 on tap, swich to layer %2 while held.</source>
+        <translation>%1 が押下時にはレイヤー( %2 )が有効になり、短時間のタップ時にはキーが送信されます。</translation>
+    </message>
+    <message id="core.behaviors.macro.help">
+        <source>The macro behavior allows configuring a list of other behaviors to invoke when the macro is pressed and/or released.</source>
+        <translation>マクロを実行します。
+マクロの設定はMacroタブから行います。</translation>
+    </message>
+    <message id="core.behaviors.macro.tooltip">
+        <source>Execute macro %1 .</source>
+        <translation>マクロ( %1 )を実行します。</translation>
+    </message>
+    <message id="core.behaviors.modTap.help">
+        <source>The mod tap behavior sends a different keypress, depending on whether it's held or tapped.
+
+* If you hold the key for longer than 200ms, the first keycode ('mod') is sent.
+* If you tap the key (release before 200ms), the second keycode ('tap') is sent.
+
+If you press another key within the 200ms, the 'mod' behavior is also activated.</source>
+        <translation>短押しと長押しで異なるキーコードを割り当てることができます。</translation>
+    </message>
+    <message id="core.behaviors.modTap.tooltip">
+        <source>%1 while held, %2 when tap.</source>
+        <translation>長押しで %1 、タップで %2 を送信します。</translation>
+    </message>
+    <message id="core.behaviors.momentaryLayer.help">
+        <source>The momentary layer behavior enables a layer while a certain key is pressed. Immediately upon activation of the key, the layer is enabled, and immediately upon release of the key, the layer is disabled again.</source>
+        <translation>キーが押されている間、レイヤーを有効にします。</translation>
+    </message>
+    <message id="core.behaviors.momentaryLayer.tooltip">
+        <source>Turn on layer %1 while held.</source>
+        <translation>長押し中はレイヤー( %1 )を有効にします。</translation>
+    </message>
+    <message id="core.behaviors.mouseKeyPress.help">
+        <source>Mouse emulation behaviors send mouse events.</source>
+        <translation>マウス エミュレーション動作は、マウス イベントを送信します。</translation>
+    </message>
+    <message id="core.behaviors.mouseKeyPress.command.help.leftClick">
+        <source>Mouse emulation - left click</source>
+        <translation>マウスエミュレーション - 左クリック</translation>
+    </message>
+    <message id="core.behaviors.mouseKeyPress.command.help.rightClick">
+        <source>Mouse emulation - right click</source>
+        <translation>マウスエミュレーション - 右クリック</translation>
+    </message>
+    <message id="core.behaviors.mouseKeyPress.command.help.middleClick">
+        <source>Mouse emulation - middle click</source>
+        <translation>マウスエミュレーション - 中クリック</translation>
+    </message>
+    <message id="core.behaviors.mouseKeyPress.command.help.mb4">
+        <source>Mouse emulation - 'back' actions in most applications</source>
+        <translation>マウスエミュレーション - ほとんどのアプリケーションでの「戻る」アクション</translation>
+    </message>
+    <message id="core.behaviors.mouseKeyPress.command.help.mb5">
+        <source>Mouse emulation - 'forward' actions in most applications</source>
+        <translation>マウスエミュレーション - ほとんどのアプリケーションで「進む」アクション</translation>
+    </message>
+    <message id="core.behaviors.mouseKeyPress.command.tooltip.leftClick">
+        <source>Mouse left click</source>
+        <translation>マウスの左クリック</translation>
+    </message>
+    <message id="core.behaviors.mouseKeyPress.command.tooltip.rightClick">
+        <source>Mouse right click</source>
+        <translation>マウスの右クリック</translation>
+    </message>
+    <message id="core.behaviors.mouseKeyPress.command.tooltip.middleClick">
+        <source>Mouse middle click</source>
+        <translation>マウスの中クリック</translation>
+    </message>
+    <message id="core.behaviors.mouseKeyPress.command.tooltip.mb4">
+        <source>Mouse Button 4 ('back' actions in most applications)</source>
+        <translation>マウスボタン4(ほとんどのアプリケーションで「戻る」アクション)</translation>
+    </message>
+    <message id="core.behaviors.mouseKeyPress.command.tooltip.mb5">
+        <source>Mouse Button 5 ('forward' actions in most applications)</source>
+        <translation>マウスボタン5(ほとんどのアプリケーションで「進む」アクション)</translation>
+    </message>
+    <message id="core.behaviors.none.help">
+        <source>The none behavior simply swallows and stops key position presses/releases, so they will not be passed down to the next active layer in the stack.</source>
+        <translation>何もしません。</translation>
+    </message>
+    <message id="core.behaviors.none.tooltip">
+        <source>Do nothing.</source>
+        <translation>何もしません。</translation>
+    </message>
+    <message id="core.behaviors.outputs.help">
+        <source>The output behavior allows selecting whether keyboard output is sent to the USB or bluetooth connection when both are connected.
+This allows connecting a keyboard to USB for power but outputting to a different device over bluetooth.</source>
+        <translation>出力動作では、キーボード出力をUSB接続またはBluetooth接続のどちらに送信するかを選択できます。
+これにより、キーボードをUSBに接続して電源を入れながら、Bluetooth経由で別のデバイスに出力することができます。</translation>
+    </message>
+    <message id="core.behaviors.outputs.command.help.toggle">
+        <source>Toggle between USB and BLE.</source>
+        <translation>USBとBLEを切り替えます。</translation>
+    </message>
+    <message id="core.behaviors.outputs.command.help.usb">
+        <source>Prefer sending to USB.</source>
+        <translation>USBへの送信を優先します。</translation>
+    </message>
+    <message id="core.behaviors.outputs.command.help.ble">
+        <source>Prefer sending to the current bluetooth profile.</source>
+        <translation>現在のBluetoothプロファイルへの送信を優先します。</translation>
+    </message>
+    <message id="core.behaviors.outputs.command.tooltip.toggle">
+        <source>Toggle between USB and BLE.</source>
+        <translation>USBとBLEを切り替えます。</translation>
+    </message>
+    <message id="core.behaviors.outputs.command.tooltip.usb">
+        <source>Prefer sending to USB.</source>
+        <translation>USBへの送信を優先します。</translation>
+    </message>
+    <message id="core.behaviors.outputs.command.tooltip.ble">
+        <source>Prefer sending to the current bluetooth profile.</source>
+        <translation>現在のBluetoothプロファイルへの送信を優先します。</translation>
+    </message>
+    <message id="core.behaviors.toLayer.help">
+        <source>The to layer behavior enables a layer and disables all other layers except the default layer.</source>
+        <translation>レイヤーを有効にし、デフォルトレイヤーを除く他のすべてのレイヤーを無効にします。</translation>
+    </message>
+    <message id="core.behaviors.toLayer.tooltip">
+        <source>Turn on layer %1 when pressed.</source>
+        <translation>レイヤー( %1 )を有効にし、デフォルトレイヤーを除く他のすべてのレイヤーを無効にします。</translation>
+    </message>
+    <message id="core.behaviors.toggleLayer.help">
+        <source>The toggle layer behavior enables a layer until the layer is manually disabled.</source>
+        <translation>レイヤーの有効/無効を切り替えます。</translation>
+    </message>
+    <message id="core.behaviors.toggleLayer.tooltip">
+        <source>Toggle layer %1 on/off.</source>
+        <translation>レイヤー( %1 )の有効/無効を切り替えます。</translation>
+    </message>
+    <message id="core.behaviors.transparent.help">
+        <source>The transparent behavior simply ignores key position presses/releases, so they will be passed down to the next active layer in the stack.</source>
+        <translation>直前までいたレイヤーの同じ位置を参照します。</translation>
+    </message>
+    <message id="core.behaviors.transparent.tooltip">
+        <source>Use the next non-transparent key.</source>
+        <translation>直前までいたレイヤーの同じ位置を参照します。</translation>
+    </message>
+    <message id="rootNavigationPage.panel.home.title">
+        <source>Home</source>
+        <translation>ホーム</translation>
+    </message>
+    <message id="rootNavigationPage.panel.keymap.title">
+        <source>Keymap</source>
+        <translation>キーマップ</translation>
+    </message>
+    <message id="rootNavigationPage.panel.deviceConfig.title">
+        <source>Device</source>
+        <translation>デバイス</translation>
+    </message>
+    <message id="rootNavigationPage.panel.settings.title">
+        <source>Application Settings</source>
+        <translation>アプリケーション設定</translation>
+    </message>
+    <message id="configLoadPage.button.loadFromFile">
+        <source>Load from a backup file</source>
+        <translation>バックアップファイルから読み込む</translation>
+    </message>
+    <message id="configLoadPage.button.loadFromKeyboard">
+        <source>Load from a keyboard</source>
+        <translation>キーボードから読み込む</translation>
+    </message>
+    <message id="configLoadPage.onlineStatus">
+        <source>Connecting keyboard</source>
+        <translation>接続中のキーボード</translation>
+    </message>
+    <message id="configLoadPage.warn.noRightUnit">
+        <source>The right unit is not connected.</source>
+        <translation>右ユニットが接続されていません。</translation>
+    </message>
+    <message id="configLoadPage.warn.differVersion">
+        <source>The firmware versions between the units are different.
+Please update the firmware.</source>
+        <translation>ユニット間のファームウェアバージョンが異なります。
+ファームウェアをアップデートしてください。</translation>
+    </message>
+    <message id="configLoadPage.unitVersion">
+        <source>The firmware version of the %1 unit is %2 .</source>
+        <translation>%1ユニットのファームウェアのバージョンは %2 です。</translation>
+    </message>
+    <message id="keymapCommandBar.upload.button">
+        <source>Upload</source>
+        <translation>書込</translation>
+    </message>
+    <message id="keymapCommandBar.upload.tooltip">
+        <source>Upload the keymap to the keyboard.</source>
+        <translation>編集中のキーマップをキーボードに書き込みます。</translation>
+    </message>
+    <message id="keymapCommandBar.download.button">
+        <source>Download</source>
+        <translation>読込</translation>
+    </message>
+    <message id="keymapCommandBar.download.tooltip">
+        <source>Download the keymap from the keyboard.</source>
+        <translation>接続中のキーボードのキーマップを読み込みます。</translation>
+    </message>
+    <message id="keymapCommandBar.undo.button">
+        <source>Undo</source>
+        <translation>取り消し</translation>
+    </message>
+    <message id="keymapCommandBar.undo.tooltip">
+        <source>Undo the last operation. (LAYER only)</source>
+        <translation>ひとつ前の操作を取り消します。（LAYERのみ）</translation>
+    </message>
+    <message id="keymapCommandBar.clear.button">
+        <source>Discard</source>
+        <translation>全て破棄</translation>
+    </message>
+    <message id="keymapCommandBar.clear.tooltip">
+        <source>Discard all changes.</source>
+        <translation>編集中のキーマップを全て破棄します。</translation>
+    </message>
+    <message id="keymapCommandBar.reset.button">
+        <source>Manufacture Reset</source>
+        <translation>初期値に戻す</translation>
+    </message>
+    <message id="keymapCommandBar.reset.tooltip">
+        <source>Reset to the default keymap.</source>
+        <translation>初期出荷時のキーマップに戻します。</translation>
+    </message>
+    <message id="keymapCommandBar.dialog.button">
+        <source>Manufacture Reset</source>
+        <translation>初期値に戻す</translation>
+    </message>
+    <message id="keymapCommandBar.dialog.content">
+        <source>Reset the keymap of the currently connected keyboard to the initial factory defaults.</source>
+        <translation>接続中のキーボードのキーマップを初期出荷時の初期値に戻します。編集中の状態は失われます。よろしいですか？</translation>
+    </message>
+    <message id="macroIndexSelectView.tooltip">
+        <source>Edit macro %1 .</source>
+        <translation>%1 番目のマクロを編集します。</translation>
+    </message>
+    <message id="macroEditorView.add.button">
+        <source>Add Key</source>
+        <translation>空のキーを追加</translation>
+    </message>
+    <message id="macroEditorView.add.tooltip">
+        <source>Add an empty Key Press.</source>
+        <translation>空のKey Pressを追加します。</translation>
+    </message>
+    <message id="macroEditorView.stringSequence.button">
+        <source>Add String Sequence</source>
+        <translation>文字列から追加</translation>
+    </message>
+    <message id="macroEditorView.stringSequence.tooltip">
+        <source>Sets a macro from an input string.</source>
+        <translation>入力された文字列からマクロを設定します。</translation>
+    </message>
+    <message id="macroEditorView.settings.button">
+        <source>Settings</source>
+        <translation>動作設定</translation>
+    </message>
+    <message id="macroEditorView.settings.tooltip">
+        <source>Set the wait time and tap time.</source>
+        <translation>ウェイト時間やタップ時間の設定を行います。</translation>
+    </message>
+    <message id="editMacroString2bindingsDialog.label">
+        <source>Create Key Press assignment list from string</source>
+        <translation>文字列からKey Pressの割り当てリストを作成</translation>
+    </message>
+    <message id="editMacroString2bindingsDialog.placeholder">
+        <source>Type a message...</source>
+        <translation>文字列を入力してください...</translation>
+    </message>
+    <message id="editMacroString2bindingsDialog.button.insert">
+        <source>Insert to macro</source>
+        <translation>マクロに挿入する</translation>
+    </message>
+    <message id="editMacroConfigDialog.title">
+        <source>Macro Settings #%1</source>
+        <translation>マクロ設定 #%1</translation>
+    </message>
+    <message id="editMacroConfigDialog.defaultButton.label">
+        <source>Set default values</source>
+        <translation>デフォルト値を設定</translation>
+    </message>
+    <message id="editMacroConfigDialog.waitTime.title">
+        <source>Wait Time</source>
+        <translation>ウェイト時間</translation>
+    </message>
+    <message id="editMacroConfigDialog.waitTime.description">
+        <source>Set the delay time between key actions.</source>
+        <translation>キー動作間の遅延時間を設定します。</translation>
+    </message>
+    <message id="editMacroConfigDialog.waitTime.details">
+        <source>Can be set between %1 ms and %2 ms.</source>
+        <translation>%1 ミリ秒から %2 ミリ秒の間で設定可能です。</translation>
+    </message>
+    <message id="editMacroConfigDialog.waitTime.label">
+        <source>Wait time (milliseconds)</source>
+        <translation>ウェイト時間（ミリ秒）</translation>
+    </message>
+    <message id="editMacroConfigDialog.tapTime.title">
+        <source>Tap Time</source>
+        <translation>タップ時間</translation>
+    </message>
+    <message id="editMacroConfigDialog.tapTime.description">
+        <source>Set the tap time for key actions.</source>
+        <translation>キー動作のタップ時間を設定します。</translation>
+    </message>
+    <message id="editMacroConfigDialog.tapTime.details">
+        <source>Can be set between %1 ms and %2 ms.</source>
+        <translation>%1 ミリ秒から %2 ミリ秒の間で設定可能です。</translation>
+    </message>
+    <message id="editMacroConfigDialog.tapTime.label">
+        <source>Tap time (milliseconds)</source>
+        <translation>タップ時間（ミリ秒）</translation>
+    </message>
+    <message id="layerIndexSelectView.tooltip">
+        <source>Edit layer %1 .</source>
+        <translation>%1 番目のレイヤー編集します。</translation>
+    </message>
+    <message id="editDialog.title">
+        <source>Key Action</source>
+        <translation>キー動作設定</translation>
+    </message>
+    <message id="editDialog.undefinedWarning">
+        <source>Please set the key action.</source>
+        <translation>キー動作を設定してください。</translation>
+    </message>
+    <message id="deviceConfigCommandBar.upload.button">
+        <source>Upload</source>
+        <translation>書込</translation>
+    </message>
+    <message id="deviceConfigCommandBar.upload.tooltip">
+        <source>Upload the settings to the keyboard.</source>
+        <translation>編集中のデバイス設定をキーボードに書き込みます。</translation>
+    </message>
+    <message id="deviceConfigCommandBar.download.button">
+        <source>Download</source>
+        <translation>読込</translation>
+    </message>
+    <message id="deviceConfigCommandBar.download.tooltip">
+        <source>Download the settings from the keyboard.</source>
+        <translation>接続中のキーボードのデバイス設定を読み込みます。</translation>
+    </message>
+    <message id="deviceConfigCommandBar.clear.button">
+        <source>Discard</source>
+        <translation>全て破棄</translation>
+    </message>
+    <message id="deviceConfigCommandBar.clear.tooltip">
+        <source>Discard all changes.</source>
+        <translation>編集中のデバイス設定を全て破棄します。</translation>
+    </message>
+    <message id="deviceConfigCommandBar.reset.button">
+        <source>Manufacture Reset</source>
+        <translation>初期値に戻す</translation>
+    </message>
+    <message id="deviceConfigCommandBar.reset.tooltip">
+        <source>Reset to the default device settings.</source>
+        <translation>初期出荷時のデバイス設定に戻します。</translation>
+    </message>
+    <message id="deviceConfigCommandBar.dialog.button">
+        <source>Manufacture Reset</source>
+        <translation>初期値に戻す</translation>
+    </message>
+    <message id="deviceConfigCommandBar.dialog.content">
+        <source>Reset the device settings of the currently connected keyboard to the initial factory defaults.</source>
+        <translation>接続中のキーボードのデバイス設定を初期出荷時の初期値に戻します。編集中の状態は失われます。よろしいですか？</translation>
+    </message>
+    <message id="settingsSectionBattery.title">
+        <source>Battery</source>
+        <translation>バッテリー</translation>
+    </message>
+    <message id="settingsIdle.title">
+        <source>Idle</source>
+        <translation>アイドル設定</translation>
+    </message>
+    <message id="settingsIdle.description">
+        <source>The feature that the keyboard enters the idle state after a certain period of inactivity.
+In the idle state, the LED brightness is reduced to save battery power.</source>
+        <translation>一定時間無操作でキーボードがアイドル状態に入る機能
+アイドル状態時はLEDの輝度を下げ、バッテリー消費を節約します。</translation>
+    </message>
+    <message id="settingsIdle.label">
+        <source>Idle time (seconds)</source>
+        <translation>アイドル時間（秒）</translation>
+    </message>
+    <message id="settingsSleep.title">
+        <source>Sleep</source>
+        <translation>スリープ機能</translation>
+    </message>
+    <message id="settingsSleep.description">
+        <source>The feature that the keyboard enters the sleep state after a certain period of inactivity.
+You can wake up from the sleep state by pressing a key.</source>
+        <translation>一定時間無操作でキーボードがスリープ状態に入る機能
+スリープ状態からはキー押下で復帰します。</translation>
+    </message>
+    <message id="settingsSleep.label">
+        <source>Sleep time (seconds)</source>
+        <translation>スリープ時間（秒）</translation>
+    </message>
+    <message id="settingsAutoSleep.title">
+        <source>Auto sleep on host shutdown</source>
+        <translation>ホストシャットダウン時の自動スリープ機能</translation>
+    </message>
+    <message id="settingsAutoSleep.description">
+        <source>The feature that automatically sleeps according to the host shutdown.
+After a certain period of time has elapsed (3 minutes for the left unit, 30 seconds for the right unit) after the Bluetooth connection is disconnected, the keyboard will automatically sleep.
+This feature will be forcibly turned on regardless of the above sleep function after firmware version v1.2.3.</source>
+        <translation>ホストのシャットダウンに合わせて自動スリープする機能
+Bluetooth接続が切れて一定時間経過後(左ユニット3分後、右ユニットはその30秒後)に自動スリープします。
+この機能はファームウェアのバージョンv1.2.3以降、上記スリープ機能とは関係なく、強制的にオンになります。</translation>
+    </message>
+    <message id="settingsAppKeyboard.title">
+        <source>Keyboard</source>
+        <translation>キーボード</translation>
+    </message>
+    <message id="settingsAppKeyboard.layout.title">
+        <source>Keyboard Layout</source>
+        <translation>キーボード配列</translation>
+    </message>
+    <message id="settingsAppKeyboard.layout.description">
+        <source>Set the key symbol notation for each country language.
+This setting only affects the notation on the tool. The key codes sent to the host will not change.</source>
+        <translation>キーのシンボル表記を各国言語向けに設定します。
+この設定はツール上の表記のみに影響します。ホストに送信されるキーコードは変わりません。</translation>
+    </message>
+    <message id="settingsAppKeyboard.platform.title">
+        <source>Key Notation</source>
+        <translation>キー表記</translation>
+    </message>
+    <message id="settingsAppKeyboard.platform.description">
+        <source>Set the key symbol notation for Windows/macOS.
+This setting only affects the notation on the tool. The key codes sent to the host will not change.</source>
+        <translation>キーのシンボル表記をWindows/macOS用に設定します。
+この設定はツール上の表記のみに影響します。ホストに送信されるキーコードは変わりません。</translation>
+    </message>
+    <message id="settingsTheme.title">
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message id="settingsTheme.colorMode.title">
+        <source>Color Mode</source>
+        <translation>カラーモード</translation>
+    </message>
+    <message id="settingsTheme.accentColor.title">
+        <source>Accent Color</source>
+        <translation>アクセントカラー</translation>
+    </message>
+    <message id="themeMode.system">
+        <source>System</source>
+        <translation>システムのテーマに合わせる</translation>
+    </message>
+    <message id="themeMode.light">
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message id="themeMode.dark">
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message id="accentColorMode.system">
+        <source>System</source>
+        <translation>システムのカラーに合わせる</translation>
+    </message>
+    <message id="accentColorMode.manual">
+        <source>User Setting</source>
+        <translation>ユーザー設定</translation>
+    </message>
+    <message id="settingsApplication.title">
+        <source>Application</source>
+        <translation>アプリケーション</translation>
+    </message>
+    <message id="settingsApplication.locale.title">
+        <source>Locale</source>
+        <translation>ロケール</translation>
+    </message>
+    <message id="applicationInfomation.title">
+        <source>Application Information</source>
+        <translation>アプリケーションに関する情報</translation>
+    </message>
+    <message id="applicationInfomation.version.title">
+        <source>Version</source>
+        <translation>バージョン</translation>
+    </message>
+    <message id="applicationInfomation.license.title">
+        <source>Licenses</source>
+        <translation>ライセンス</translation>
+    </message>
+    <message id="globalActionMenu.file.label">
+        <source>File</source>
+        <translation>ファイル</translation>
+    </message>
+    <message id="globalActionMenu.save.label">
+        <source>Save</source>
+        <translation>ファイルに保存</translation>
+    </message>
+    <message id="globalActionMenu.save.tooltip">
+        <source>Save all settings being edited to a file.</source>
+        <translation>編集中の全ての設定をファイルに保存します。</translation>
+    </message>
+    <message id="globalActionMenu.open.label">
+        <source>Open</source>
+        <translation>ファイルを開く</translation>
+    </message>
+    <message id="globalActionMenu.open.tooltip">
+        <source>Restore all settings from a saved file.</source>
+        <translation>保存したファイルから全ての設定を復元します。</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.label">
+        <source>Keyboard</source>
+        <translation>キーボード</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.upload.label">
+        <source>Upload All</source>
+        <translation>全て書き込み</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.upload.tooltip">
+        <source>Upload all settings being edited to the keyboard.</source>
+        <translation>編集中の全ての設定をキーボードに書き込みます。</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.upload.dialog.button">
+        <source>Upload All</source>
+        <translation>全て書き込み</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.upload.dialog.content">
+        <source>Upload all settings being edited to the connected keyboard.</source>
+        <translation>編集中の全ての設定を接続中のキーボードに書き込みます。よろしいですか？</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.download.label">
+        <source>Download All</source>
+        <translation>全て読み込み</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.download.tooltip">
+        <source>Download all settings from the keyboard.</source>
+        <translation>キーボードから全ての設定を読み込みます。</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.download.dialog.button">
+        <source>Download All</source>
+        <translation>全て読み込み</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.download.dialog.content">
+        <source>Download all settings from the connected keyboard.</source>
+        <translation>接続中のキーボードから全ての設定を読み込みます。編集中の状態は失われます。よろしいですか？</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.reset.label">
+        <source>Reset All</source>
+        <translation>全て初期値に戻す</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.reset.tooltip">
+        <source>Reset all settings of the keyboard to the initial factory defaults.</source>
+        <translation>キーボードの全ての設定を初期出荷時の初期値に戻します。</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.reset.dialog.button">
+        <source>Reset All</source>
+        <translation>全て初期値に戻す</translation>
+    </message>
+    <message id="globalActionMenu.keyboard.reset.dialog.content">
+        <source>Reset all settings of the connected keyboard to the initial factory defaults.</source>
+        <translation>接続中のキーボードの全ての設定を初期出荷時の初期値に戻します。編集中の状態は失われます。よろしいですか？</translation>
+    </message>
+    <message id="aboutDialog.title">
+        <source>About Ruzedor Tool</source>
+        <translation>Ruzedor Toolについて</translation>
+    </message>
+    <message id="aboutDialog.content">
+        <source>release note, license, etc.</source>
+        <translation>release note, license, etc.</translation>
     </message>
 </context>
 </TS>
