@@ -1,0 +1,71 @@
+#pragma once
+
+#include "app/settings/app_keyboard_types.h"
+#include "keyboard_link/hid_api.h"
+
+#include <functional>
+#include <memory>
+#include <QObject>
+#include <QString>
+
+namespace ruzedor::link {
+class Clock;
+class HidKeyboardService;
+class OnlineStatusMonitor;
+class RuzedorConfigRepository;
+} // namespace ruzedor::link
+
+namespace ruzedor::config {
+
+class AppPageController;
+class DeviceConfigEditor;
+class FileDialogs;
+class LayersEditor;
+class MacrosEditor;
+class RuzedorConfigFileRepository;
+class RuzedorConfigNotifier;
+
+// What the application state is built from; the UI and the command-line tool supply these.
+struct AppStateEnvironment {
+    // The HID library to talk through: the system's, or a virtual keyboard's table.
+    link::HidApi hidApi;
+    // Open and save dialogs (Qt's in the UI, fixed paths in the command-line tool and tests).
+    std::shared_ptr<FileDialogs> fileDialogs;
+    // Time source of the keyboard waits; the system clock when null.
+    std::shared_ptr<link::Clock> clock;
+    // The tool's own version text, written into configuration files and checked against them.
+    QString toolVersion;
+    // The host keyboard language of the current preferences (typed-text macros).
+    std::function<app::AppKeyboardLanguage()> keyboardLanguage;
+};
+
+// Owns the whole state of one application window: the keyboard service and repositories, the
+// loaded configuration, the three editors, the page controller and the online status monitor.
+class AppState : public QObject {
+    Q_OBJECT
+
+public:
+    explicit AppState(AppStateEnvironment environment, QObject* parent = nullptr);
+    ~AppState() override;
+
+    RuzedorConfigNotifier& loadedConfig() { return *loaded_; }
+    LayersEditor& layersEditor() { return *layers_; }
+    MacrosEditor& macrosEditor() { return *macros_; }
+    DeviceConfigEditor& deviceConfigEditor() { return *device_; }
+    AppPageController& controller() { return *controller_; }
+    link::OnlineStatusMonitor& onlineStatus() { return *onlineStatus_; }
+
+private:
+    std::shared_ptr<link::HidKeyboardService> service_;
+    std::shared_ptr<link::RuzedorConfigRepository> repository_;
+    std::shared_ptr<RuzedorConfigFileRepository> fileRepository_;
+    // Declared in dependency order: each is destroyed before what it reads.
+    std::unique_ptr<RuzedorConfigNotifier> loaded_;
+    std::unique_ptr<LayersEditor> layers_;
+    std::unique_ptr<MacrosEditor> macros_;
+    std::unique_ptr<DeviceConfigEditor> device_;
+    std::unique_ptr<AppPageController> controller_;
+    std::unique_ptr<link::OnlineStatusMonitor> onlineStatus_;
+};
+
+} // namespace ruzedor::config

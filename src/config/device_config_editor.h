@@ -1,0 +1,58 @@
+#pragma once
+
+#include "config/device_config_edit_state.h"
+#include "model/device_config.h"
+
+#include <cstdint>
+#include <QObject>
+
+namespace ruzedor::config {
+
+class MacrosEditor;
+class RuzedorConfigNotifier;
+
+// The pending device-settings edits. Rebuilt without edits whenever the loaded device settings
+// change. UI thread only.
+class DeviceConfigEditor : public QObject {
+    Q_OBJECT
+
+public:
+    DeviceConfigEditor(const RuzedorConfigNotifier& loaded, const MacrosEditor& macros,
+                       QObject* parent = nullptr);
+    ~DeviceConfigEditor() override;
+
+    const DeviceConfigEditState& state() const { return state_; }
+
+    // Times in milliseconds, bounds included; a time out of range throws a
+    // model::KeyboardException of kind deviceConfigError and changes nothing.
+    void setIdleTime(std::int64_t milliseconds);
+    void setSleepTime(std::int64_t milliseconds);
+    void setSleepEnabled(bool enabled);
+    void discardDeviceEdits();
+
+    std::int64_t idleTimeMs() const { return state_.edit.idleTime; }
+    std::int64_t sleepTimeMs() const { return state_.edit.sleepTime; }
+    bool sleepEnabled() const { return state_.edit.sleepEnabled; }
+    bool deviceConfigIsDirty() const { return state_.isDirty(); }
+    // Anything at all pending: layers, macros or device settings.
+    bool editStateIsDirty() const;
+    // The edited settings, for upload and save.
+    const model::DeviceConfig& editedDeviceConfig() const { return state_.edit; }
+
+Q_SIGNALS:
+    // The edited settings changed.
+    void editChanged();
+    void deviceConfigIsDirtyChanged(bool dirty);
+    // The combined flag of all three editors may have changed.
+    void editStateIsDirtyChanged();
+
+private:
+    void rebuild();
+    void replaceState(DeviceConfigEditState next);
+
+    const RuzedorConfigNotifier& loaded_;
+    const MacrosEditor& macros_;
+    DeviceConfigEditState state_;
+};
+
+} // namespace ruzedor::config

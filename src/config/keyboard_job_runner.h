@@ -1,0 +1,64 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <QObject>
+#include <QThreadPool>
+#include <utility>
+#include <variant>
+
+namespace ruzedor::config {
+
+// Reports how far a keyboard job has come; called on the worker thread.
+using JobProgress = std::function<void(int done, int planned)>;
+
+// The result of a job: its value, or the exception it ended with.
+template <typename T> using JobOutcome = std::variant<T, std::exception_ptr>;
+
+// Runs blocking keyboard jobs on one worker thread, one after the other in submission order, so
+// that keyboard traffic never holds up the UI thread. Outcomes and progress reports are delivered
+// on the receiver's thread. The receiver owns the runner: the destructor waits for the running job
+// (a keyboard connection is never cut off halfway), and deliveries still queued when the receiver
+// goes away are dropped with it.
+class KeyboardJobRunner {
+public:
+    explicit KeyboardJobRunner(QObject* receiver);
+    ~KeyboardJobRunner();
+    KeyboardJobRunner(const KeyboardJobRunner&) = delete;
+    KeyboardJobRunner& operator=(const KeyboardJobRunner&) = delete;
+
+    template <typename T>
+    void run(std::function<T(const JobProgress&)> job, std::function<void(int done, int planned)> onProgress,
+             std::function<void(JobOutcome<T>)> onDone) {
+        JobProgress report = [this, onProgress](int done, int planned) {
+            if (onProgress)
+                deliver([onProgress, done, planned] { onProgress(done, planned); });
+        };
+        submit([this, job = std::move(job), report, onDone = std::move(onDone)] {
+            auto outcome = std::make_shared<JobOutcome<T>>(capture<T>(job, report));
+            deliver([onDone, outcome] { onDone(std::move(*outcome)); });
+        });
+    }
+
+    // Blocks until no job is queued or running.
+    void waitForIdle();
+
+private:
+    template <typename T>
+    static JobOutcome<T> capture(const std::function<T(const JobProgress&)>& job, const JobProgress& report) {
+        try {
+            return JobOutcome<T>(std::in_place_index<0>, job(report));
+        } catch (...) {
+            return JobOutcome<T>(std::in_place_index<1>, std::current_exception());
+        }
+    }
+
+    void deliver(std::function<void()> call);
+    void submit(std::function<void()> task);
+
+    QObject* receiver_;
+    QThreadPool pool_;
+};
+
+} // namespace ruzedor::config

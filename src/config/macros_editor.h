@@ -1,0 +1,77 @@
+#pragma once
+
+#include "app/settings/app_keyboard_types.h"
+#include "config/macros_edit_state.h"
+#include "model/behavior.h"
+#include "model/keymap.h"
+
+#include <functional>
+#include <QObject>
+#include <QString>
+#include <vector>
+
+namespace ruzedor::config {
+
+class LayersEditor;
+class RuzedorConfigNotifier;
+
+// The pending macro edits: steps and timing of every macro, without undo. Rebuilt without edits
+// whenever the loaded keymap changes. UI thread only.
+class MacrosEditor : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int defaultTapMs = 30;
+    static constexpr int defaultWaitMs = 15;
+
+    // `keyboardLanguage` gives the current host keyboard language for keyPressesFromText.
+    MacrosEditor(const RuzedorConfigNotifier& loaded, const LayersEditor& layers,
+                 std::function<app::AppKeyboardLanguage()> keyboardLanguage, QObject* parent = nullptr);
+    ~MacrosEditor() override;
+
+    const MacrosEditState& state() const { return state_; }
+
+    // The edits throw std::out_of_range for a macro or step that does not exist. A full macro
+    // refuses addBinding with a log warning only. Timing values are not checked here.
+    void addBinding(int macro, const model::Behavior& behavior);
+    void setBinding(int macro, int bindingIndex, const model::Behavior& behavior);
+    void removeBinding(int macro, int bindingIndex);
+    void setTapTime(int macro, int milliseconds);
+    void setWaitTime(int macro, int milliseconds);
+    void discardMacroEdits();
+
+    // The edited macro, or the default macro when there is none with that index.
+    model::MacroInfo macro(int macro) const;
+    // The step's behavior; the undefined behavior for a step or macro that does not exist.
+    model::Behavior macroBehavior(int macro, int bindingIndex) const;
+    bool macroIsDirty() const { return state_.isDirty(); }
+    // Layer or macro edits pending.
+    bool editKeymapIsDirty() const;
+    // The loaded keymap with every pending layer and macro edit applied, for upload and save.
+    model::Keymap editedKeymap() const;
+
+    // The key presses that type `text` on the current host keyboard language.
+    std::vector<model::Behavior> keyPressesFromText(const QString& text) const;
+
+Q_SIGNALS:
+    // One macro's steps or timing changed.
+    void macroChanged(int macro);
+    void macroIsDirtyChanged(bool dirty);
+    // The combined layer-or-macro flag may have changed.
+    void editKeymapIsDirtyChanged();
+    // Any change of the state.
+    void stateChanged();
+
+private:
+    void rebuild();
+    const model::MacroInfo& editedMacro(int macro) const;
+    void replaceMacro(int macro, model::MacroInfo info);
+    void replaceState(MacrosEditState next);
+
+    const RuzedorConfigNotifier& loaded_;
+    const LayersEditor& layers_;
+    std::function<app::AppKeyboardLanguage()> keyboardLanguage_;
+    MacrosEditState state_;
+};
+
+} // namespace ruzedor::config

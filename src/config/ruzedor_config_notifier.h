@@ -1,0 +1,107 @@
+#pragma once
+
+#include "config/keyboard_job_runner.h"
+#include "model/device_config.h"
+#include "model/keymap.h"
+#include "model/ruzedor_config.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <QObject>
+
+namespace ruzedor::link {
+class RuzedorConfigRepository;
+}
+
+namespace ruzedor::model {
+struct KeyboardModel;
+struct KeyboardFeatures;
+struct KeyboardSpec;
+} // namespace ruzedor::model
+
+namespace ruzedor::config {
+
+class RuzedorConfigFileRepository;
+
+// The one loaded configuration: nothing until the first load, then always a whole configuration
+// that every operation replaces at once. The editors take their base values from it.
+//
+// Keyboard operations run on a worker thread; the new configuration is published, and the
+// completion called, on the notifier's thread. A failed operation publishes nothing.
+class RuzedorConfigNotifier : public QObject {
+    Q_OBJECT
+
+public:
+    // Called once an operation ended: a null pointer on success, otherwise what it failed with
+    // (a model::KeyboardException for every failure the user is meant to see).
+    using Completion = std::function<void(std::exception_ptr error)>;
+
+    RuzedorConfigNotifier(std::shared_ptr<link::RuzedorConfigRepository> repository,
+                          std::shared_ptr<RuzedorConfigFileRepository> fileRepository,
+                          QObject* parent = nullptr);
+    ~RuzedorConfigNotifier() override;
+
+    // The raw state: nothing before the first successful load.
+    const std::optional<model::RuzedorConfig>& state() const { return state_; }
+
+    // The loaded configuration, or the empty configuration while nothing is loaded.
+    const model::RuzedorConfig& config() const;
+    bool isLoaded() const;
+    const model::Keymap& keymap() const { return config().keymap; }
+    const model::DeviceConfig& deviceConfig() const { return config().deviceConfig; }
+
+    // The model of the loaded product code; throws unknownKeyboardModel while nothing is loaded.
+    const model::KeyboardModel& keyboardModel() const;
+    const model::KeyboardFeatures& keyboardFeatures() const;
+    const model::KeyboardSpec& keyboardSpec() const;
+
+    // Read everything from whichever supported keyboard is connected.
+    void loadConfigAll(Completion done = {});
+    // Let the user pick a configuration file; runs the file dialog on this thread.
+    void loadConfigFromFile(Completion done = {});
+    // Save through the save dialog, then make `config` the loaded configuration.
+    void saveConfigToFile(const model::RuzedorConfig& config, Completion done = {});
+
+    // The operations below need a loaded configuration; without one they log and complete
+    // successfully without doing anything.
+    void fetchKeymap(Completion done = {});
+    void fetchDeviceConfig(Completion done = {});
+    // Writes what is given (both, one or neither), has the keyboard store it and reads everything
+    // back. When the keyboard holds something else than was written, fails with storageError and
+    // keeps the loaded configuration.
+    void uploadConfig(std::optional<model::Keymap> keymap, std::optional<model::DeviceConfig> deviceConfig,
+                      Completion done = {});
+    void factoryResetKeymap(Completion done = {});
+    void factoryResetDeviceConfig(Completion done = {});
+    void factoryResetAll(Completion done = {});
+
+    // Blocks until no keyboard job is queued or running.
+    void waitForKeyboardIdle();
+
+Q_SIGNALS:
+    // A new configuration was published (also when it equals the previous one).
+    void configChanged();
+    // Emitted after configChanged, only when that part's value changed.
+    void keymapChanged();
+    void deviceConfigChanged();
+    void isLoadedChanged(bool loaded);
+    // Progress of the running keyboard job, delivered on this object's thread.
+    void progress(int done, int planned);
+
+private:
+    template <typename T>
+    void runKeyboardJob(std::function<T(const JobProgress&)> job,
+                        std::function<std::optional<model::RuzedorConfig>(T)> publishAs, Completion done);
+    bool requireLoaded(const Completion& done);
+    void publish(model::RuzedorConfig next);
+
+    std::shared_ptr<link::RuzedorConfigRepository> repository_;
+    std::shared_ptr<RuzedorConfigFileRepository> fileRepository_;
+    std::optional<model::RuzedorConfig> state_;
+    // Last member: destroyed first, so no job outlives the state it reports to.
+    KeyboardJobRunner runner_;
+};
+
+} // namespace ruzedor::config
