@@ -5,6 +5,7 @@
 #include <mutex>
 #include <QCoreApplication>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 
 namespace ruzedor::i18n {
@@ -43,7 +44,11 @@ AppLocale localeFromSystem() {
 }
 
 AppLocale localeFromTag(const QString& tag) {
-    return QLocale(tag).language() == QLocale::Japanese ? AppLocale::ja : AppLocale::en;
+    // Only the language part decides: ja is the one supported locale of its language, and every
+    // other language falls back to the base locale. Accepts "ja_JP", "ja-JP", "ja_JP.UTF-8".
+    static const QRegularExpression separators(QStringLiteral("[-_.@]"));
+    const QString language = tag.section(separators, 0, 0).toLower();
+    return language == QLatin1String("ja") ? AppLocale::ja : AppLocale::en;
 }
 
 void setCurrentLocale(AppLocale locale) {
