@@ -149,6 +149,14 @@ Please update the tool to the latest version.</translation>
         <source>The keyboard failed to store the settings.</source>
         <translation>The keyboard failed to store the settings.</translation>
     </message>
+    <message id="core.error.hidrawPermissionDenied">
+        <source>No permission to open the keyboard device %1.
+Install the udev rule that gives the logged-in user access to it, then reconnect the keyboard:
+%2</source>
+        <translation>No permission to open the keyboard device %1.
+Install the udev rule that gives the logged-in user access to it, then reconnect the keyboard:
+%2</translation>
+    </message>
     <message id="core.behaviors.bluetooth.help">
         <source>The bluetooth behavior allows management of various settings and states related to the bluetooth connection(s) between the keyboard and the host.
 By default, Ruzedor supports five profiles for selecting which bonded host computer/laptop/keyboard should receive the keyboard input; many of the commands here operate on those profiles.</source>
