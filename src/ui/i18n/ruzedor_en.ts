@@ -821,5 +821,113 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>release note, license, etc.</source>
         <translation>release note, license, etc.</translation>
     </message>
+    <message id="shell.infoBar.success">
+        <source>Success!</source>
+        <translation>Success!</translation>
+    </message>
+    <message id="shell.close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="shell.busy.progress">
+        <source>%1 of %2 commands</source>
+        <translation>%1 of %2 commands</translation>
+    </message>
+    <message id="shell.startup.initializing">
+        <source>init applicaiton ...</source>
+        <translation>init applicaiton ...</translation>
+    </message>
+    <message id="shell.startup.retry">
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message id="shell.window.minimize">
+        <source>Minimize</source>
+        <translation>Minimize</translation>
+    </message>
+    <message id="shell.window.maximize">
+        <source>Maximize</source>
+        <translation>Maximize</translation>
+    </message>
+    <message id="shell.window.restore">
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message id="shell.window.close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="shell.globalMenu.button">
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message id="shell.virtualKeyboard.title">
+        <source>Ruzedor Tool - virtual keyboard (%1)</source>
+        <translation>Ruzedor Tool - virtual keyboard (%1)</translation>
+    </message>
+    <message id="shell.keymapPlaceholder.title">
+        <source>KEYMAP</source>
+        <translation>KEYMAP</translation>
+    </message>
+    <message id="shell.keymapPlaceholder.content">
+        <source>The keymap editor is not available in this version yet.</source>
+        <translation>The keymap editor is not available in this version yet.</translation>
+    </message>
+    <message id="configLoadPage.title">
+        <source>RUZEDOR TOOL</source>
+        <translation>RUZEDOR TOOL</translation>
+    </message>
+    <message id="configLoadPage.refresh.tooltip">
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message id="deviceConfigPage.title">
+        <source>DEVICE CONFIG</source>
+        <translation>DEVICE CONFIG</translation>
+    </message>
+    <message id="settingsPage.title">
+        <source>APPLICATION SETTINGS</source>
+        <translation>APPLICATION SETTINGS</translation>
+    </message>
+    <message id="settingsTheme.accentColor.swatch">
+        <source>Accent color in use</source>
+        <translation>Accent color in use</translation>
+    </message>
+    <message id="accentColor.yellow">
+        <source>Yellow</source>
+        <translation>Yellow</translation>
+    </message>
+    <message id="accentColor.orange">
+        <source>Orange</source>
+        <translation>Orange</translation>
+    </message>
+    <message id="accentColor.red">
+        <source>Red</source>
+        <translation>Red</translation>
+    </message>
+    <message id="accentColor.magenta">
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message id="accentColor.purple">
+        <source>Purple</source>
+        <translation>Purple</translation>
+    </message>
+    <message id="accentColor.blue">
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message id="accentColor.teal">
+        <source>Teal</source>
+        <translation>Teal</translation>
+    </message>
+    <message id="accentColor.green">
+        <source>Green</source>
+        <translation>Green</translation>
+    </message>
+    <message id="licensesPage.component">
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 </TS>

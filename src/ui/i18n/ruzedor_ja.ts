@@ -820,5 +820,113 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>release note, license, etc.</source>
         <translation>release note, license, etc.</translation>
     </message>
+    <message id="shell.infoBar.success">
+        <source>Success!</source>
+        <translation>成功しました！</translation>
+    </message>
+    <message id="shell.close">
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="shell.busy.progress">
+        <source>%1 of %2 commands</source>
+        <translation>%1 / %2 コマンド</translation>
+    </message>
+    <message id="shell.startup.initializing">
+        <source>init applicaiton ...</source>
+        <translation>アプリケーションを初期化しています ...</translation>
+    </message>
+    <message id="shell.startup.retry">
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message id="shell.window.minimize">
+        <source>Minimize</source>
+        <translation>最小化</translation>
+    </message>
+    <message id="shell.window.maximize">
+        <source>Maximize</source>
+        <translation>最大化</translation>
+    </message>
+    <message id="shell.window.restore">
+        <source>Restore</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message id="shell.window.close">
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="shell.globalMenu.button">
+        <source>Menu</source>
+        <translation>メニュー</translation>
+    </message>
+    <message id="shell.virtualKeyboard.title">
+        <source>Ruzedor Tool - virtual keyboard (%1)</source>
+        <translation>Ruzedor Tool - 仮想キーボード (%1)</translation>
+    </message>
+    <message id="shell.keymapPlaceholder.title">
+        <source>KEYMAP</source>
+        <translation>KEYMAP</translation>
+    </message>
+    <message id="shell.keymapPlaceholder.content">
+        <source>The keymap editor is not available in this version yet.</source>
+        <translation>このバージョンではキーマップエディタはまだ利用できません。</translation>
+    </message>
+    <message id="configLoadPage.title">
+        <source>RUZEDOR TOOL</source>
+        <translation>RUZEDOR TOOL</translation>
+    </message>
+    <message id="configLoadPage.refresh.tooltip">
+        <source>Refresh</source>
+        <translation>再読み込み</translation>
+    </message>
+    <message id="deviceConfigPage.title">
+        <source>DEVICE CONFIG</source>
+        <translation>DEVICE CONFIG</translation>
+    </message>
+    <message id="settingsPage.title">
+        <source>APPLICATION SETTINGS</source>
+        <translation>APPLICATION SETTINGS</translation>
+    </message>
+    <message id="settingsTheme.accentColor.swatch">
+        <source>Accent color in use</source>
+        <translation>使用中のアクセントカラー</translation>
+    </message>
+    <message id="accentColor.yellow">
+        <source>Yellow</source>
+        <translation>イエロー</translation>
+    </message>
+    <message id="accentColor.orange">
+        <source>Orange</source>
+        <translation>オレンジ</translation>
+    </message>
+    <message id="accentColor.red">
+        <source>Red</source>
+        <translation>レッド</translation>
+    </message>
+    <message id="accentColor.magenta">
+        <source>Magenta</source>
+        <translation>マゼンタ</translation>
+    </message>
+    <message id="accentColor.purple">
+        <source>Purple</source>
+        <translation>パープル</translation>
+    </message>
+    <message id="accentColor.blue">
+        <source>Blue</source>
+        <translation>ブルー</translation>
+    </message>
+    <message id="accentColor.teal">
+        <source>Teal</source>
+        <translation>ティール</translation>
+    </message>
+    <message id="accentColor.green">
+        <source>Green</source>
+        <translation>グリーン</translation>
+    </message>
+    <message id="licensesPage.component">
+        <source>%1 — %2</source>
+        <translation>%1 — %2</translation>
+    </message>
 </context>
 </TS>
