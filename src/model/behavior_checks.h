@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/behavior.h"
+#include "model/behavior_type.h"
+
+#include <functional>
+#include <vector>
+
+namespace ruzedor::model {
+
+// Answers for a kind id whether the keyboard's firmware supports that kind.
+using BehaviorSupportPredicate = std::function<bool(int kindId)>;
+
+// True when a parameter lies outside what the keyboard accepts: a key usage missing from the
+// base key table, a layer or macro outside 0-7, a bluetooth profile outside 0-4, a macro time
+// outside 0-10000 ms. The limits are those of the built-in model.
+bool hasParameterError(const Behavior& behavior);
+
+// A key is in error when its usage is not in the base key table.
+bool isKeyInError(const KeyStroke& key);
+
+// All kinds in id order, without those the predicate rejects.
+std::vector<BehaviorType> supportedKinds(const BehaviorSupportPredicate& isBehaviorSupported);
+
+} // namespace ruzedor::model
