@@ -1,4 +1,5 @@
 #include "model/keyboard_error.h"
+#include "qstring_printer.h"
 #include "ui/i18n/app_locale.h"
 
 #include <gtest/gtest.h>

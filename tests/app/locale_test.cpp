@@ -1,3 +1,4 @@
+#include "qstring_printer.h"
 #include "ui/i18n/app_locale.h"
 
 #include <gtest/gtest.h>

@@ -1,0 +1,152 @@
+#include "app/logging/log.h"
+#include "app/settings/app_keyboard_notifier.h"
+#include "app/settings/app_theme_notifier.h"
+#include "qstring_printer.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace ruzedor::app {
+namespace {
+
+class FakeAccentSource : public SystemAccentColorSource {
+public:
+    std::optional<Rgb> readAccentColor() override {
+        ++reads;
+        return colour;
+    }
+    std::optional<Rgb> colour = Rgb::fromValue(0x308CC6);
+    int reads = 0;
+};
+
+// A preferences store on a fresh ini file; reopen() simulates the next run of the tool.
+class SettingsStoreTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir_.isValid());
+        reopen();
+    }
+    void reopen() {
+        store_.reset();
+        store_ =
+            std::make_unique<QSettings>(dir_.filePath(QStringLiteral("prefs.ini")), QSettings::IniFormat);
+    }
+    QSettings& store() { return *store_; }
+    QString stored(const char* key) { return store().value(QLatin1String(key)).toString(); }
+
+    FakeAccentSource accent_;
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<QSettings> store_;
+};
+
+TEST_F(SettingsStoreTest, FirstRunGivesDefaultsAndWritesNothing) {
+    AppKeyboardNotifier keyboard{AppKeyboardSettingsRepository(store())};
+    AppThemeNotifier theme{AppThemeSettingsRepository(store()), accent_};
+    EXPECT_EQ(keyboard.settings(),
+              (AppKeyboardSettings{AppKeyboardLanguage::jp, AppKeyboardPlatform::windows}));
+    EXPECT_EQ(theme.settings(),
+              (AppThemeSettings{ThemeMode::system, AccentColorMode::system, AccentColorType::orange}));
+    EXPECT_TRUE(store().allKeys().isEmpty());
+}
+
+TEST_F(SettingsStoreTest, ChangingThePlatformStoresAndPublishesTheRecord) {
+    AppKeyboardNotifier keyboard{AppKeyboardSettingsRepository(store())};
+    std::optional<AppKeyboardSettings> published;
+    QObject::connect(&keyboard, &AppKeyboardNotifier::changed, &keyboard,
+                     [&](const AppKeyboardSettings& s) { published = s; });
+    keyboard.setPlatform(AppKeyboardPlatform::macOs);
+    EXPECT_EQ(stored("appKeyboard"), QStringLiteral(R"({"language":"jp","platform":"macOs"})"));
+    ASSERT_TRUE(published.has_value());
+    EXPECT_EQ(published->platform, AppKeyboardPlatform::macOs);
+    EXPECT_EQ(keyboard.settings(), *published);
+
+    keyboard.setLanguage(AppKeyboardLanguage::us);
+    EXPECT_EQ(stored("appKeyboard"), QStringLiteral(R"({"language":"us","platform":"macOs"})"));
+}
+
+TEST_F(SettingsStoreTest, PartialThemeObjectReadsWithDefaults) {
+    store().setValue(QStringLiteral("appTheme"), QStringLiteral(R"({"themeMode":"dark"})"));
+    AppThemeNotifier theme{AppThemeSettingsRepository(store()), accent_};
+    EXPECT_EQ(theme.settings(),
+              (AppThemeSettings{ThemeMode::dark, AccentColorMode::system, AccentColorType::orange}));
+}
+
+TEST_F(SettingsStoreTest, UnreadableStoredValuesFallBackToDefaultsWithAWarning) {
+    store().setValue(QStringLiteral("appKeyboard"), QStringLiteral(R"({"language":"fr"})"));
+    store().setValue(QStringLiteral("appTheme"), QStringLiteral("{not json"));
+    logging::ScopedLogCapture log;
+    AppKeyboardNotifier keyboard{AppKeyboardSettingsRepository(store())};
+    AppThemeNotifier theme{AppThemeSettingsRepository(store()), accent_};
+    EXPECT_EQ(keyboard.settings(), AppKeyboardSettings{});
+    EXPECT_EQ(theme.settings(), AppThemeSettings{});
+    const auto records = log.records();
+    const auto warningWith = [&](const char* errorStart) {
+        return std::any_of(records.begin(), records.end(), [&](const logging::LogRecord& r) {
+            return r.level == logging::Level::warning && r.error.startsWith(QLatin1String(errorStart));
+        });
+    };
+    EXPECT_TRUE(warningWith("`fr` is not one of the supported values: us, jp"));
+    EXPECT_TRUE(warningWith("[json.exception.parse_error"));
+    // The unreadable text stays until the user changes a setting.
+    EXPECT_EQ(stored("appTheme"), QStringLiteral("{not json"));
+}
+
+TEST_F(SettingsStoreTest, ManualAccentUsesTheChosenColourAndSystemRereadsThePlatform) {
+    AppThemeNotifier theme{AppThemeSettingsRepository(store()), accent_};
+    theme.setAccentColor(AccentColorType::teal);
+    // Chosen but not in effect while the mode is system.
+    EXPECT_EQ(theme.effectiveAccentColor().normal.hexText(), QStringLiteral("#308CC6"));
+    theme.setAccentColorMode(AccentColorMode::manual);
+    EXPECT_EQ(theme.effectiveAccentColor().normal.hexText(), QStringLiteral("#00B294"));
+
+    accent_.colour = Rgb::fromValue(0xAA0000);
+    QString normalWhenPublished;
+    QObject::connect(&theme, &AppThemeNotifier::changed, &theme,
+                     [&] { normalWhenPublished = theme.effectiveAccentColor().normal.hexText(); });
+    theme.setAccentColorMode(AccentColorMode::system);
+    EXPECT_EQ(normalWhenPublished, QStringLiteral("#AA0000"));
+    EXPECT_EQ(stored("appTheme"),
+              QStringLiteral(R"({"themeMode":"system","accentColorMode":"system","accentColor":"teal"})"));
+}
+
+TEST_F(SettingsStoreTest, SystemAccentChangeRepublishesTheSameSettings) {
+    accent_.colour = std::nullopt;
+    logging::ScopedLogCapture log;
+    AppThemeNotifier theme{AppThemeSettingsRepository(store()), accent_};
+    EXPECT_TRUE(log.contains(logging::Level::debug, QStringLiteral("System accent color is #00B7C3")));
+    EXPECT_EQ(theme.effectiveAccentColor(), systemAccentPalette(std::nullopt));
+
+    accent_.colour = Rgb::fromValue(0x107C10);
+    std::optional<AppThemeSettings> published;
+    QObject::connect(&theme, &AppThemeNotifier::changed, &theme,
+                     [&](const AppThemeSettings& s) { published = s; });
+    theme.systemAccentColorChanged();
+    ASSERT_TRUE(published.has_value());
+    EXPECT_EQ(*published, AppThemeSettings{});
+    EXPECT_EQ(theme.effectiveAccentColor().normal.hexText(), QStringLiteral("#107C10"));
+    EXPECT_TRUE(log.contains(logging::Level::debug, QStringLiteral("Accent color changed to #107C10")));
+}
+
+TEST_F(SettingsStoreTest, ChoicesSurviveTheNextRun) {
+    {
+        AppKeyboardNotifier keyboard{AppKeyboardSettingsRepository(store())};
+        AppThemeNotifier theme{AppThemeSettingsRepository(store()), accent_};
+        keyboard.setPlatform(AppKeyboardPlatform::macOs);
+        theme.setThemeMode(ThemeMode::dark);
+        theme.setAccentColor(AccentColorType::purple);
+    }
+    reopen();
+    AppKeyboardNotifier keyboard{AppKeyboardSettingsRepository(store())};
+    AppThemeNotifier theme{AppThemeSettingsRepository(store()), accent_};
+    EXPECT_EQ(keyboard.settings(),
+              (AppKeyboardSettings{AppKeyboardLanguage::jp, AppKeyboardPlatform::macOs}));
+    EXPECT_EQ(theme.settings(),
+              (AppThemeSettings{ThemeMode::dark, AccentColorMode::system, AccentColorType::purple}));
+}
+
+} // namespace
+} // namespace ruzedor::app
