@@ -33,6 +33,8 @@ public:
 
     static int historyEntry(model::KeyPosition position) { return (position.layer << 8) | position.index; }
 
+    // True when the position names a key of the layers.
+    bool contains(model::KeyPosition position) const;
     // The key's edit stack; empty for a position outside the layers.
     const KeyStack& keyStack(model::KeyPosition position) const;
     // The newest edit of the key, or its loaded binding; throws std::out_of_range outside the layers.

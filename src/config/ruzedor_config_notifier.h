@@ -94,6 +94,10 @@ private:
     template <typename T>
     void runKeyboardJob(std::function<T(const JobProgress&)> job,
                         std::function<std::optional<model::RuzedorConfig>(T)> publishAs, Completion done);
+    using DeleteStep =
+        std::function<void(link::RuzedorConfigRepository&, const model::RuzedorConfig&, const JobProgress&)>;
+    // A factory reset: the given delete, then a whole read that becomes the loaded configuration.
+    void resetAndReload(DeleteStep remove, Completion done);
     bool requireLoaded(const Completion& done);
     void publish(model::RuzedorConfig next);
 

@@ -1,0 +1,83 @@
+#include "config/device_config_editor.h"
+
+#include "app/logging/log.h"
+#include "config/macros_editor.h"
+#include "config/provider_log.h"
+#include "config/ruzedor_config_notifier.h"
+#include "model/keyboard_error.h"
+#include "model/settings_value.h"
+
+namespace ruzedor::config {
+
+namespace {
+
+// Throws the verification error of a time outside its range.
+void checkRange(const model::SettingsValue& range, const QString& name, std::int64_t value) {
+    if (value < range.min)
+        throw model::KeyboardException(
+            model::KeyboardErrorType::deviceConfigError,
+            QStringLiteral("%1(%2) is less than %3").arg(name).arg(value).arg(range.min));
+    if (value > range.max)
+        throw model::KeyboardException(
+            model::KeyboardErrorType::deviceConfigError,
+            QStringLiteral("%1(%2) is greater than %3").arg(name).arg(value).arg(range.max));
+}
+
+} // namespace
+
+DeviceConfigEditor::DeviceConfigEditor(const RuzedorConfigNotifier& loaded, const MacrosEditor& macros,
+                                       QObject* parent)
+    : QObject(parent)
+    , loaded_(loaded)
+    , macros_(macros)
+    , state_{loaded.deviceConfig(), loaded.deviceConfig()} {
+    logProviderBuilt(QStringLiteral("deviceConfigEditor"), this);
+    connect(&loaded_, &RuzedorConfigNotifier::deviceConfigChanged, this, &DeviceConfigEditor::rebuild);
+    connect(&macros_, &MacrosEditor::editKeymapIsDirtyChanged, this,
+            &DeviceConfigEditor::editStateIsDirtyChanged);
+}
+
+DeviceConfigEditor::~DeviceConfigEditor() {
+    logProviderDisposed(QStringLiteral("deviceConfigEditor"), this);
+}
+
+void DeviceConfigEditor::setIdleTime(std::int64_t milliseconds) {
+    checkRange(model::idleTimeSettings(), QStringLiteral("idle time"), milliseconds);
+    logging::info(QStringLiteral("Set idle time to %1 msec").arg(milliseconds));
+    replaceState({state_.base, state_.edit.withIdleTime(milliseconds)});
+}
+
+void DeviceConfigEditor::setSleepTime(std::int64_t milliseconds) {
+    checkRange(model::sleepTimeSettings(), QStringLiteral("sleep time"), milliseconds);
+    logging::info(QStringLiteral("Set sleep time to %1 msec").arg(milliseconds));
+    replaceState({state_.base, state_.edit.withSleepTime(milliseconds)});
+}
+
+void DeviceConfigEditor::setSleepEnabled(bool enabled) {
+    replaceState({state_.base, state_.edit.withSleepEnabled(enabled)});
+}
+
+void DeviceConfigEditor::discardDeviceEdits() {
+    replaceState({state_.base, state_.base});
+}
+
+void DeviceConfigEditor::rebuild() {
+    replaceState({loaded_.deviceConfig(), loaded_.deviceConfig()});
+}
+
+bool DeviceConfigEditor::editStateIsDirty() const {
+    return macros_.editKeymapIsDirty() || deviceConfigIsDirty();
+}
+
+void DeviceConfigEditor::replaceState(DeviceConfigEditState next) {
+    const DeviceConfigEditState previous = state_;
+    state_ = std::move(next);
+    if (previous.edit != state_.edit)
+        Q_EMIT editChanged();
+    if (previous.isDirty() != state_.isDirty()) {
+        Q_EMIT deviceConfigIsDirtyChanged(state_.isDirty());
+        Q_EMIT editStateIsDirtyChanged();
+    }
+}
+
+} // namespace ruzedor::config

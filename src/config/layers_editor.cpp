@@ -1,0 +1,126 @@
+#include "config/layers_editor.h"
+
+#include "app/logging/log.h"
+#include "config/provider_log.h"
+#include "config/ruzedor_config_notifier.h"
+#include "model/behavior_codec.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+
+namespace ruzedor::config {
+
+using model::KeyPosition;
+
+namespace {
+
+// What a key view shows of one key: its effective binding (none outside the layers) and whether
+// it is edited.
+struct KeyLook {
+    std::optional<model::BehaviorRaw> binding;
+    bool edited = false;
+    friend bool operator==(const KeyLook&, const KeyLook&) = default;
+};
+
+KeyLook keyLook(const LayersEditState& state, KeyPosition position) {
+    if (!state.contains(position))
+        return {};
+    return {state.effectiveBinding(position), !state.keyStack(position).empty()};
+}
+
+} // namespace
+
+LayersEditor::LayersEditor(const RuzedorConfigNotifier& loaded, QObject* parent)
+    : QObject(parent)
+    , loaded_(loaded)
+    , state_(loaded.keymap().layerMap) {
+    logProviderBuilt(QStringLiteral("layersEditor"), this);
+    connect(&loaded_, &RuzedorConfigNotifier::keymapChanged, this, &LayersEditor::rebuild);
+}
+
+LayersEditor::~LayersEditor() {
+    logProviderDisposed(QStringLiteral("layersEditor"), this);
+}
+
+void LayersEditor::setKeyBehavior(KeyPosition position, const model::Behavior& behavior) {
+    if (state_.historyIsFull()) {
+        logging::warning(QStringLiteral("edit history limit"));
+        return;
+    }
+    const model::BehaviorRaw raw = model::toRaw(behavior);
+    LayersEditState next = state_.withEdit(position, raw);
+    logging::info(QStringLiteral("Edit, %1, behavior: %2").arg(position.toString(), behavior.toString()));
+    const bool wasDirty = state_.isDirty();
+    state_ = std::move(next);
+    keySignals_.notify(position);
+    Q_EMIT keyChanged(position);
+    if (!wasDirty)
+        Q_EMIT layerMapIsDirtyChanged(true);
+    Q_EMIT stateChanged();
+}
+
+void LayersEditor::undoLastEdit() {
+    if (!state_.isDirty())
+        return;
+    const int entry = state_.history().back();
+    const KeyPosition position{entry >> 8, entry & 0xff};
+    LayersEditState next = state_.withUndo();
+    const model::BehaviorRaw popped = state_.keyStack(position).back();
+    logging::info(QStringLiteral("Undo, layer: %1, index: %2, behavior: %3")
+                      .arg(position.layer)
+                      .arg(position.index)
+                      .arg(model::behaviorFromRaw(popped).toString()));
+    state_ = std::move(next);
+    keySignals_.notify(position);
+    Q_EMIT keyChanged(position);
+    if (!state_.isDirty())
+        Q_EMIT layerMapIsDirtyChanged(false);
+    Q_EMIT stateChanged();
+}
+
+void LayersEditor::discardLayerEdits() {
+    replaceState(state_.withoutEdits());
+}
+
+void LayersEditor::rebuild() {
+    replaceState(LayersEditState(loaded_.keymap().layerMap));
+}
+
+void LayersEditor::replaceState(LayersEditState next) {
+    const LayersEditState previous = std::move(state_);
+    state_ = std::move(next);
+    // Only the keys whose behavior or edited flag really changed are told.
+    std::map<int, std::size_t> keyCounts;
+    const LayersEditState& current = state_;
+    for (const LayersEditState* walk : {&previous, &current}) {
+        for (const auto& [layer, stacks] : walk->editMap())
+            keyCounts[layer] = std::max(keyCounts[layer], stacks->size());
+    }
+    for (const auto& [layer, count] : keyCounts) {
+        for (int index = 0; index < static_cast<int>(count); ++index) {
+            const KeyPosition position{layer, index};
+            if (keyLook(previous, position) != keyLook(state_, position)) {
+                keySignals_.notify(position);
+                Q_EMIT keyChanged(position);
+            }
+        }
+    }
+    if (previous.isDirty() != state_.isDirty())
+        Q_EMIT layerMapIsDirtyChanged(state_.isDirty());
+    Q_EMIT stateChanged();
+}
+
+std::vector<model::BehaviorRaw> LayersEditor::keyEditHistory(KeyPosition position) const {
+    return state_.keyStack(position);
+}
+
+model::Behavior LayersEditor::keyBehavior(KeyPosition position) const {
+    return model::behaviorFromRaw(state_.effectiveBinding(position));
+}
+
+bool LayersEditor::keyIsEdited(KeyPosition position) const {
+    return !state_.keyStack(position).empty();
+}
+
+} // namespace ruzedor::config

@@ -1,0 +1,156 @@
+#include "config/macros_editor.h"
+
+#include "app/logging/log.h"
+#include "config/key_presses_from_text.h"
+#include "config/layers_editor.h"
+#include "config/provider_log.h"
+#include "config/ruzedor_config_notifier.h"
+#include "model/behavior_codec.h"
+
+#include <stdexcept>
+
+namespace ruzedor::config {
+
+MacrosEditor::MacrosEditor(const RuzedorConfigNotifier& loaded, const LayersEditor& layers,
+                           std::function<app::AppKeyboardLanguage()> keyboardLanguage, QObject* parent)
+    : QObject(parent)
+    , loaded_(loaded)
+    , layers_(layers)
+    , keyboardLanguage_(std::move(keyboardLanguage))
+    , state_{loaded.keymap().macroMap, loaded.keymap().macroMap} {
+    logProviderBuilt(QStringLiteral("macrosEditor"), this);
+    connect(&loaded_, &RuzedorConfigNotifier::keymapChanged, this, &MacrosEditor::rebuild);
+    connect(&layers_, &LayersEditor::layerMapIsDirtyChanged, this, &MacrosEditor::editKeymapIsDirtyChanged);
+}
+
+MacrosEditor::~MacrosEditor() {
+    logProviderDisposed(QStringLiteral("macrosEditor"), this);
+}
+
+const model::MacroInfo& MacrosEditor::editedMacro(int macro) const {
+    const auto found = state_.edit.find(macro);
+    if (found == state_.edit.end())
+        throw std::out_of_range("no macro:" + std::to_string(macro));
+    return found->second;
+}
+
+namespace {
+
+void checkBindingIndex(const model::MacroInfo& info, int bindingIndex) {
+    if (bindingIndex < 0 || static_cast<std::size_t>(bindingIndex) >= info.bindings.size())
+        throw std::out_of_range("bindingsIndex " + std::to_string(bindingIndex) + " is out of range");
+}
+
+} // namespace
+
+void MacrosEditor::addBinding(int macro, const model::Behavior& behavior) {
+    const model::MacroInfo& info = editedMacro(macro);
+    if (info.bindings.size() >= static_cast<std::size_t>(bindingsMax)) {
+        logging::warning(QStringLiteral("can not add macro, bindings limit over"));
+        return;
+    }
+    logging::info(QStringLiteral("Add macro:%1 key:%2 to bindings:%3}")
+                      .arg(macro)
+                      .arg(behavior.toString())
+                      .arg(info.bindings.size()));
+    auto bindings = info.bindings;
+    bindings.push_back(model::toRaw(behavior));
+    replaceMacro(macro, info.withBindings(std::move(bindings)));
+}
+
+void MacrosEditor::setBinding(int macro, int bindingIndex, const model::Behavior& behavior) {
+    const model::MacroInfo& info = editedMacro(macro);
+    checkBindingIndex(info, bindingIndex);
+    logging::info(QStringLiteral("Edit macro:%1, %2, behavior: %3")
+                      .arg(macro)
+                      .arg(bindingIndex)
+                      .arg(behavior.toString()));
+    auto bindings = info.bindings;
+    bindings[static_cast<std::size_t>(bindingIndex)] = model::toRaw(behavior);
+    replaceMacro(macro, info.withBindings(std::move(bindings)));
+}
+
+void MacrosEditor::removeBinding(int macro, int bindingIndex) {
+    const model::MacroInfo& info = editedMacro(macro);
+    checkBindingIndex(info, bindingIndex);
+    logging::info(QStringLiteral("Remove macro:%1, %2").arg(macro).arg(bindingIndex));
+    auto bindings = info.bindings;
+    bindings.erase(bindings.begin() + bindingIndex);
+    replaceMacro(macro, info.withBindings(std::move(bindings)));
+}
+
+void MacrosEditor::setTapTime(int macro, int milliseconds) {
+    model::MacroInfo info = editedMacro(macro);
+    logging::info(QStringLiteral("Set macro:%1 tap time to %2 ms").arg(macro).arg(milliseconds));
+    info.config.defaultTapMs = milliseconds;
+    replaceMacro(macro, std::move(info));
+}
+
+void MacrosEditor::setWaitTime(int macro, int milliseconds) {
+    model::MacroInfo info = editedMacro(macro);
+    logging::info(QStringLiteral("Set macro:%1 wait time to %2 ms").arg(macro).arg(milliseconds));
+    info.config.defaultWaitMs = milliseconds;
+    replaceMacro(macro, std::move(info));
+}
+
+void MacrosEditor::discardMacroEdits() {
+    replaceState({state_.base, state_.base});
+}
+
+void MacrosEditor::rebuild() {
+    const auto& macros = loaded_.keymap().macroMap;
+    replaceState({macros, macros});
+}
+
+void MacrosEditor::replaceMacro(int macro, model::MacroInfo info) {
+    MacrosEditState next = state_;
+    next.edit[macro] = std::move(info);
+    replaceState(std::move(next));
+}
+
+void MacrosEditor::replaceState(MacrosEditState next) {
+    const MacrosEditState previous = std::move(state_);
+    state_ = std::move(next);
+    for (const auto& [index, info] : state_.edit) {
+        const auto old = previous.edit.find(index);
+        if (old == previous.edit.end() || old->second != info)
+            Q_EMIT macroChanged(index);
+    }
+    for (const auto& entry : previous.edit) {
+        if (!state_.edit.contains(entry.first))
+            Q_EMIT macroChanged(entry.first);
+    }
+    if (previous.isDirty() != state_.isDirty()) {
+        Q_EMIT macroIsDirtyChanged(state_.isDirty());
+        Q_EMIT editKeymapIsDirtyChanged();
+    }
+    Q_EMIT stateChanged();
+}
+
+model::MacroInfo MacrosEditor::macro(int macro) const {
+    const auto found = state_.edit.find(macro);
+    return found == state_.edit.end() ? defaultMacro() : found->second;
+}
+
+model::Behavior MacrosEditor::macroBehavior(int macro, int bindingIndex) const {
+    const auto found = state_.edit.find(macro);
+    if (found == state_.edit.end() || bindingIndex < 0 ||
+        static_cast<std::size_t>(bindingIndex) >= found->second.bindings.size())
+        return model::UndefinedBehavior{};
+    return model::behaviorFromRaw(found->second.bindings[static_cast<std::size_t>(bindingIndex)]);
+}
+
+bool MacrosEditor::editKeymapIsDirty() const {
+    return layers_.layerMapIsDirty() || macroIsDirty();
+}
+
+model::Keymap MacrosEditor::editedKeymap() const {
+    return {layers_.editedLayerMap(), state_.edit};
+}
+
+std::vector<model::Behavior> MacrosEditor::keyPressesFromText(const QString& text) const {
+    return config::keyPressesFromText(text,
+                                      keyboardLanguage_ ? keyboardLanguage_() : app::AppKeyboardLanguage::us);
+}
+
+} // namespace ruzedor::config

@@ -1,0 +1,58 @@
+#include "config/online_status_text.h"
+
+#include "model/firmware_info.h"
+
+namespace ruzedor::config {
+
+namespace {
+constexpr int noBatteryReading = 255;
+}
+
+QString formatFirmwareVersion(std::uint32_t version) {
+    if (version == model::FirmwareInfo::noAppVersion)
+        return QStringLiteral("xx.xx.xx");
+    return QStringLiteral("%1.%2.%3")
+        .arg((version >> 16) & 0xff)
+        .arg((version >> 8) & 0xff)
+        .arg(version & 0xff);
+}
+
+QString formatBatteryLevel(int level) {
+    return level == noBatteryReading ? QStringLiteral("--") : QString::number(level);
+}
+
+BatteryGauge batteryGauge(int level) {
+    if (level == noBatteryReading)
+        return BatteryGauge::noReading;
+    struct Step {
+        int below;
+        BatteryGauge gauge;
+    };
+    static constexpr Step steps[] = {
+        {10, BatteryGauge::empty},  {20, BatteryGauge::bars1}, {35, BatteryGauge::bars2},
+        {50, BatteryGauge::bars3},  {60, BatteryGauge::bars4}, {80, BatteryGauge::bars5},
+        {100, BatteryGauge::bars6},
+    };
+    for (const Step& step : steps) {
+        if (level < step.below)
+            return step.gauge;
+    }
+    return BatteryGauge::full;
+}
+
+std::optional<QString> rightUnitWarning(std::uint32_t leftVersion, std::uint32_t rightVersion,
+                                        int rightBatteryLevel) {
+    const bool rightMissing = rightVersion == model::FirmwareInfo::noAppVersion ||
+                              (rightVersion == leftVersion && rightBatteryLevel == noBatteryReading);
+    if (rightMissing) {
+        //% "The right unit is not connected."
+        return qtTrId("configLoadPage.warn.noRightUnit");
+    }
+    if (rightVersion != leftVersion) {
+        //% "The firmware versions between the units are different.\nPlease update the firmware."
+        return qtTrId("configLoadPage.warn.differVersion");
+    }
+    return std::nullopt;
+}
+
+} // namespace ruzedor::config
