@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+namespace ruzedor::ui {
+
+// A modal dialog in the window's own style: optional title, a content text, a primary (accent)
+// button and a plain one. Enter presses the primary button, Escape the plain one; a click outside
+// does not dismiss it. At most 368 wide and 756 high.
+class ContentDialog : public QDialog {
+    Q_OBJECT
+public:
+    ContentDialog(const QString& title, const QString& content, const QString& primaryLabel,
+                  const QString& secondaryLabel, QWidget* parent);
+
+    QPushButton* primaryButton() const { return primary_; }
+    QPushButton* secondaryButton() const { return secondary_; }
+    QString content() const;
+
+private:
+    QPushButton* primary_ = nullptr;
+    QPushButton* secondary_ = nullptr;
+    QLabel* content_ = nullptr;
+};
+
+// Asks with the action label on the primary button and "Cancel" on the other; true only when the
+// primary button was pressed.
+bool confirm(QWidget* parent, const QString& actionLabel, const QString& content);
+
+// The question before an operation that replaces pending edits.
+bool confirmDiscardEdits(QWidget* parent);
+
+} // namespace ruzedor::ui

@@ -1,0 +1,125 @@
+#include "ui/pages/device/device_config_command_bar.h"
+
+#include "config/app_page_controller.h"
+#include "config/app_state.h"
+#include "config/device_config_editor.h"
+#include "ui/dialogs/content_dialog.h"
+#include "ui/theme/icons.h"
+#include "ui/theme/theme_colors.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QPainter>
+#include <QToolButton>
+
+namespace ruzedor::ui {
+namespace {
+
+// The command's glyph with the small dot that marks pending edits.
+QIcon badgedIcon(const QString& name, const QColor& color, const QColor& dot) {
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0}) {
+        QPixmap pixmap = tintedPixmap(name, 20, color, ratio);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(dot);
+        painter.drawEllipse(QRectF(14, 0, 6, 6));
+        painter.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+} // namespace
+
+DeviceConfigCommandBar::DeviceConfigCommandBar(config::AppState& state, QWidget* parent)
+    : QToolBar(parent)
+    , state_(state) {
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setIconSize(QSize(20, 20));
+    setStyleSheet(QStringLiteral("QToolBar { background: transparent; border: none; spacing: 4px; }"));
+    //% "Upload"
+    upload_ = addCommand(qtTrId("deviceConfigCommandBar.upload.button"),
+                         //% "Upload the settings to the keyboard."
+                         qtTrId("deviceConfigCommandBar.upload.tooltip"), QStringLiteral("arrow_upload"));
+    //% "Download"
+    download_ =
+        addCommand(qtTrId("deviceConfigCommandBar.download.button"),
+                   //% "Download the settings from the keyboard."
+                   qtTrId("deviceConfigCommandBar.download.tooltip"), QStringLiteral("arrow_download"));
+    addSeparator();
+    //% "Discard"
+    discard_ = addCommand(qtTrId("deviceConfigCommandBar.clear.button"),
+                          //% "Discard all changes."
+                          qtTrId("deviceConfigCommandBar.clear.tooltip"), QStringLiteral("delete"));
+    addSeparator();
+    //% "Manufacture Reset"
+    reset_ = addCommand(qtTrId("deviceConfigCommandBar.reset.button"),
+                        //% "Reset to the default device settings."
+                        qtTrId("deviceConfigCommandBar.reset.tooltip"), QStringLiteral("arrow_reset"));
+
+    config::AppPageController& controller = state_.controller();
+    connect(upload_, &QAction::triggered, &controller, &config::AppPageController::uploadDeviceConfig);
+    connect(download_, &QAction::triggered, this, [this] {
+        if (state_.deviceConfigEditor().deviceConfigIsDirty() && !confirmDiscardEdits(window())) {
+            return;
+        }
+        state_.controller().downloadDeviceConfig();
+    });
+    connect(discard_, &QAction::triggered, &controller, &config::AppPageController::discardDeviceConfigEdits);
+    connect(reset_, &QAction::triggered, this, [this] {
+        //% "Reset the device settings of the currently connected keyboard to the initial factory defaults."
+        if (confirm(window(), qtTrId("deviceConfigCommandBar.dialog.button"),
+                    qtTrId("deviceConfigCommandBar.dialog.content"))) {
+            state_.controller().resetDeviceConfig();
+        }
+    });
+    connect(&controller, &config::AppPageController::stateChanged, this, &DeviceConfigCommandBar::refresh);
+    connect(&state_.deviceConfigEditor(), &config::DeviceConfigEditor::deviceConfigIsDirtyChanged, this,
+            &DeviceConfigCommandBar::refresh);
+    refresh();
+}
+
+QAction* DeviceConfigCommandBar::addCommand(const QString& label, const QString& tooltip,
+                                            const QString& iconName) {
+    QAction* action = addAction(label);
+    action->setToolTip(tooltip);
+    action->setData(iconName);
+    if (auto* button = qobject_cast<QToolButton*>(widgetForAction(action))) {
+        button->setAccessibleName(label);
+        button->setAccessibleDescription(tooltip);
+        button->setFocusPolicy(Qt::StrongFocus);
+    }
+    return action;
+}
+
+void DeviceConfigCommandBar::refresh() {
+    const bool busy = state_.controller().isBusy();
+    const bool dirty = state_.deviceConfigEditor().deviceConfigIsDirty();
+    upload_->setEnabled(!busy);
+    download_->setEnabled(!busy);
+    discard_->setEnabled(!busy && dirty);
+    reset_->setEnabled(!busy);
+    badge_ = dirty;
+    refreshIcons();
+}
+
+void DeviceConfigCommandBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange) {
+        refreshIcons();
+    }
+    QToolBar::changeEvent(event);
+}
+
+void DeviceConfigCommandBar::refreshIcons() {
+    const ThemeColors& theme = currentTheme();
+    for (QAction* action : {upload_, download_, discard_, reset_}) {
+        action->setIcon(tintedIcon(action->data().toString(), theme.text, 20));
+    }
+    if (badge_) {
+        upload_->setIcon(badgedIcon(QStringLiteral("arrow_upload"), theme.text, theme.accent));
+    }
+}
+
+} // namespace ruzedor::ui

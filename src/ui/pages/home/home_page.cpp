@@ -1,0 +1,148 @@
+#include "ui/pages/home/home_page.h"
+
+#include "config/app_page_controller.h"
+#include "config/app_state.h"
+#include "config/device_config_editor.h"
+#include "keyboard_link/online_status_monitor.h"
+#include "model/keyboard_model_registry.h"
+#include "ui/dialogs/content_dialog.h"
+#include "ui/pages/home/keyboard_status_card.h"
+#include "ui/theme/icons.h"
+#include "ui/theme/theme_colors.h"
+#include "ui/widgets/flow_layout.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace ruzedor::ui {
+namespace {
+
+QPushButton* makeLargeButton(const QString& text, QWidget* parent) {
+    auto* button = new QPushButton(text, parent);
+    button->setProperty("role", QStringLiteral("primary"));
+    button->setIconSize(QSize(28, 28));
+    button->setMinimumSize(280, 64);
+    button->setStyleSheet(QStringLiteral("QPushButton { font-size: 16px; padding: 8px 20px; }"));
+    return button;
+}
+
+// The model's name for a product code, or nothing for a code of no known model.
+std::optional<QString> knownModelName(int productCode) {
+    try {
+        return model::modelName(productCode);
+    } catch (const model::KeyboardException&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+HomePage::HomePage(config::AppState& state, QWidget* parent)
+    //% "RUZEDOR TOOL"
+    : PageScaffold(qtTrId("configLoadPage.title"), parent)
+    , state_(state) {
+    buildButtons();
+    buildStatusSection();
+    bodyLayout()->addStretch(1);
+    refreshIcons();
+
+    link::OnlineStatusMonitor& monitor = state_.onlineStatus();
+    connect(&monitor, &link::OnlineStatusMonitor::statusChanged, this, &HomePage::showStatus);
+    connect(&monitor, &link::OnlineStatusMonitor::isOnlineChanged, fromKeyboard_, &QPushButton::setEnabled);
+    fromKeyboard_->setEnabled(monitor.isOnline());
+    if (monitor.latestStatus()) {
+        showStatus(*monitor.latestStatus());
+    }
+    monitor.start();
+}
+
+HomePage::~HomePage() {
+    state_.onlineStatus().stop();
+}
+
+void HomePage::buildButtons() {
+    auto* row = new QWidget(this);
+    auto* flow = new FlowLayout(row, 16);
+    //% "Load from a backup file"
+    fromFile_ = makeLargeButton(qtTrId("configLoadPage.button.loadFromFile"), row);
+    //% "Load from a keyboard"
+    fromKeyboard_ = makeLargeButton(qtTrId("configLoadPage.button.loadFromKeyboard"), row);
+    flow->addWidget(fromFile_);
+    flow->addWidget(fromKeyboard_);
+    bodyLayout()->addWidget(row);
+    connect(fromFile_, &QPushButton::clicked, &state_.controller(), &config::AppPageController::openFile);
+    connect(fromKeyboard_, &QPushButton::clicked, this, &HomePage::loadFromKeyboard);
+}
+
+void HomePage::buildStatusSection() {
+    auto* heading = new QHBoxLayout;
+    heading->setSpacing(8);
+    //% "Connecting keyboard"
+    auto* title = new QLabel(qtTrId("configLoadPage.onlineStatus"), this);
+    title->setProperty("role", QStringLiteral("subtitle"));
+    heading->addWidget(title);
+    refresh_ = new QToolButton(this);
+    //% "Refresh"
+    refresh_->setAccessibleName(qtTrId("configLoadPage.refresh.tooltip"));
+    refresh_->setToolTip(refresh_->accessibleName());
+    refresh_->setFocusPolicy(Qt::StrongFocus);
+    heading->addWidget(refresh_);
+    heading->addStretch(1);
+    bodyLayout()->addSpacing(24);
+    bodyLayout()->addLayout(heading);
+    statusArea_ = new QWidget(this);
+    auto* area = new QVBoxLayout(statusArea_);
+    area->setContentsMargins(0, 0, 0, 0);
+    bodyLayout()->addWidget(statusArea_);
+    connect(refresh_, &QToolButton::clicked, &state_.onlineStatus(), &link::OnlineStatusMonitor::refresh);
+}
+
+void HomePage::showStatus(const link::OnlineStatus& status) {
+    delete statusContent_;
+    statusContent_ = nullptr;
+    if (!status.isOnline) {
+        const QString message = status.error ? model::keyboardErrorMessage(status.error->kind()) : QString();
+        statusContent_ = new InfoBar(message, QString(), InfoBar::Options{}, statusArea_);
+    } else if (const std::optional<QString> name = knownModelName(status.firmwareInfo.productCode)) {
+        statusContent_ = new KeyboardStatusCard(*name, status, statusArea_);
+    }
+    if (statusContent_ != nullptr) {
+        statusContent_->setMaximumWidth(640);
+        statusArea_->layout()->addWidget(statusContent_);
+    }
+}
+
+KeyboardStatusCard* HomePage::statusCard() const {
+    return qobject_cast<KeyboardStatusCard*>(statusContent_);
+}
+
+InfoBar* HomePage::offlineBar() const {
+    return statusCard() == nullptr ? qobject_cast<InfoBar*>(statusContent_) : nullptr;
+}
+
+void HomePage::loadFromKeyboard() {
+    if (state_.deviceConfigEditor().editStateIsDirty() && !confirmDiscardEdits(window())) {
+        return;
+    }
+    state_.controller().downloadAll();
+}
+
+void HomePage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange) {
+        refreshIcons();
+    }
+    PageScaffold::changeEvent(event);
+}
+
+void HomePage::refreshIcons() {
+    const ThemeColors& theme = currentTheme();
+    fromFile_->setIcon(tintedIcon(QStringLiteral("folder_open"), theme.onAccent, 28));
+    fromKeyboard_->setIcon(tintedIcon(QStringLiteral("keyboard"), theme.onAccent, 28));
+    refresh_->setIcon(tintedIcon(QStringLiteral("arrow_clockwise"), theme.text, 20));
+}
+
+} // namespace ruzedor::ui

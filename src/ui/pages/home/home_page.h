@@ -1,0 +1,55 @@
+#pragma once
+
+#include "ui/widgets/page_scaffold.h"
+
+class QPushButton;
+class QToolButton;
+
+namespace ruzedor::config {
+class AppState;
+}
+
+namespace ruzedor::link {
+struct OnlineStatus;
+}
+
+namespace ruzedor::ui {
+
+class InfoBar;
+class KeyboardStatusCard;
+
+// Where the user starts: load a configuration from the keyboard or a backup file, and see whether
+// the keyboard is connected with its units' firmware versions, battery levels and warnings. The
+// keyboard is polled while the page is shown.
+class HomePage : public PageScaffold {
+    Q_OBJECT
+public:
+    explicit HomePage(config::AppState& state, QWidget* parent = nullptr);
+    ~HomePage() override;
+
+    QPushButton* loadFromFileButton() const { return fromFile_; }
+    QPushButton* loadFromKeyboardButton() const { return fromKeyboard_; }
+    QToolButton* refreshButton() const { return refresh_; }
+    // What the status section shows now: the card, the offline info bar, or neither.
+    KeyboardStatusCard* statusCard() const;
+    InfoBar* offlineBar() const;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildButtons();
+    void buildStatusSection();
+    void showStatus(const link::OnlineStatus& status);
+    void loadFromKeyboard();
+    void refreshIcons();
+
+    config::AppState& state_;
+    QPushButton* fromFile_ = nullptr;
+    QPushButton* fromKeyboard_ = nullptr;
+    QToolButton* refresh_ = nullptr;
+    QWidget* statusArea_ = nullptr;
+    QWidget* statusContent_ = nullptr;
+};
+
+} // namespace ruzedor::ui

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "keyboard_link/online_status.h"
+#include "ui/widgets/info_bar.h"
+
+namespace ruzedor::ui {
+
+class UnitTile;
+
+// The status of a connected keyboard: titled with the model's name, the two unit tiles and, when
+// there is one, the warning about the right unit.
+class KeyboardStatusCard : public InfoBar {
+    Q_OBJECT
+public:
+    KeyboardStatusCard(const QString& modelName, const link::OnlineStatus& status, QWidget* parent = nullptr);
+
+    UnitTile* leftTile() const { return left_; }
+    UnitTile* rightTile() const { return right_; }
+    // The warning shown, or null.
+    InfoBar* warning() const { return warning_; }
+
+private:
+    UnitTile* left_ = nullptr;
+    UnitTile* right_ = nullptr;
+    InfoBar* warning_ = nullptr;
+};
+
+} // namespace ruzedor::ui

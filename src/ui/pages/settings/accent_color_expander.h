@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/widgets/expander.h"
+
+#include <vector>
+
+class QComboBox;
+
+namespace ruzedor::app {
+class AppThemeNotifier;
+}
+
+namespace ruzedor::ui {
+
+class AccentPaletteButton;
+
+// The accent colour setting: a swatch of the colour in use and the mode (system or user setting)
+// in the header, the eight named colours in the body.
+class AccentColorExpander : public Expander {
+    Q_OBJECT
+public:
+    explicit AccentColorExpander(app::AppThemeNotifier& settings, QWidget* parent = nullptr);
+
+    QComboBox* modeBox() const { return mode_; }
+    QWidget* swatch() const { return swatch_; }
+    const std::vector<AccentPaletteButton*>& paletteButtons() const { return buttons_; }
+
+private:
+    void refresh();
+
+    app::AppThemeNotifier& settings_;
+    QWidget* swatch_ = nullptr;
+    QComboBox* mode_ = nullptr;
+    std::vector<AccentPaletteButton*> buttons_;
+};
+
+} // namespace ruzedor::ui

@@ -1,0 +1,169 @@
+#include "ui/pages/settings/settings_page.h"
+
+#include "app/settings/app_keyboard_notifier.h"
+#include "app/settings/app_theme_notifier.h"
+#include "ui/dialogs/licenses_dialog.h"
+#include "ui/pages/settings/accent_color_expander.h"
+#include "ui/pages/settings/version_text.h"
+#include "ui/theme/icons.h"
+#include "ui/theme/theme_colors.h"
+#include "ui/widgets/settings_row.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace ruzedor::ui {
+namespace {
+
+void select(QComboBox* box, int value) {
+    const QSignalBlocker blocker(box);
+    box->setCurrentIndex(box->findData(value));
+}
+
+} // namespace
+
+SettingsPage::SettingsPage(app::AppKeyboardNotifier& keyboard, app::AppThemeNotifier& theme,
+                           PackageInfo package, UrlOpener openUrl, QWidget* parent)
+    //% "APPLICATION SETTINGS"
+    : PageScaffold(qtTrId("settingsPage.title"), parent)
+    , keyboard_(keyboard)
+    , theme_(theme)
+    , package_(std::move(package))
+    , openUrl_(std::move(openUrl)) {
+    buildKeyboardSection();
+    addDivider();
+    buildThemeSection();
+    addDivider();
+    buildInformationSection();
+    bodyLayout()->addStretch(1);
+    connect(&keyboard_, &app::AppKeyboardNotifier::changed, this, &SettingsPage::refresh);
+    connect(&theme_, &app::AppThemeNotifier::changed, this, &SettingsPage::refresh);
+    refresh();
+    refreshIcons();
+}
+
+void SettingsPage::addSectionHeading(const QString& text) {
+    auto* heading = new QLabel(text, this);
+    heading->setProperty("role", QStringLiteral("subtitle"));
+    bodyLayout()->addSpacing(8);
+    bodyLayout()->addWidget(heading);
+}
+
+void SettingsPage::addDivider() {
+    auto* line = new QFrame(this);
+    line->setProperty("role", QStringLiteral("divider"));
+    bodyLayout()->addSpacing(12);
+    bodyLayout()->addWidget(line);
+}
+
+void SettingsPage::buildKeyboardSection() {
+    //% "Keyboard"
+    addSectionHeading(qtTrId("settingsAppKeyboard.title"));
+    //% "Keyboard Layout"
+    auto* layoutRow =
+        new SettingsRow(qtTrId("settingsAppKeyboard.layout.title"),
+                        //% "Set the key symbol notation for each country language.\nThis setting only affects
+                        //the notation on the tool. The key codes sent to the host will not change."
+                        qtTrId("settingsAppKeyboard.layout.description"), this);
+    layout_ = new QComboBox(layoutRow);
+    layout_->addItem(QStringLiteral("US"), static_cast<int>(app::AppKeyboardLanguage::us));
+    layout_->addItem(QStringLiteral("JP"), static_cast<int>(app::AppKeyboardLanguage::jp));
+    layoutRow->addControl(layout_);
+    bodyLayout()->addWidget(layoutRow);
+    connect(layout_, &QComboBox::activated, this, [this](int index) {
+        keyboard_.setLanguage(static_cast<app::AppKeyboardLanguage>(layout_->itemData(index).toInt()));
+    });
+
+    //% "Key Notation"
+    auto* platformRow =
+        new SettingsRow(qtTrId("settingsAppKeyboard.platform.title"),
+                        //% "Set the key symbol notation for Windows/macOS.\nThis setting only affects the
+                        //notation on the tool. The key codes sent to the host will not change."
+                        qtTrId("settingsAppKeyboard.platform.description"), this);
+    platform_ = new QComboBox(platformRow);
+    platform_->addItem(QStringLiteral("Windows"), static_cast<int>(app::AppKeyboardPlatform::windows));
+    platform_->addItem(QStringLiteral("macOS"), static_cast<int>(app::AppKeyboardPlatform::macOs));
+    platformRow->addControl(platform_);
+    bodyLayout()->addWidget(platformRow);
+    connect(platform_, &QComboBox::activated, this, [this](int index) {
+        keyboard_.setPlatform(static_cast<app::AppKeyboardPlatform>(platform_->itemData(index).toInt()));
+    });
+}
+
+void SettingsPage::buildThemeSection() {
+    //% "Theme"
+    addSectionHeading(qtTrId("settingsTheme.title"));
+    //% "Color Mode"
+    auto* modeRow = new SettingsRow(qtTrId("settingsTheme.colorMode.title"), QString(), this);
+    colorMode_ = new QComboBox(modeRow);
+    for (const app::ThemeMode mode : {app::ThemeMode::system, app::ThemeMode::light, app::ThemeMode::dark}) {
+        const QByteArray id =
+            QByteArrayLiteral("themeMode.") + app::themeModeTexts.at(static_cast<std::size_t>(mode));
+        colorMode_->addItem(qtTrId(id.constData()), static_cast<int>(mode));
+    }
+    modeRow->addControl(colorMode_);
+    bodyLayout()->addWidget(modeRow);
+    connect(colorMode_, &QComboBox::activated, this, [this](int index) {
+        theme_.setThemeMode(static_cast<app::ThemeMode>(colorMode_->itemData(index).toInt()));
+    });
+    accent_ = new AccentColorExpander(theme_, this);
+    bodyLayout()->addWidget(accent_);
+}
+
+void SettingsPage::buildInformationSection() {
+    //% "Application Information"
+    addSectionHeading(qtTrId("applicationInfomation.title"));
+    //% "Version"
+    auto* versionRow = new SettingsRow(qtTrId("applicationInfomation.version.title"), QString(), this);
+    version_ = new QLabel(versionText(package_.version, package_.buildNumber), versionRow);
+    version_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    versionRow->addControl(version_);
+    bodyLayout()->addWidget(versionRow);
+
+    //% "Licenses"
+    auto* licensesRow = new SettingsRow(qtTrId("applicationInfomation.license.title"), QString(), this);
+    licenses_ = new QToolButton(licensesRow);
+    licenses_->setAccessibleName(qtTrId("applicationInfomation.license.title"));
+    licenses_->setToolTip(licenses_->accessibleName());
+    licenses_->setFocusPolicy(Qt::StrongFocus);
+    licensesRow->addControl(licenses_);
+    bodyLayout()->addWidget(licensesRow);
+    connect(licenses_, &QToolButton::clicked, this, [this] {
+        LicensesDialog dialog(package_, window());
+        dialog.exec();
+    });
+
+    //% "Release Notes"
+    releaseNotes_ = new QPushButton(qtTrId("common.hyperLinkText.releaseNote"), this);
+    releaseNotes_->setProperty("role", QStringLiteral("link"));
+    releaseNotes_->setCursor(Qt::PointingHandCursor);
+    bodyLayout()->addWidget(releaseNotes_, 0, Qt::AlignLeft);
+    connect(releaseNotes_, &QPushButton::clicked, this,
+            [this] { openUrl_(extractBundledDocument(releaseNotesDocument, bundledDocumentFolder())); });
+}
+
+void SettingsPage::refresh() {
+    select(layout_, static_cast<int>(keyboard_.settings().language));
+    select(platform_, static_cast<int>(keyboard_.settings().platform));
+    select(colorMode_, static_cast<int>(theme_.settings().themeMode));
+}
+
+void SettingsPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange) {
+        refreshIcons();
+    }
+    PageScaffold::changeEvent(event);
+}
+
+void SettingsPage::refreshIcons() {
+    const ThemeColors& theme = currentTheme();
+    licenses_->setIcon(tintedIcon(QStringLiteral("chevron_right"), theme.text, 16));
+    releaseNotes_->setIcon(tintedIcon(QStringLiteral("open"), theme.accent, 16));
+}
+
+} // namespace ruzedor::ui

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/shell/documents.h"
+#include "ui/shell/package_info.h"
+#include "ui/widgets/page_scaffold.h"
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+namespace ruzedor::app {
+class AppKeyboardNotifier;
+class AppThemeNotifier;
+} // namespace ruzedor::app
+
+namespace ruzedor::ui {
+
+class AccentColorExpander;
+
+// The application's own preferences and information: key legends, colours, version, licences and
+// release notes. Every change is stored at once by the settings notifiers.
+class SettingsPage : public PageScaffold {
+    Q_OBJECT
+public:
+    SettingsPage(app::AppKeyboardNotifier& keyboard, app::AppThemeNotifier& theme, PackageInfo package,
+                 UrlOpener openUrl, QWidget* parent = nullptr);
+
+    QComboBox* layoutBox() const { return layout_; }
+    QComboBox* platformBox() const { return platform_; }
+    QComboBox* colorModeBox() const { return colorMode_; }
+    AccentColorExpander* accentColor() const { return accent_; }
+    QLabel* versionLabel() const { return version_; }
+    QToolButton* licensesButton() const { return licenses_; }
+    QPushButton* releaseNotesButton() const { return releaseNotes_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void addSectionHeading(const QString& text);
+    void addDivider();
+    void buildKeyboardSection();
+    void buildThemeSection();
+    void buildInformationSection();
+    void refresh();
+    void refreshIcons();
+
+    app::AppKeyboardNotifier& keyboard_;
+    app::AppThemeNotifier& theme_;
+    PackageInfo package_;
+    UrlOpener openUrl_;
+    QComboBox* layout_ = nullptr;
+    QComboBox* platform_ = nullptr;
+    QComboBox* colorMode_ = nullptr;
+    AccentColorExpander* accent_ = nullptr;
+    QLabel* version_ = nullptr;
+    QToolButton* licenses_ = nullptr;
+    QPushButton* releaseNotes_ = nullptr;
+};
+
+} // namespace ruzedor::ui

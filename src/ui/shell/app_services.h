@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ui/shell/documents.h"
+#include "ui/shell/package_info.h"
+#include "ui/shell/page_factory.h"
+
+namespace ruzedor::app {
+class AppKeyboardNotifier;
+class AppThemeNotifier;
+} // namespace ruzedor::app
+
+namespace ruzedor::config {
+class AppState;
+}
+
+namespace ruzedor::ui {
+
+// What the pages need besides the application state; lives as long as the window.
+struct AppServices {
+    app::AppKeyboardNotifier& keyboardSettings;
+    app::AppThemeNotifier& themeSettings;
+    PackageInfo package;
+    UrlOpener openUrl;
+};
+
+// The page of every route: Home, the keymap editor, the device settings and the settings page.
+PageFactory defaultPageFactory(config::AppState& state, const AppServices& services);
+
+} // namespace ruzedor::ui

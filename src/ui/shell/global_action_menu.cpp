@@ -1,0 +1,130 @@
+#include "ui/shell/global_action_menu.h"
+
+#include "config/app_page_controller.h"
+#include "config/app_state.h"
+#include "config/device_config_editor.h"
+#include "config/ruzedor_config_notifier.h"
+#include "ui/dialogs/content_dialog.h"
+#include "ui/theme/icons.h"
+#include "ui/theme/theme_colors.h"
+
+#include <QEvent>
+#include <QMenu>
+
+namespace ruzedor::ui {
+
+GlobalActionMenu::GlobalActionMenu(config::AppState& state, QWidget* parent)
+    : QToolButton(parent)
+    , state_(state) {
+    //% "Menu"
+    setAccessibleName(qtTrId("shell.globalMenu.button"));
+    setToolTip(accessibleName());
+    setFixedSize(40, 36);
+    setIconSize(QSize(20, 20));
+    setPopupMode(QToolButton::InstantPopup);
+    menu_ = new QMenu(this);
+    //% "File"
+    file_ = menu_->addMenu(qtTrId("globalActionMenu.file.label"));
+    file_->setToolTipsVisible(true);
+    //% "Save"
+    save_ = addItem(file_, qtTrId("globalActionMenu.save.label"),
+                    //% "Save all settings being edited to a file."
+                    qtTrId("globalActionMenu.save.tooltip"), QStringLiteral("save"));
+    //% "Open"
+    open_ = addItem(file_, qtTrId("globalActionMenu.open.label"),
+                    //% "Restore all settings from a saved file."
+                    qtTrId("globalActionMenu.open.tooltip"), QStringLiteral("folder_open"));
+    //% "Keyboard"
+    keyboard_ = menu_->addMenu(qtTrId("globalActionMenu.keyboard.label"));
+    keyboard_->setToolTipsVisible(true);
+    //% "Upload All"
+    upload_ = addItem(keyboard_, qtTrId("globalActionMenu.keyboard.upload.label"),
+                      //% "Upload all settings being edited to the keyboard."
+                      qtTrId("globalActionMenu.keyboard.upload.tooltip"), QStringLiteral("arrow_upload"));
+    //% "Download All"
+    download_ =
+        addItem(keyboard_, qtTrId("globalActionMenu.keyboard.download.label"),
+                //% "Download all settings from the keyboard."
+                qtTrId("globalActionMenu.keyboard.download.tooltip"), QStringLiteral("arrow_download"));
+    keyboard_->addSeparator();
+    //% "Reset All"
+    reset_ = addItem(keyboard_, qtTrId("globalActionMenu.keyboard.reset.label"),
+                     //% "Reset all settings of the keyboard to the initial factory defaults."
+                     qtTrId("globalActionMenu.keyboard.reset.tooltip"), QStringLiteral("arrow_reset"));
+    setMenu(menu_);
+
+    config::AppPageController& controller = state_.controller();
+    connect(save_, &QAction::triggered, &controller, &config::AppPageController::saveFile);
+    connect(open_, &QAction::triggered, this, &GlobalActionMenu::openFile);
+    connect(upload_, &QAction::triggered, this, [this] {
+        //% "Upload all settings being edited to the connected keyboard."
+        confirmThen(qtTrId("globalActionMenu.keyboard.upload.dialog.button"),
+                    qtTrId("globalActionMenu.keyboard.upload.dialog.content"),
+                    [](config::AppState& s) { s.controller().uploadAll(); });
+    });
+    connect(download_, &QAction::triggered, this, [this] {
+        //% "Download all settings from the connected keyboard."
+        confirmThen(qtTrId("globalActionMenu.keyboard.download.dialog.button"),
+                    qtTrId("globalActionMenu.keyboard.download.dialog.content"),
+                    [](config::AppState& s) { s.controller().downloadAll(); });
+    });
+    connect(reset_, &QAction::triggered, this, [this] {
+        //% "Reset all settings of the connected keyboard to the initial factory defaults."
+        confirmThen(qtTrId("globalActionMenu.keyboard.reset.dialog.button"),
+                    qtTrId("globalActionMenu.keyboard.reset.dialog.content"),
+                    [](config::AppState& s) { s.controller().resetAll(); });
+    });
+    connect(&controller, &config::AppPageController::stateChanged, this, &GlobalActionMenu::refreshEnabled);
+    connect(&state_.loadedConfig(), &config::RuzedorConfigNotifier::isLoadedChanged, this,
+            &GlobalActionMenu::refreshEnabled);
+    refreshEnabled();
+    refreshIcons();
+}
+
+QAction* GlobalActionMenu::addItem(QMenu* menu, const QString& label, const QString& tooltip,
+                                   const QString& iconName) {
+    QAction* action = menu->addAction(label);
+    action->setToolTip(tooltip);
+    action->setStatusTip(tooltip);
+    action->setData(iconName);
+    return action;
+}
+
+void GlobalActionMenu::refreshEnabled() {
+    const bool loaded = state_.loadedConfig().isLoaded();
+    setEnabled(!state_.controller().isBusy());
+    save_->setEnabled(loaded);
+    upload_->setEnabled(loaded);
+    reset_->setEnabled(loaded);
+}
+
+void GlobalActionMenu::refreshIcons() {
+    const QColor color = currentTheme().text;
+    setIcon(tintedIcon(QStringLiteral("more_horizontal"), color, 20));
+    for (QAction* action : {save_, open_, upload_, download_, reset_}) {
+        action->setIcon(tintedIcon(action->data().toString(), color, 16));
+    }
+}
+
+void GlobalActionMenu::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange) {
+        refreshIcons();
+    }
+    QToolButton::changeEvent(event);
+}
+
+void GlobalActionMenu::openFile() {
+    if (state_.deviceConfigEditor().editStateIsDirty() && !confirmDiscardEdits(window())) {
+        return;
+    }
+    state_.controller().openFile();
+}
+
+void GlobalActionMenu::confirmThen(const QString& label, const QString& content,
+                                   void (*operation)(config::AppState&)) {
+    if (confirm(window(), label, content)) {
+        operation(state_);
+    }
+}
+
+} // namespace ruzedor::ui

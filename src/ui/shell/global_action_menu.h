@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QToolButton>
+
+class QAction;
+class QMenu;
+
+namespace ruzedor::config {
+class AppState;
+}
+
+namespace ruzedor::ui {
+
+// The title bar's menu button with the File (Save, Open) and Keyboard (Upload All, Download All,
+// Reset All) submenus. It asks the questions that precede an operation and starts the operation
+// on the page controller; the button is disabled while an operation runs.
+class GlobalActionMenu : public QToolButton {
+    Q_OBJECT
+public:
+    explicit GlobalActionMenu(config::AppState& state, QWidget* parent = nullptr);
+
+    QMenu* fileMenu() const { return file_; }
+    QMenu* keyboardMenu() const { return keyboard_; }
+    QAction* saveAction() const { return save_; }
+    QAction* openAction() const { return open_; }
+    QAction* uploadAllAction() const { return upload_; }
+    QAction* downloadAllAction() const { return download_; }
+    QAction* resetAllAction() const { return reset_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    QAction* addItem(QMenu* menu, const QString& label, const QString& tooltip, const QString& iconName);
+    void refreshEnabled();
+    void refreshIcons();
+    void openFile();
+    void confirmThen(const QString& label, const QString& content, void (*operation)(config::AppState&));
+
+    config::AppState& state_;
+    QMenu* menu_ = nullptr;
+    QMenu* file_ = nullptr;
+    QMenu* keyboard_ = nullptr;
+    QAction* save_ = nullptr;
+    QAction* open_ = nullptr;
+    QAction* upload_ = nullptr;
+    QAction* download_ = nullptr;
+    QAction* reset_ = nullptr;
+};
+
+} // namespace ruzedor::ui

@@ -1,0 +1,187 @@
+#include "ui/shell/root_navigation_page.h"
+
+#include "app/logging/log.h"
+#include "config/app_page_controller.h"
+#include "config/app_state.h"
+#include "config/ruzedor_config_notifier.h"
+#include "model/ruzedor_config.h"
+#include "ui/dialogs/content_dialog.h"
+#include "ui/shell/global_action_menu.h"
+#include "ui/shell/info_bar_presenter.h"
+#include "ui/shell/navigation_pane.h"
+#include "ui/shell/page_host.h"
+#include "ui/shell/router.h"
+#include "ui/shell/title_bar.h"
+#include "ui/widgets/busy_overlay.h"
+
+#include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+namespace ruzedor::ui {
+namespace {
+
+constexpr int successMilliseconds = 3000;
+constexpr int errorMilliseconds = 10000;
+// Below this window width the pane shows its icons only.
+constexpr int compactPaneBelowWidth = 1008;
+
+const QStringList& itemTargets() {
+    static const QStringList targets{routes::home, routes::keymap, routes::deviceConfig};
+    return targets;
+}
+
+const QStringList& footerTargets() {
+    static const QStringList targets{routes::settings};
+    return targets;
+}
+
+QString flag(bool value) {
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+} // namespace
+
+RootNavigationPage::RootNavigationPage(config::AppState& state, PageFactory factory, UrlOpener openUrl,
+                                       QWidget* parent)
+    : QWidget(parent)
+    , state_(state)
+    , router_(new Router(this))
+    , factory_(std::move(factory))
+    , openUrl_(std::move(openUrl)) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    titleBar_ = new TitleBar(true, this);
+    menu_ = new GlobalActionMenu(state_, titleBar_);
+    titleBar_->addTrailing(menu_);
+    column->addWidget(titleBar_);
+
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    pane_ = new NavigationPane(this);
+    //% "Home"
+    pane_->addItem(QStringLiteral("home"), qtTrId("rootNavigationPage.panel.home.title"));
+    //% "Keymap"
+    pane_->addItem(QStringLiteral("keyboard"), qtTrId("rootNavigationPage.panel.keymap.title"));
+    //% "Device"
+    pane_->addItem(QStringLiteral("keyboard_layout_split"),
+                   qtTrId("rootNavigationPage.panel.deviceConfig.title"));
+    //% "Application Settings"
+    pane_->addFooter(QStringLiteral("settings"), qtTrId("rootNavigationPage.panel.settings.title"));
+    //% "Docs"
+    pane_->addFooter(QStringLiteral("book_open"), qtTrId("common.hyperLinkText.docsSite"));
+    row->addWidget(pane_);
+    auto* body = new QWidget(this);
+    auto* bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    host_ = new PageHost(factory_, body);
+    bodyLayout->addWidget(host_);
+    //% "Communicating with Ruzedor. Do not disconnect the USB cable."
+    overlay_ = new BusyOverlay(qtTrId("common.loadingMessage"), body);
+    infoBars_ = new InfoBarPresenter(body);
+    row->addWidget(body, 1);
+    column->addLayout(row, 1);
+
+    connect(pane_, &NavigationPane::entryActivated, this, &RootNavigationPage::activateEntry);
+    connect(router_, &Router::locationChanged, this, &RootNavigationPage::showLocation);
+    config::RuzedorConfigNotifier& loaded = state_.loadedConfig();
+    connect(&loaded, &config::RuzedorConfigNotifier::isLoadedChanged, this,
+            &RootNavigationPage::refreshEntries);
+    connect(&loaded, &config::RuzedorConfigNotifier::configChanged, this,
+            &RootNavigationPage::onConfigChanged);
+    config::AppPageController& controller = state_.controller();
+    connect(&controller, &config::AppPageController::stateChanged, this,
+            &RootNavigationPage::onOperationState);
+    connect(&controller, &config::AppPageController::progress, overlay_, &BusyOverlay::setProgress);
+    refreshEntries();
+    showLocation(router_->location());
+}
+
+RootNavigationPage::~RootNavigationPage() = default;
+
+void RootNavigationPage::activateEntry(int index) {
+    switch (index) {
+    case home:
+        return router_->go(routes::home);
+    case keymap:
+        return router_->go(routes::keymap);
+    case deviceConfig:
+        return router_->go(routes::deviceConfig);
+    case settings:
+        return router_->go(routes::settings);
+    case docs:
+        openUrl_(extractBundledDocument(userGuideDocument, bundledDocumentFolder()));
+        return;
+    default:
+        return;
+    }
+}
+
+void RootNavigationPage::showLocation(const QString& path) {
+    host_->showRoute(path);
+    pane_->setSelectedIndex(selectedPaneIndex(path, itemTargets(), footerTargets()));
+}
+
+void RootNavigationPage::refreshEntries() {
+    const bool loaded = state_.loadedConfig().isLoaded();
+    pane_->setEntryEnabled(keymap, loaded);
+    pane_->setEntryEnabled(deviceConfig, loaded);
+}
+
+void RootNavigationPage::onConfigChanged() {
+    logging::debug(QStringLiteral("detect ruzedor config changed"));
+    if (router_->location() != routes::home) {
+        return;
+    }
+    if (state_.loadedConfig().config() == model::emptyConfig()) {
+        logging::warning(QStringLiteral("ruzedor config is maybe empty"));
+    }
+    logging::info(QStringLiteral("redirect to KeymapEditorPage"));
+    router_->go(routes::keymap);
+}
+
+void RootNavigationPage::onOperationState(const config::OperationState& state) {
+    logging::debug(QStringLiteral("Call AsyncValueUI by isLoading: ") + flag(state.isBusy()) +
+                   QStringLiteral(", hasError: ") + flag(state.isFailed()) + QStringLiteral(", hasValue: ") +
+                   flag(state.isDone()));
+    overlay_->setProgress(0, 0);
+    overlay_->setVisible(state.isBusy());
+    // Nothing behind the overlay takes the keyboard focus while an operation runs.
+    host_->setEnabled(!state.isBusy());
+    pane_->setEnabled(!state.isBusy());
+    if (state.isFailed() && state.error) {
+        const model::KeyboardException& error = *state.error;
+        logging::error(QStringLiteral("operation failed"), error.toString());
+        infoBars_->show(Severity::error, model::keyboardErrorMessage(error.kind()), error.detailText(),
+                        errorMilliseconds);
+    } else if (state.isDone()) {
+        //% "Success!"
+        infoBars_->show(Severity::success, qtTrId("shell.infoBar.success"), QString(), successMilliseconds);
+    }
+}
+
+bool RootNavigationPage::askQuit() {
+    if (quitQuestionOpen_) {
+        return false;
+    }
+    quitQuestionOpen_ = true;
+    //% "Quit"
+    ContentDialog dialog(qtTrId("common.widget.appQuit.title"),
+                         //% "Are you sure you want to quit the application?"
+                         qtTrId("common.widget.appQuit.content"),
+                         //% "Yes"
+                         qtTrId("common.widget.yes"),
+                         //% "Cancel"
+                         qtTrId("common.widget.cancel"), window());
+    const bool quit = dialog.exec() == QDialog::Accepted;
+    quitQuestionOpen_ = false;
+    return quit;
+}
+
+void RootNavigationPage::resizeEvent(QResizeEvent* event) {
+    pane_->setCompact(event->size().width() < compactPaneBelowWidth);
+    QWidget::resizeEvent(event);
+}
+
+} // namespace ruzedor::ui

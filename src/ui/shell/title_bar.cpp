@@ -1,0 +1,101 @@
+#include "ui/shell/title_bar.h"
+
+#include "ui/shell/window_buttons.h"
+#include "ui/theme/icons.h"
+#include "ui/theme/theme_colors.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QWindow>
+
+namespace ruzedor::ui {
+
+TitleBar::TitleBar(bool showIdentity, QWidget* parent)
+    : QWidget(parent) {
+    setProperty("role", QStringLiteral("titleBar"));
+    setAttribute(Qt::WA_StyledBackground);
+    setFixedHeight(50);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(12, 0, 0, 0);
+    row->setSpacing(10);
+    if (showIdentity) {
+        icon_ = new QLabel(this);
+        icon_->setFixedSize(24, 24);
+        row->addWidget(icon_);
+        auto* title = new QLabel(QStringLiteral("Ruzedor Tool"), this);
+        title->setProperty("role", QStringLiteral("appTitle"));
+        row->addWidget(title);
+        refreshIcon();
+    }
+    row->addStretch(1);
+    trailing_ = new QHBoxLayout;
+    trailing_->setSpacing(4);
+    row->addLayout(trailing_);
+    if (showIdentity) {
+        auto* divider = new QFrame(this);
+        divider->setProperty("role", QStringLiteral("vdivider"));
+        divider->setFixedHeight(24);
+        row->addWidget(divider);
+    }
+    buttons_ = new WindowButtons(this);
+    row->addWidget(buttons_);
+}
+
+void TitleBar::addTrailing(QWidget* widget) {
+    trailing_->addWidget(widget);
+}
+
+void TitleBar::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) {
+        return QWidget::mousePressEvent(event);
+    }
+    // Prefer the window manager's own move; fall back to moving the window ourselves.
+    QWindow* handle = window()->windowHandle();
+    if (handle != nullptr && handle->startSystemMove()) {
+        return;
+    }
+    dragging_ = true;
+    dragOffset_ = event->globalPosition().toPoint() - window()->frameGeometry().topLeft();
+}
+
+void TitleBar::mouseMoveEvent(QMouseEvent* event) {
+    if (dragging_ && !window()->isMaximized()) {
+        window()->move(event->globalPosition().toPoint() - dragOffset_);
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
+void TitleBar::mouseReleaseEvent(QMouseEvent* event) {
+    dragging_ = false;
+    QWidget::mouseReleaseEvent(event);
+}
+
+void TitleBar::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) {
+        window()->isMaximized() ? window()->showNormal() : window()->showMaximized();
+    }
+}
+
+void TitleBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange) {
+        refreshIcon();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TitleBar::refreshIcon() {
+    if (icon_ == nullptr) {
+        return;
+    }
+    const QIcon appIcon(QStringLiteral(":/icon/app_icon.svg"));
+    const QPixmap pixmap = appIcon.pixmap(QSize(24, 24), devicePixelRatioF());
+    // A glyph in the text colour stands in when the icon file cannot be loaded.
+    icon_->setPixmap(pixmap.isNull() ? tintedPixmap(QStringLiteral("keyboard"), 24, currentTheme().text,
+                                                    devicePixelRatioF())
+                                     : pixmap);
+}
+
+} // namespace ruzedor::ui

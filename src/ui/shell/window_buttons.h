@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QWidget>
+
+class QToolButton;
+
+namespace ruzedor::ui {
+
+// Minimize, maximize/restore and close for a window without a system title bar: a block 138 wide
+// and 50 high, glyphs in the theme's text colour on a transparent background.
+class WindowButtons : public QWidget {
+    Q_OBJECT
+public:
+    explicit WindowButtons(QWidget* parent = nullptr);
+
+    QToolButton* minimizeButton() const { return minimize_; }
+    QToolButton* maximizeButton() const { return maximize_; }
+    QToolButton* closeButton() const { return close_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void refresh();
+
+    QToolButton* minimize_ = nullptr;
+    QToolButton* maximize_ = nullptr;
+    QToolButton* close_ = nullptr;
+};
+
+} // namespace ruzedor::ui

@@ -1,0 +1,37 @@
+#include "ui/theme/icons.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+namespace ruzedor::ui {
+
+QPixmap tintedPixmap(const QString& name, int size, const QColor& color, qreal devicePixelRatio) {
+    QSvgRenderer renderer(QStringLiteral(":/icons/%1.svg").arg(name));
+    if (!renderer.isValid()) {
+        return {};
+    }
+    const int device = qRound(size * devicePixelRatio);
+    QPixmap pixmap(device, device);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    renderer.render(&painter, QRectF(0, 0, device, device));
+    // Keep the shape's alpha and replace its colour.
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(pixmap.rect(), color);
+    painter.end();
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+}
+
+QIcon tintedIcon(const QString& name, const QColor& color, int size) {
+    QIcon icon;
+    for (const qreal ratio : {1.0, 2.0}) {
+        icon.addPixmap(tintedPixmap(name, size, color, ratio), QIcon::Normal);
+        QColor disabled = color;
+        disabled.setAlphaF(0.4f);
+        icon.addPixmap(tintedPixmap(name, size, disabled, ratio), QIcon::Disabled);
+    }
+    return icon;
+}
+
+} // namespace ruzedor::ui

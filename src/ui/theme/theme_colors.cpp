@@ -1,0 +1,110 @@
+#include "ui/theme/theme_colors.h"
+
+#include <cmath>
+
+namespace ruzedor::ui {
+namespace {
+
+QColor mix(const QColor& a, const QColor& b, double t) {
+    return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
+                            static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            static_cast<float>(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
+double linear(double channel) {
+    return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+QColor hex(const char* text) {
+    return QColor(QString::fromLatin1(text));
+}
+
+std::array<SeverityColors, 4> lightSeverities(const QColor& accent) {
+    return {SeverityColors{hex("#F6F6F6"), accent}, SeverityColors{hex("#DFF6DD"), hex("#0F7B0F")},
+            SeverityColors{hex("#FFF4CE"), hex("#9D5D00")}, SeverityColors{hex("#FDE7E9"), hex("#C42B1C")}};
+}
+
+std::array<SeverityColors, 4> darkSeverities(const QColor& accent) {
+    return {SeverityColors{hex("#2D2D2D"), accent}, SeverityColors{hex("#393D1B"), hex("#6CCB5F")},
+            SeverityColors{hex("#433519"), hex("#FCE100")}, SeverityColors{hex("#442726"), hex("#FF99A4")}};
+}
+
+ThemeColors& storedTheme() {
+    static ThemeColors colors = makeThemeColors(false, shadesAround(hex("#F7630C")));
+    return colors;
+}
+
+} // namespace
+
+AccentShades shadesAround(const QColor& normal) {
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return {mix(normal, black, 0.45), mix(normal, black, 0.30), mix(normal, black, 0.15), normal,
+            mix(normal, white, 0.15), mix(normal, white, 0.30), mix(normal, white, 0.45)};
+}
+
+double relativeLuminance(const QColor& color) {
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
+}
+
+QColor readableOn(const QColor& fill) {
+    return relativeLuminance(fill) >= 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+SeverityColors ThemeColors::severity(Severity which) const {
+    return severities.at(static_cast<int>(which));
+}
+
+ThemeColors makeThemeColors(bool dark, const AccentShades& accent) {
+    ThemeColors c;
+    c.dark = dark;
+    c.accentShades = accent;
+    c.overlay = QColor(0x20, 0x20, 0x20, 204);
+    if (dark) {
+        c.window = hex("#202020");
+        c.pane = hex("#1C1C1C");
+        c.card = hex("#2B2B2B");
+        c.cardBorder = hex("#1D1D1D");
+        c.control = hex("#2D2D2D");
+        c.controlHover = hex("#323232");
+        c.controlPressed = hex("#272727");
+        c.controlBorder = hex("#3F3F3F");
+        c.text = hex("#FFFFFF");
+        c.secondaryText = hex("#C5C5C5");
+        c.disabledText = hex("#787878");
+        c.divider = hex("#3A3A3A");
+        c.accent = shade(accent, AccentShade::light);
+        c.accentHover = shade(accent, AccentShade::lighter);
+        c.accentPressed = shade(accent, AccentShade::normal);
+        c.severities = darkSeverities(c.accent);
+    } else {
+        c.window = hex("#F3F3F3");
+        c.pane = hex("#EBEBEB");
+        c.card = hex("#FBFBFB");
+        c.cardBorder = hex("#E5E5E5");
+        c.control = hex("#FFFFFF");
+        c.controlHover = hex("#F9F9F9");
+        c.controlPressed = hex("#F0F0F0");
+        c.controlBorder = hex("#D5D5D5");
+        c.text = hex("#1A1A1A");
+        c.secondaryText = hex("#5D5D5D");
+        c.disabledText = hex("#A0A0A0");
+        c.divider = hex("#E0E0E0");
+        c.accent = shade(accent, AccentShade::dark);
+        c.accentHover = shade(accent, AccentShade::normal);
+        c.accentPressed = shade(accent, AccentShade::darker);
+        c.severities = lightSeverities(c.accent);
+    }
+    c.onAccent = readableOn(c.accent);
+    return c;
+}
+
+const ThemeColors& currentTheme() {
+    return storedTheme();
+}
+
+void setCurrentTheme(const ThemeColors& colors) {
+    storedTheme() = colors;
+}
+
+} // namespace ruzedor::ui

@@ -1,0 +1,115 @@
+#include "ui/theme/theme_controller.h"
+
+#include "app/logging/log.h"
+#include "app/settings/app_theme_notifier.h"
+#include "ui/theme/platform_accent_source.h"
+#include "ui/theme/style_sheet.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QPalette>
+
+namespace ruzedor::ui {
+namespace {
+
+QColor toColor(const app::Rgb& rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+bool isDark(app::ThemeMode mode) {
+    switch (mode) {
+    case app::ThemeMode::light:
+        return false;
+    case app::ThemeMode::dark:
+        return true;
+    case app::ThemeMode::system:
+        break;
+    }
+    return platformPaletteIsDark();
+}
+
+} // namespace
+
+AccentShades toShades(const app::AccentPalette& palette) {
+    return {toColor(palette.darkest), toColor(palette.darker), toColor(palette.dark),
+            toColor(palette.normal),  toColor(palette.light),  toColor(palette.lighter),
+            toColor(palette.lightest)};
+}
+
+QPalette paletteFor(const ThemeColors& colors) {
+    QPalette palette;
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::Window, colors.window);
+        palette.setColor(group, QPalette::WindowText, colors.text);
+        palette.setColor(group, QPalette::Base, colors.control);
+        palette.setColor(group, QPalette::AlternateBase, colors.card);
+        palette.setColor(group, QPalette::Text, colors.text);
+        palette.setColor(group, QPalette::Button, colors.control);
+        palette.setColor(group, QPalette::ButtonText, colors.text);
+        palette.setColor(group, QPalette::Highlight, colors.accent);
+        palette.setColor(group, QPalette::HighlightedText, colors.onAccent);
+        palette.setColor(group, QPalette::ToolTipBase, colors.card);
+        palette.setColor(group, QPalette::ToolTipText, colors.text);
+        palette.setColor(group, QPalette::PlaceholderText, colors.secondaryText);
+        palette.setColor(group, QPalette::Mid, colors.controlBorder);
+        palette.setColor(group, QPalette::Link, colors.accent);
+    }
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, colors.disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Text, colors.disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, colors.disabledText);
+    palette.setColor(QPalette::Disabled, QPalette::Window, colors.window);
+    palette.setColor(QPalette::Disabled, QPalette::Base, colors.controlPressed);
+    palette.setColor(QPalette::Disabled, QPalette::Button, colors.controlPressed);
+    return palette;
+}
+
+ThemeController::ThemeController(app::AppThemeNotifier& settings, QObject* parent)
+    : QObject(parent)
+    , settings_(settings) {
+    connect(&settings_, &app::AppThemeNotifier::changed, this, &ThemeController::apply);
+    qApp->installEventFilter(this);
+    apply();
+}
+
+void ThemeController::watch(QWidget* window) {
+    windows_.emplace_back(window);
+    window->setPalette(paletteFor(currentTheme()));
+}
+
+bool ThemeController::eventFilter(QObject* watched, QEvent* event) {
+    // The platform changed its colours: the system accent (and, in system mode, light or dark)
+    // may have changed with them.
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+        logging::debug(QStringLiteral("platform palette changed"));
+        settings_.systemAccentColorChanged();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ThemeController::apply() {
+    const ThemeColors colors =
+        makeThemeColors(isDark(settings_.settings().themeMode), toShades(settings_.effectiveAccentColor()));
+    setCurrentTheme(colors);
+    const QPalette palette = paletteFor(colors);
+    for (const QPointer<QWidget>& window : windows_) {
+        if (window != nullptr) {
+            window->setPalette(palette);
+        }
+    }
+    qApp->setStyleSheet(styleSheetFor(colors));
+    Q_EMIT themeChanged();
+}
+
+bool loadBundledFonts() {
+    bool loaded = false;
+    for (const char* face :
+         {"Barlow_400Regular", "Barlow_500Medium", "Barlow_600SemiBold", "Barlow_700Bold"}) {
+        const int id =
+            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(face)));
+        loaded = loaded || id >= 0;
+    }
+    return loaded;
+}
+
+} // namespace ruzedor::ui

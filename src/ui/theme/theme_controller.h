@@ -1,0 +1,50 @@
+#pragma once
+
+#include "ui/theme/theme_colors.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+namespace ruzedor::app {
+class AppThemeNotifier;
+struct AccentPalette;
+} // namespace ruzedor::app
+
+namespace ruzedor::ui {
+
+AccentShades toShades(const app::AccentPalette& palette);
+
+// Applies the colour preferences to the whole application: the theme colours, the style sheet and
+// the palette of the watched windows. Follows the preferences and, in system mode, the platform's
+// palette and highlight colour.
+class ThemeController : public QObject {
+    Q_OBJECT
+public:
+    explicit ThemeController(app::AppThemeNotifier& settings, QObject* parent = nullptr);
+
+    // Gives `window` the theme's palette now and after every change.
+    void watch(QWidget* window);
+    const ThemeColors& colors() const { return currentTheme(); }
+
+Q_SIGNALS:
+    void themeChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void apply();
+
+    app::AppThemeNotifier& settings_;
+    std::vector<QPointer<QWidget>> windows_;
+};
+
+// The palette matching a theme's colours.
+QPalette paletteFor(const ThemeColors& colors);
+
+// Loads the bundled Barlow faces; returns false when none could be loaded.
+bool loadBundledFonts();
+
+} // namespace ruzedor::ui

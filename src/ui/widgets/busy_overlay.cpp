@@ -1,0 +1,141 @@
+#include "ui/widgets/busy_overlay.h"
+
+#include "ui/theme/theme_colors.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QProgressBar>
+#include <QSvgRenderer>
+#include <QVariantAnimation>
+#include <QVBoxLayout>
+
+namespace ruzedor::ui {
+
+// The loading logo, turning one full turn every 2 seconds while shown.
+class BusyOverlay::Spinner : public QWidget {
+public:
+    explicit Spinner(QWidget* parent)
+        : QWidget(parent)
+        , renderer_(QStringLiteral(":/icon/loading_logo.svg"), this)
+        , animation_(new QVariantAnimation(this)) {
+        setFixedSize(100, 100);
+        animation_->setStartValue(0.0);
+        animation_->setEndValue(360.0);
+        animation_->setDuration(2000);
+        animation_->setLoopCount(-1);
+        connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+            angle_ = value.toDouble();
+            update();
+        });
+    }
+    void start() { animation_->start(); }
+    void stop() { animation_->stop(); }
+    bool running() const { return animation_->state() == QAbstractAnimation::Running; }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.translate(width() / 2.0, height() / 2.0);
+        painter.rotate(angle_);
+        painter.translate(-width() / 2.0, -height() / 2.0);
+        renderer_.render(&painter, QRectF(rect()));
+    }
+
+private:
+    QSvgRenderer renderer_;
+    QVariantAnimation* animation_;
+    double angle_ = 0;
+};
+
+BusyOverlay::BusyOverlay(const QString& message, QWidget* parent)
+    : QWidget(parent) {
+    setAttribute(Qt::WA_NoMousePropagation);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* column = new QVBoxLayout(this);
+    column->setSpacing(24);
+    column->addStretch(1);
+    spinner_ = new Spinner(this);
+    column->addWidget(spinner_, 0, Qt::AlignHCenter);
+    message_ = new QLabel(message, this);
+    message_->setStyleSheet(QStringLiteral("color: white; font-size: 16px;"));
+    message_->setAlignment(Qt::AlignCenter);
+    message_->setWordWrap(true);
+    column->addWidget(message_, 0, Qt::AlignHCenter);
+    progress_ = new QProgressBar(this);
+    progress_->setTextVisible(false);
+    progress_->setFixedWidth(320);
+    progress_->setAccessibleName(message);
+    column->addWidget(progress_, 0, Qt::AlignHCenter);
+    progressText_ = new QLabel(this);
+    progressText_->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
+    column->addWidget(progressText_, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    setProgress(0, 0);
+    parent->installEventFilter(this);
+    setGeometry(parent->rect());
+    hide();
+}
+
+void BusyOverlay::setMessage(const QString& message) {
+    message_->setText(message);
+}
+
+QString BusyOverlay::message() const {
+    return message_->text();
+}
+
+void BusyOverlay::setProgress(int done, int planned) {
+    const bool known = planned > 0;
+    progress_->setVisible(known);
+    progressText_->setVisible(known);
+    if (known) {
+        progress_->setRange(0, planned);
+        progress_->setValue(qBound(0, done, planned));
+        progressText_->setText(qtTrId("shell.busy.progress").arg(progress_->value()).arg(planned));
+    }
+}
+
+bool BusyOverlay::progressVisible() const {
+    return !progress_->isHidden();
+}
+
+int BusyOverlay::progressValue() const {
+    return progress_->value();
+}
+
+int BusyOverlay::progressMaximum() const {
+    return progress_->maximum();
+}
+
+bool BusyOverlay::isAnimating() const {
+    return spinner_->running();
+}
+
+bool BusyOverlay::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void BusyOverlay::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), currentTheme().overlay);
+}
+
+void BusyOverlay::showEvent(QShowEvent* event) {
+    raise();
+    spinner_->start();
+    // Keep keyboard focus away from the covered page while busy.
+    setFocus(Qt::OtherFocusReason);
+    QWidget::showEvent(event);
+}
+
+void BusyOverlay::hideEvent(QHideEvent* event) {
+    spinner_->stop();
+    QWidget::hideEvent(event);
+}
+
+} // namespace ruzedor::ui

@@ -1,0 +1,79 @@
+#include "ui/widgets/expander.h"
+
+#include "ui/theme/icons.h"
+#include "ui/theme/theme_colors.h"
+#include "ui/widgets/settings_row.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace ruzedor::ui {
+
+Expander::Expander(const QString& title, const QString& description, QWidget* parent)
+    : QFrame(parent) {
+    setProperty("role", QStringLiteral("card"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    auto* header = new QWidget(this);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(16, 12, 8, 12);
+    headerRow->setSpacing(16);
+    headerRow->addWidget(makeTitleColumn(title, description, header, nullptr), 1);
+    headerControls_ = new QHBoxLayout;
+    headerControls_->setSpacing(12);
+    headerRow->addLayout(headerControls_);
+    toggle_ = new QToolButton(header);
+    toggle_->setCheckable(true);
+    toggle_->setAccessibleName(title);
+    toggle_->setToolTip(title);
+    headerRow->addWidget(toggle_, 0, Qt::AlignVCenter);
+    column->addWidget(header);
+
+    body_ = new QFrame(this);
+    bodyLayout_ = new QVBoxLayout(body_);
+    bodyLayout_->setContentsMargins(16, 16, 16, 16);
+    bodyLayout_->setSpacing(12);
+    auto* line = new QFrame(this);
+    line->setProperty("role", QStringLiteral("divider"));
+    column->addWidget(line);
+    column->addWidget(body_);
+    connect(toggle_, &QToolButton::toggled, this, [this, line](bool open) {
+        body_->setVisible(open);
+        line->setVisible(open);
+        refreshChevron();
+        Q_EMIT expandedChanged(open);
+    });
+    toggle_->setChecked(true);
+    refreshChevron();
+}
+
+void Expander::addHeaderControl(QWidget* control) {
+    headerControls_->addWidget(control, 0, Qt::AlignVCenter);
+}
+
+bool Expander::isExpanded() const {
+    return toggle_->isChecked();
+}
+
+void Expander::setExpanded(bool expanded) {
+    toggle_->setChecked(expanded);
+}
+
+void Expander::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange) {
+        refreshChevron();
+    }
+    QFrame::changeEvent(event);
+}
+
+void Expander::refreshChevron() {
+    toggle_->setIcon(tintedIcon(isExpanded() ? QStringLiteral("chevron_up") : QStringLiteral("chevron_down"),
+                                currentTheme().text, 16));
+}
+
+} // namespace ruzedor::ui

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QFrame>
+
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+class QVBoxLayout;
+
+namespace ruzedor::ui {
+
+// A card whose header (title, description, controls at the right and a chevron) opens and
+// closes a body underneath.
+class Expander : public QFrame {
+    Q_OBJECT
+public:
+    Expander(const QString& title, const QString& description, QWidget* parent = nullptr);
+
+    void addHeaderControl(QWidget* control);
+    // The body's layout; its inner margin is 16.
+    QVBoxLayout* bodyLayout() const { return bodyLayout_; }
+
+    bool isExpanded() const;
+    void setExpanded(bool expanded);
+    QToolButton* toggleButton() const { return toggle_; }
+
+Q_SIGNALS:
+    void expandedChanged(bool expanded);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void refreshChevron();
+
+    QHBoxLayout* headerControls_ = nullptr;
+    QToolButton* toggle_ = nullptr;
+    QFrame* body_ = nullptr;
+    QVBoxLayout* bodyLayout_ = nullptr;
+};
+
+} // namespace ruzedor::ui

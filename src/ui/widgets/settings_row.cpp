@@ -1,0 +1,53 @@
+#include "ui/widgets/settings_row.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace ruzedor::ui {
+
+QWidget* makeTitleColumn(const QString& title, const QString& description, QWidget* parent,
+                         QLabel** titleOut) {
+    auto* column = new QWidget(parent);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    auto* titleLabel = new QLabel(title, column);
+    titleLabel->setProperty("role", QStringLiteral("strong"));
+    titleLabel->setWordWrap(true);
+    layout->addWidget(titleLabel);
+    if (!description.isEmpty()) {
+        auto* descriptionLabel = new QLabel(description, column);
+        descriptionLabel->setProperty("role", QStringLiteral("secondary"));
+        descriptionLabel->setWordWrap(true);
+        layout->addWidget(descriptionLabel);
+    }
+    if (titleOut != nullptr) {
+        *titleOut = titleLabel;
+    }
+    return column;
+}
+
+SettingsRow::SettingsRow(const QString& title, const QString& description, QWidget* parent)
+    : QFrame(parent) {
+    setProperty("role", QStringLiteral("card"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 12, 16, 12);
+    row->setSpacing(16);
+    row->addWidget(makeTitleColumn(title, description, this, &title_), 1);
+    controls_ = new QHBoxLayout;
+    controls_->setSpacing(12);
+    row->addLayout(controls_);
+}
+
+void SettingsRow::addControl(QWidget* control) {
+    controls_->addWidget(control, 0, Qt::AlignVCenter);
+    if (title_->buddy() == nullptr) {
+        title_->setBuddy(control);
+        if (control->accessibleName().isEmpty()) {
+            control->setAccessibleName(title_->text());
+        }
+    }
+}
+
+} // namespace ruzedor::ui
