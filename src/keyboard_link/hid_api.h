@@ -21,7 +21,8 @@ struct HidApi {
     std::function<int(hid_device* device, int nonblock)> setNonblocking;
     std::function<int(hid_device* device, const unsigned char* data, std::size_t length)> write;
     // Blocks for at most `milliseconds`; 0 when nothing arrived, -1 on failure.
-    std::function<int(hid_device* device, unsigned char* data, std::size_t length, int milliseconds)> readTimeout;
+    std::function<int(hid_device* device, unsigned char* data, std::size_t length, int milliseconds)>
+        readTimeout;
     std::function<const wchar_t*(hid_device* device)> error;
     std::function<void(hid_device* device)> close;
 };

@@ -1,0 +1,154 @@
+#include "keyboard_link/hid_keyboard_service.h"
+
+#include "app/logging/log.h"
+#include "keyboard_link/hid_exception.h"
+#include "model/keyboard_error.h"
+
+#include <array>
+#include <cstring>
+#include <utility>
+
+namespace ruzedor::link {
+
+namespace {
+
+using model::KeyboardErrorType;
+using model::KeyboardException;
+
+KeyboardException hidFailure(const QString& detail) {
+    return KeyboardException(KeyboardErrorType::hidException, detail);
+}
+
+} // namespace
+
+HidKeyboardService::HidKeyboardService(HidApi api, std::shared_ptr<Clock> clock)
+    : HidKeyboardService(std::move(api), std::move(clock), Options{}) {}
+
+HidKeyboardService::HidKeyboardService(HidApi api, std::shared_ptr<Clock> clock, Options options)
+    : api_(std::move(api))
+    , clock_(std::move(clock))
+    , options_(std::move(options))
+    , lock_(clock_, lockWait) {
+    std::lock_guard guard(libraryMutex_);
+    if (api_.init() == -1) {
+        throw HidException(textFromWide(api_.error(nullptr)));
+    }
+    logging::debug(QStringLiteral("hid_init done"));
+}
+
+std::vector<HidDevice> HidKeyboardService::enumerate() const {
+    std::lock_guard guard(libraryMutex_);
+    hid_device_info* head = api_.enumerate(0, 0);
+    std::vector<HidDevice> devices = hidDevicesFromList(head);
+    api_.freeEnumeration(head);
+    return devices;
+}
+
+KeyboardConnection HidKeyboardService::openConnection() {
+    return open(OpenPurpose::read);
+}
+
+KeyboardConnection HidKeyboardService::openConnectionForWrite() {
+    return open(OpenPurpose::write);
+}
+
+KeyboardConnection HidKeyboardService::open(OpenPurpose purpose) {
+    HidDevice device = selectKeyboard(enumerate(), purpose);
+    std::optional<KeyboardLock::Lease> lease = lock_.acquire();
+    if (!lease) {
+        logging::warning(QStringLiteral("Can not acquire lock object"));
+        throw KeyboardException(KeyboardErrorType::deviceBusy);
+    }
+    logging::debug(QStringLiteral("get lock object:%1").arg(lease->id()));
+    // The lease's destructor gives the lock back if opening fails.
+    hid_device* handle = openDevice(device);
+    logging::debug(QStringLiteral("Device opened: ") + device.toString());
+    return KeyboardConnection(this, std::move(device), handle, std::move(*lease));
+}
+
+hid_device* HidKeyboardService::openDevice(const HidDevice& device) {
+    logging::debug(QStringLiteral("Open the device: vendorId %1, serialNumber %2, productName %3, path %4")
+                       .arg(device.vendorId)
+                       .arg(device.serialNumber, device.productName, device.path));
+    const QByteArray path = device.path.toUtf8();
+    std::lock_guard guard(libraryMutex_);
+    hid_device* handle = api_.openPath(path.constData());
+    if (handle != nullptr && api_.setNonblocking(handle, 1) != -1) {
+        logging::debug(QStringLiteral("Open the hid device successfully"));
+        return handle;
+    }
+    const QString libraryText = textFromWide(api_.error(nullptr));
+    if (handle != nullptr) {
+        api_.close(handle);
+    }
+    if (mentionsPermissionDenied(libraryText) || options_.accessDenied(path.toStdString())) {
+        throw hidFailure(permissionDeniedDetail(device.path));
+    }
+    throw hidFailure(HidException(libraryText).toString());
+}
+
+HidRawPacket HidKeyboardService::exchange(KeyboardConnection& connection, const HidRawPacket& request) {
+    if (!connection.isOpen()) {
+        throw std::logic_error("Device is not open.");
+    }
+    logging::trace(QStringLiteral("Write packet: ") + byteListText(request.data));
+    writeReport(connection.handle_, request);
+    HidRawPacket response = readReport(connection.handle_);
+    logging::trace(QStringLiteral("Read packet: ") + byteListText(response.data));
+    return response;
+}
+
+void HidKeyboardService::writeReport(hid_device* handle, const HidRawPacket& request) {
+    // Report id 0 first, then the 64 bytes.
+    std::array<unsigned char, reportSize + 1> buffer{};
+    std::memcpy(buffer.data() + 1, request.data.data(), reportSize);
+    std::size_t offset = 0;
+    while (offset < buffer.size()) {
+        const int written = api_.write(handle, buffer.data() + offset, buffer.size() - offset);
+        if (written <= 0) {
+            failWithDeviceError(handle);
+        }
+        offset += static_cast<std::size_t>(written);
+    }
+}
+
+HidRawPacket HidKeyboardService::readReport(hid_device* handle) {
+    HidRawPacket response;
+    std::size_t received = 0;
+    const auto deadline = clock_->now() + options_.responseTimeout;
+    while (received < reportSize) {
+        const auto remaining = std::chrono::ceil<std::chrono::milliseconds>(deadline - clock_->now());
+        const int count = remaining.count() > 0
+                              ? api_.readTimeout(handle, response.data.data() + received,
+                                                 reportSize - received, static_cast<int>(remaining.count()))
+                              : 0;
+        if (count < 0) {
+            failWithDeviceError(handle);
+        }
+        if (count == 0) {
+            // The read waited for the whole remaining time.
+            throw KeyboardException(KeyboardErrorType::timeout,
+                                    QStringLiteral("No response from the keyboard within %1 ms.")
+                                        .arg(options_.responseTimeout.count()));
+        }
+        received += static_cast<std::size_t>(count);
+    }
+    return response;
+}
+
+void HidKeyboardService::failWithDeviceError(hid_device* handle) const {
+    throw hidFailure(HidException(textFromWide(api_.error(handle))).toString());
+}
+
+void HidKeyboardService::closeConnection(KeyboardConnection& connection) noexcept {
+    if (hid_device* handle = std::exchange(connection.handle_, nullptr)) {
+        api_.close(handle);
+        logging::debug(QStringLiteral("Device closed."));
+    }
+    if (connection.lease_) {
+        logging::debug(QStringLiteral("release lock object:%1").arg(connection.lease_->id()));
+        connection.lease_.reset();
+    }
+}
+
+} // namespace ruzedor::link

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "keyboard_link/clock.h"
+#include "keyboard_link/device_access.h"
+#include "keyboard_link/device_discovery.h"
+#include "keyboard_link/hid_api.h"
+#include "keyboard_link/hid_device.h"
+#include "keyboard_link/hid_raw_packet.h"
+#include "keyboard_link/keyboard_connection.h"
+#include "keyboard_link/keyboard_lock.h"
+
+#include <chrono>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace ruzedor::link {
+
+// The keyboard's USB transport: finds the keyboard among the HID interfaces, serialises all
+// connections through the keyboard lock, and moves one request report and one response report
+// per exchange. Every call blocks; callers run them on a worker thread, never on the UI thread.
+class HidKeyboardService {
+public:
+    static constexpr std::chrono::milliseconds lockWait{3000};
+    // A keyboard answers within a few milliseconds; a second without an answer means it will not.
+    static constexpr std::chrono::milliseconds defaultResponseTimeout{1000};
+
+    struct Options {
+        std::chrono::milliseconds responseTimeout = defaultResponseTimeout;
+        // Consulted when an open fails, to tell a missing udev rule from other failures.
+        AccessProbe accessDenied = fileAccessDenied;
+    };
+
+    // Initialises the library; throws HidException with the library's text when it refuses.
+    HidKeyboardService(HidApi api, std::shared_ptr<Clock> clock);
+    HidKeyboardService(HidApi api, std::shared_ptr<Clock> clock, Options options);
+    HidKeyboardService(const HidKeyboardService&) = delete;
+    HidKeyboardService& operator=(const HidKeyboardService&) = delete;
+
+    // Every HID interface of the system, in the library's order.
+    std::vector<HidDevice> enumerate() const;
+
+    // The one supported keyboard, locked and opened, for reading. Throws model::KeyboardException
+    // (deviceNotFound, multipleDevices, deviceBusy, hidException).
+    KeyboardConnection openConnection();
+    // The same for writing and resetting: only the keyboard's own product id is accepted.
+    KeyboardConnection openConnectionForWrite();
+
+    // Sends `request` and returns the keyboard's response. Throws model::KeyboardException
+    // hidException when the library fails, timeout when no response arrives in time.
+    HidRawPacket exchange(KeyboardConnection& connection, const HidRawPacket& request);
+
+    // Closes the device and releases the lock; harmless on a connection already closed.
+    void closeConnection(KeyboardConnection& connection) noexcept;
+
+    Clock& clock() const { return *clock_; }
+    const std::shared_ptr<Clock>& sharedClock() const { return clock_; }
+    std::chrono::milliseconds responseTimeout() const { return options_.responseTimeout; }
+    KeyboardLock& keyboardLock() { return lock_; }
+
+private:
+    KeyboardConnection open(OpenPurpose purpose);
+    hid_device* openDevice(const HidDevice& device);
+    void writeReport(hid_device* handle, const HidRawPacket& request);
+    HidRawPacket readReport(hid_device* handle);
+    [[noreturn]] void failWithDeviceError(hid_device* handle) const;
+
+    HidApi api_;
+    std::shared_ptr<Clock> clock_;
+    Options options_;
+    KeyboardLock lock_;
+    // The library keeps its non-device error text in one global; enumeration and opening, which
+    // set it, run one at a time. Device calls are made only by the lock's holder.
+    mutable std::mutex libraryMutex_;
+};
+
+} // namespace ruzedor::link

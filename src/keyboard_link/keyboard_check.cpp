@@ -1,0 +1,38 @@
+#include "keyboard_link/keyboard_check.h"
+
+#include "app/logging/log.h"
+#include "keyboard_link/keyboard_commands.h"
+#include "model/keyboard_error.h"
+#include "model/keyboard_model_registry.h"
+
+namespace ruzedor::link {
+
+CheckedKeyboard checkKeyboard(KeyboardCommands& commands, std::optional<int> expectedProductCode) {
+    const Protocol protocol = commands.getProtocolVersion();
+    logging::info(protocol.toString());
+    if (protocol.version < 0 || protocol.version > maxSupportedProtocolVersion) {
+        throw model::KeyboardException(
+            model::KeyboardErrorType::protocolVersionError,
+            QStringLiteral("unsupported protocol version: %1").arg(protocol.version));
+    }
+
+    const model::FirmwareInfo firmware = commands.getFirmwareInfo();
+    logging::info(firmware.toString());
+    model::modelByProductCode(firmware.productCode);
+    if (expectedProductCode && *expectedProductCode != firmware.productCode) {
+        throw model::KeyboardException(model::KeyboardErrorType::notMatchedKeyboardModel,
+                                       QStringLiteral("Model %1 is specified, but connect keyboard is %2.")
+                                           .arg(*expectedProductCode)
+                                           .arg(firmware.productCode));
+    }
+
+    const model::KeymapSpecInfo spec = commands.getKeymapSpecInfo();
+    logging::info(spec.toString());
+    model::checkKeyboardSpec(spec);
+
+    const KeyboardStatusInfo status = commands.getKeyboardStatusInfo();
+    logging::info(status.toString());
+    return CheckedKeyboard{firmware, status};
+}
+
+} // namespace ruzedor::link

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/logging/log.h"
+#include "keyboard_link/clock.h"
+#include "keyboard_link/device_discovery.h"
+#include "keyboard_link/hid_keyboard_service.h"
+#include "keyboard_link/keyboard_check.h"
+#include "keyboard_link/keyboard_commands.h"
+#include "keyboard_link/operation_progress.h"
+
+#include <optional>
+#include <type_traits>
+
+namespace ruzedor::link {
+
+// How one operation talks to the keyboard.
+struct Conversation {
+    OpenPurpose purpose = OpenPurpose::read;
+    std::optional<int> expectedProductCode;
+    // Commands expected after the identity check, for the progress report.
+    int plannedCommands = 0;
+};
+
+// The frame every keyboard operation runs in: open (locking the keyboard), identity check, the
+// operation's own steps, close, and the elapsed-time line. The connection closes on every path;
+// a failure passes on unchanged.
+template <typename Steps>
+auto converse(HidKeyboardService& service, const Conversation& how, const ProgressCallback& callback,
+              Steps&& steps) {
+    Clock& clock = service.clock();
+    OperationProgress progress(callback);
+    progress.plan(plannedCheckCommands + how.plannedCommands);
+    // Reads time the open as well; writes and resets only their traffic.
+    auto start = clock.now();
+    KeyboardConnection connection =
+        how.purpose == OpenPurpose::read ? service.openConnection() : service.openConnectionForWrite();
+    if (how.purpose == OpenPurpose::write) {
+        start = clock.now();
+    }
+    KeyboardCommands commands(service, connection, progress);
+    checkKeyboard(commands, how.expectedProductCode);
+    const auto finish = [&] {
+        service.closeConnection(connection);
+        logging::info(QStringLiteral("Finished, %1 ms elapsed.").arg(elapsedMilliseconds(clock, start)));
+    };
+    if constexpr (std::is_void_v<std::invoke_result_t<Steps&, KeyboardCommands&>>) {
+        steps(commands);
+        finish();
+    } else {
+        auto result = steps(commands);
+        finish();
+        return result;
+    }
+}
+
+} // namespace ruzedor::link

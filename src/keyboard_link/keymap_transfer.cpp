@@ -1,0 +1,118 @@
+#include "keyboard_link/keymap_transfer.h"
+
+#include "app/logging/log.h"
+#include "keyboard_link/keyboard_commands.h"
+#include "keyboard_link/keyboard_connection.h"
+#include "keyboard_link/operation_progress.h"
+#include "keyboard_link/storage_wait.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace ruzedor::link {
+
+namespace {
+
+using model::BehaviorRaw;
+
+constexpr int chunkSize = BehaviorPacket::maxRecords;
+
+QString chunkTrace(int index, int offset, int count, const BehaviorPacket& packet) {
+    return QStringLiteral("%1, %2, %3: ").arg(index).arg(offset).arg(count) + packet.toString();
+}
+
+// Fills `length` bindings chunk by chunk from `readChunk(offset, count)`.
+std::vector<BehaviorRaw> readChunked(int index, int length,
+                                     const std::function<BehaviorPacket(int offset, int count)>& readChunk) {
+    std::vector<BehaviorRaw> bindings(static_cast<std::size_t>(std::max(length, 0)),
+                                      model::undefinedBehaviorRaw);
+    for (int offset = 0; offset < length; offset += chunkSize) {
+        const int count = std::min(chunkSize, length - offset);
+        const BehaviorPacket packet = readChunk(offset, count);
+        logging::trace(chunkTrace(index, offset, count, packet));
+        const auto copied = std::min(packet.raws.size(), bindings.size() - static_cast<std::size_t>(offset));
+        std::copy_n(packet.raws.begin(), copied, bindings.begin() + offset);
+    }
+    return bindings;
+}
+
+void writeChunked(int index, const std::vector<BehaviorRaw>& bindings,
+                  const std::function<void(int offset, const BehaviorPacket& packet)>& writeChunk) {
+    const auto length = static_cast<int>(bindings.size());
+    for (int offset = 0; offset < length; offset += chunkSize) {
+        const int count = std::min(chunkSize, length - offset);
+        const BehaviorPacket packet{{bindings.begin() + offset, bindings.begin() + offset + count}};
+        logging::trace(chunkTrace(index, offset, count, packet));
+        writeChunk(offset, packet);
+    }
+}
+
+} // namespace
+
+int chunkCount(int length) {
+    return length > 0 ? (length + chunkSize - 1) / chunkSize : 0;
+}
+
+int plannedKeymapReadCommands(int layerCount, int keymapLength, int macroCount) {
+    return 1 + layerCount * chunkCount(keymapLength) + macroCount;
+}
+
+model::Keymap readKeymapFrom(KeyboardCommands& commands) {
+    logging::info(QStringLiteral("Read keymap from ") + commands.connection().toString());
+    const model::KeymapSpecInfo spec = commands.getKeymapSpecInfo();
+    model::Keymap keymap;
+    for (int layer = 0; layer < spec.layerCount; ++layer) {
+        keymap.layerMap[layer] = readChunked(layer, spec.keymapLength, [&](int offset, int count) {
+            return commands.getLayer(layer, offset, count);
+        });
+    }
+    logging::info(QStringLiteral("Load %1 layers successfully.").arg(keymap.layerMap.size()));
+    for (int macro = 0; macro < spec.macroCount; ++macro) {
+        const model::MacroConfig config = commands.getMacroConfig(macro);
+        logging::trace(QStringLiteral("macro config:%1 ").arg(macro) + config.toString());
+        commands.progress().plan(chunkCount(config.bindingsCount));
+        keymap.macroMap[macro] =
+            model::MacroInfo{config, readChunked(macro, config.bindingsCount, [&](int offset, int count) {
+                                 return commands.getMacro(macro, offset, count);
+                             })};
+    }
+    logging::info(QStringLiteral("Load %1 macros successfully.").arg(keymap.macroMap.size()));
+    logging::trace(keymap.toString());
+    return keymap;
+}
+
+int plannedKeymapWriteCommands(const model::Keymap& keymap) {
+    int commands = 1; // the save command
+    for (const auto& [index, bindings] : keymap.layerMap) {
+        commands += chunkCount(static_cast<int>(bindings.size()));
+    }
+    for (const auto& [index, macro] : keymap.macroMap) {
+        commands += 1 + chunkCount(static_cast<int>(macro.bindings.size()));
+    }
+    return commands;
+}
+
+void writeKeymapTo(KeyboardCommands& commands, const model::Keymap& keymap) {
+    logging::info(QStringLiteral("Write keymap to ") + commands.connection().toString());
+    logging::trace(keymap.toString());
+    for (const auto& [layer, bindings] : keymap.layerMap) {
+        writeChunked(layer, bindings, [&](int offset, const BehaviorPacket& packet) {
+            commands.setLayer(layer, offset, packet);
+        });
+    }
+    for (const auto& [macro, info] : keymap.macroMap) {
+        // The count sent is the list's own length, never a stored count that may disagree with it.
+        commands.setMacroConfig(macro,
+                                model::MacroConfig{.bindingsCount = static_cast<int>(info.bindings.size()),
+                                                   .defaultTapMs = info.config.defaultTapMs,
+                                                   .defaultWaitMs = info.config.defaultWaitMs});
+        writeChunked(macro, info.bindings, [&](int offset, const BehaviorPacket& packet) {
+            commands.setMacro(macro, offset, packet);
+        });
+    }
+    logging::info(QStringLiteral("Finished, and save to storage."));
+    commands.keymapSettingsSave();
+    waitForStorage(commands);
+}
+
+} // namespace ruzedor::link

@@ -1,0 +1,41 @@
+#include "keyboard_link/storage_wait.h"
+
+#include "app/logging/log.h"
+#include "keyboard_link/clock.h"
+#include "keyboard_link/keyboard_commands.h"
+#include "keyboard_link/operation_progress.h"
+#include "model/keyboard_error.h"
+
+namespace ruzedor::link {
+
+void waitForStorage(KeyboardCommands& commands) {
+    KeymapSettingsStatus status;
+    for (int query = 1; query <= storagePollLimit; ++query) {
+        commands.clock().sleepFor(storagePollPause);
+        status = commands.getKeymapSettingsStatus();
+        logging::info(status.toString());
+        if (status.busy == 0) {
+            break;
+        }
+        if (query < storagePollLimit) {
+            commands.progress().plan(1);
+        }
+    }
+    if (status.busy != 0) {
+        logging::warning(QStringLiteral("Storage busy status timeout occurred."));
+        throw model::KeyboardException(
+            model::KeyboardErrorType::timeout,
+            QStringLiteral(
+                "Storage did not finish: the keyboard was still busy after %1 status queries %2 ms apart. ")
+                    .arg(storagePollLimit)
+                    .arg(storagePollPause.count()) +
+                status.toString());
+    }
+    if (status.saveError != 0) {
+        throw model::KeyboardException(model::KeyboardErrorType::storageError,
+                                       QStringLiteral("The keyboard reported a save error: ") +
+                                           status.toString());
+    }
+}
+
+} // namespace ruzedor::link
