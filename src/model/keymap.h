@@ -15,8 +15,8 @@ struct Keymap {
     using LayerMap = std::map<int, std::vector<BehaviorRaw>>;
     using MacroMap = std::map<int, MacroInfo>;
 
-    LayerMap layerMap;
-    MacroMap macroMap;
+    LayerMap layerMap{};
+    MacroMap macroMap{};
 
     friend bool operator==(const Keymap&, const Keymap&) = default;
 

@@ -10,8 +10,8 @@ namespace ruzedor::model {
 
 // One macro: its configuration and its steps in order.
 struct MacroInfo {
-    MacroConfig config;
-    std::vector<BehaviorRaw> bindings;
+    MacroConfig config{};
+    std::vector<BehaviorRaw> bindings{};
 
     friend bool operator==(const MacroInfo&, const MacroInfo&) = default;
 

@@ -10,9 +10,9 @@ namespace ruzedor::model {
 
 // One whole keyboard configuration: where it came from, the keymap and the device settings.
 struct RuzedorConfig {
-    FirmwareInfo firmware;
-    Keymap keymap;
-    DeviceConfig deviceConfig;
+    FirmwareInfo firmware{};
+    Keymap keymap{};
+    DeviceConfig deviceConfig{};
 
     friend bool operator==(const RuzedorConfig&, const RuzedorConfig&) = default;
 
