@@ -2,6 +2,7 @@
 
 #include "model/behavior_overloaded.h"
 #include "model/hid_key_table.h"
+#include "model/keyboard_model.h"
 
 namespace ruzedor::model {
 
@@ -49,6 +50,14 @@ std::vector<BehaviorType> supportedKinds(const BehaviorSupportPredicate& isBehav
         }
     }
     return kinds;
+}
+
+std::vector<BehaviorType> supportedKinds(const KeyboardFeatures& features) {
+    return supportedKinds(supportPredicateOf(features));
+}
+
+BehaviorSupportPredicate supportPredicateOf(const KeyboardFeatures& features) {
+    return [features](int kindId) { return features.isBehaviorSupported(kindId); };
 }
 
 } // namespace ruzedor::model

@@ -8,6 +8,8 @@
 
 namespace ruzedor::model {
 
+struct KeyboardFeatures;
+
 // Answers for a kind id whether the keyboard's firmware supports that kind.
 using BehaviorSupportPredicate = std::function<bool(int kindId)>;
 
@@ -21,5 +23,9 @@ bool isKeyInError(const KeyStroke& key);
 
 // All kinds in id order, without those the predicate rejects.
 std::vector<BehaviorType> supportedKinds(const BehaviorSupportPredicate& isBehaviorSupported);
+std::vector<BehaviorType> supportedKinds(const KeyboardFeatures& features);
+
+// The features' support check as a predicate.
+BehaviorSupportPredicate supportPredicateOf(const KeyboardFeatures& features);
 
 } // namespace ruzedor::model

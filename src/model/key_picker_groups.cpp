@@ -124,6 +124,10 @@ CategorizedKeyMap categorizedKeyMapAll(const BehaviorSupportPredicate& isBehavio
     };
 }
 
+CategorizedKeyMap categorizedKeyMapAll(const KeyboardFeatures& features) {
+    return categorizedKeyMapAll(supportPredicateOf(features));
+}
+
 const KeyGroup* findKeyGroup(const CategorizedKeyMap& map, KeyGroupCategory category, const QString& name) {
     const auto groups = map.find(category);
     if (groups == map.end()) {

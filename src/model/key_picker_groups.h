@@ -29,6 +29,7 @@ inline constexpr int pickerColumns = 22;
 // All picker groups; the keyboard, bluetooth and outputs groups and the mouse buttons appear
 // only for kinds the predicate accepts.
 CategorizedKeyMap categorizedKeyMapAll(const BehaviorSupportPredicate& isBehaviorSupported);
+CategorizedKeyMap categorizedKeyMapAll(const KeyboardFeatures& features);
 
 // The group of that name in a category; nullptr when absent.
 const KeyGroup* findKeyGroup(const CategorizedKeyMap& map, KeyGroupCategory category, const QString& name);
