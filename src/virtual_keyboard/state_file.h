@@ -1,0 +1,21 @@
+#pragma once
+
+#include "virtual_keyboard/keyboard_state.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace ruzedor::vk {
+
+// A state file that cannot be read (missing, not JSON, values of the wrong type or range) or
+// written. The message names the file and the fault.
+class StateFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+KeyboardState loadStateFile(const std::filesystem::path& path);
+// Replaces the file as a whole, so a crash while writing never leaves half a state behind.
+void saveStateFile(const std::filesystem::path& path, const KeyboardState& state);
+
+} // namespace ruzedor::vk

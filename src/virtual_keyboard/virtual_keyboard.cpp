@@ -1,0 +1,156 @@
+#include "virtual_keyboard/virtual_keyboard.h"
+
+#include "app/logging/log.h"
+#include "virtual_keyboard/state_file.h"
+
+namespace ruzedor::vk {
+
+namespace {
+
+std::shared_ptr<Clock> orSteadyClock(std::shared_ptr<Clock> clock) {
+    return clock ? std::move(clock) : std::make_shared<SteadyClock>();
+}
+
+std::size_t echoByte(EchoField field) {
+    switch (field) {
+    case EchoField::commandId:
+        return 0;
+    case EchoField::index:
+        return 1;
+    case EchoField::offset:
+        return 2;
+    case EchoField::count:
+        return 3;
+    }
+    return 0;
+}
+
+} // namespace
+
+VirtualKeyboard::VirtualKeyboard(KeyboardState state, std::shared_ptr<Clock> clock)
+    : clock_(orSteadyClock(std::move(clock)))
+    , firmware_(state, clock_->now()) {
+    // Runs inside receive(), with the mutex already held.
+    firmware_.setStorageWriter([this](const KeyboardState& stored) { return writeStateFile(stored); });
+}
+
+std::shared_ptr<VirtualKeyboard> VirtualKeyboard::fromStateFile(const std::filesystem::path& path,
+                                                                std::shared_ptr<Clock> clock) {
+    std::error_code error;
+    const bool exists = std::filesystem::exists(path, error);
+    auto keyboard =
+        std::make_shared<VirtualKeyboard>(exists ? loadStateFile(path) : factoryState(), std::move(clock));
+    const std::lock_guard lock(keyboard->mutex_);
+    keyboard->stateFile_ = path;
+    return keyboard;
+}
+
+void VirtualKeyboard::attachStateFile(const std::filesystem::path& path) {
+    const std::lock_guard lock(mutex_);
+    saveStateFile(path, firmware_.storedState());
+    stateFile_ = path;
+}
+
+std::optional<std::filesystem::path> VirtualKeyboard::stateFile() const {
+    const std::lock_guard lock(mutex_);
+    return stateFile_;
+}
+
+std::optional<Report> VirtualKeyboard::receive(const Report& request) {
+    const std::lock_guard lock(mutex_);
+    if (!pluggedInLocked()) {
+        return std::nullopt;
+    }
+    received_.push_back({request[0], request});
+    const Faults& faults = firmware_.faults();
+    if (faults.unansweredCommand && faults.unansweredCommand->matches(request[0], request[1])) {
+        return std::nullopt;
+    }
+    Report answer = firmware_.answer(request, clock_->now());
+    if (faults.wrongEcho && faults.wrongEcho->command.matches(request[0], request[1])) {
+        ++answer[echoByte(faults.wrongEcho->field)];
+    }
+    return answer;
+}
+
+void VirtualKeyboard::answerRead() {
+    const std::lock_guard lock(mutex_);
+    ++answersRead_;
+}
+
+bool VirtualKeyboard::isPluggedIn() const {
+    const std::lock_guard lock(mutex_);
+    return pluggedInLocked();
+}
+
+bool VirtualKeyboard::pluggedInLocked() const {
+    const std::optional<int>& limit = firmware_.faults().disconnectAfterAnswers;
+    return !limit || answersRead_ < *limit;
+}
+
+std::chrono::milliseconds VirtualKeyboard::responseDelay() const {
+    const std::lock_guard lock(mutex_);
+    return firmware_.faults().responseDelay;
+}
+
+std::vector<ReceivedReport> VirtualKeyboard::received() const {
+    const std::lock_guard lock(mutex_);
+    return received_;
+}
+
+void VirtualKeyboard::clearReceived() {
+    const std::lock_guard lock(mutex_);
+    received_.clear();
+}
+
+model::Keymap VirtualKeyboard::workingKeymap() const {
+    const std::lock_guard lock(mutex_);
+    return firmware_.workingKeymap();
+}
+
+model::Keymap VirtualKeyboard::storedKeymap() const {
+    const std::lock_guard lock(mutex_);
+    return firmware_.storedKeymap();
+}
+
+model::DeviceConfig VirtualKeyboard::deviceConfig() const {
+    const std::lock_guard lock(mutex_);
+    return firmware_.storedState().deviceConfig;
+}
+
+KeyboardState VirtualKeyboard::storedState() const {
+    const std::lock_guard lock(mutex_);
+    return firmware_.storedState();
+}
+
+Faults VirtualKeyboard::faults() const {
+    const std::lock_guard lock(mutex_);
+    return firmware_.faults();
+}
+
+void VirtualKeyboard::setFaults(const Faults& faults) {
+    const std::lock_guard lock(mutex_);
+    firmware_.setFaults(faults);
+    answersRead_ = 0;
+}
+
+void VirtualKeyboard::setBatteryLevels(std::uint8_t left, std::uint8_t right) {
+    const std::lock_guard lock(mutex_);
+    firmware_.setBatteryLevels(left, right);
+}
+
+bool VirtualKeyboard::writeStateFile(const KeyboardState& state) const {
+    if (!stateFile_) {
+        return true;
+    }
+    try {
+        saveStateFile(*stateFile_, state);
+        return true;
+    } catch (const StateFileError& error) {
+        logging::warning(QStringLiteral("Virtual keyboard could not keep its state: ") +
+                         QString::fromStdString(error.what()));
+        return false;
+    }
+}
+
+} // namespace ruzedor::vk

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "virtual_keyboard/clock.h"
+#include "virtual_keyboard/keyboard_firmware.h"
+#include "virtual_keyboard/keyboard_state.h"
+#include "virtual_keyboard/report_bytes.h"
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <vector>
+
+namespace ruzedor::vk {
+
+// One request as the keyboard received it, in arrival order.
+struct ReceivedReport {
+    std::uint8_t commandId = 0;
+    Report data{};
+
+    friend bool operator==(const ReceivedReport&, const ReceivedReport&) = default;
+};
+
+// A Ruzedor keyboard in memory: its firmware's answers, its flash (optionally kept in a state file
+// so it survives restarts) and the faults that make it misbehave. Thread-safe: the transport
+// talks to it from a worker thread while tests inspect it from another.
+class VirtualKeyboard {
+public:
+    // `clock` defaults to real time.
+    explicit VirtualKeyboard(KeyboardState state = factoryState(), std::shared_ptr<Clock> clock = nullptr);
+
+    // Starts from the state file, or from the factory state when the file does not exist yet, and
+    // writes every store back to it. Throws StateFileError when the file cannot be read.
+    static std::shared_ptr<VirtualKeyboard> fromStateFile(const std::filesystem::path& path,
+                                                          std::shared_ptr<Clock> clock = nullptr);
+
+    // Writes every later store to `path` (the current stored state is written at once).
+    // Throws StateFileError when it cannot be written.
+    void attachStateFile(const std::filesystem::path& path);
+    std::optional<std::filesystem::path> stateFile() const;
+
+    // One request arriving over USB: recorded, then answered (none when the keyboard stays silent
+    // or is unplugged).
+    std::optional<Report> receive(const Report& request);
+    // The transport read one answer; counts toward a pulled cable.
+    void answerRead();
+    bool isPluggedIn() const;
+    std::chrono::milliseconds responseDelay() const;
+    Clock& clock() const { return *clock_; }
+    std::shared_ptr<Clock> sharedClock() const { return clock_; }
+
+    std::vector<ReceivedReport> received() const;
+    void clearReceived();
+
+    model::Keymap workingKeymap() const;
+    model::Keymap storedKeymap() const;
+    model::DeviceConfig deviceConfig() const;
+    // What the flash holds, as a state file would hold it.
+    KeyboardState storedState() const;
+
+    Faults faults() const;
+    // Also restarts the count of answers toward a pulled cable.
+    void setFaults(const Faults& faults);
+    void setBatteryLevels(std::uint8_t left, std::uint8_t right);
+
+private:
+    bool pluggedInLocked() const;
+    bool writeStateFile(const KeyboardState& state) const;
+
+    mutable std::mutex mutex_;
+    std::shared_ptr<Clock> clock_;
+    KeyboardFirmware firmware_;
+    std::vector<ReceivedReport> received_;
+    int answersRead_ = 0;
+    std::optional<std::filesystem::path> stateFile_;
+};
+
+} // namespace ruzedor::vk
