@@ -8,7 +8,9 @@ namespace ruzedor::logging {
 namespace {
 
 struct Registry {
-    std::mutex mutex;
+    // Recursive: a fatal error raised while a sink writes (std::terminate, a Qt fatal message) logs again
+    // on the same thread, and that must not deadlock.
+    std::recursive_mutex mutex;
     std::vector<std::shared_ptr<LogSink>> sinks;
 };
 
@@ -75,7 +77,9 @@ ScopedLogCapture::ScopedLogCapture()
     addSink(sink_);
 }
 
-ScopedLogCapture::~ScopedLogCapture() { removeSink(sink_); }
+ScopedLogCapture::~ScopedLogCapture() {
+    removeSink(sink_);
+}
 
 std::vector<LogRecord> ScopedLogCapture::records() const {
     std::lock_guard lock(sink_->mutex);
@@ -84,9 +88,10 @@ std::vector<LogRecord> ScopedLogCapture::records() const {
 
 int ScopedLogCapture::count(Level level, const QString& messagePrefix) const {
     std::lock_guard lock(sink_->mutex);
-    return static_cast<int>(std::count_if(sink_->records.begin(), sink_->records.end(), [&](const LogRecord& r) {
-        return r.level == level && r.message.startsWith(messagePrefix);
-    }));
+    return static_cast<int>(
+        std::count_if(sink_->records.begin(), sink_->records.end(), [&](const LogRecord& r) {
+            return r.level == level && r.message.startsWith(messagePrefix);
+        }));
 }
 
 bool ScopedLogCapture::contains(Level level, const QString& messagePrefix) const {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include <functional>
 #include <memory>
+#include <QString>
 #include <vector>
 
 // The process-wide application logger. Every layer logs through these functions;
@@ -36,11 +35,21 @@ void removeSink(const std::shared_ptr<LogSink>& sink);
 
 void log(Level level, const QString& message, const QString& error = {}, const QString& stackTrace = {});
 
-inline void trace(const QString& message) { log(Level::trace, message); }
-inline void debug(const QString& message) { log(Level::debug, message); }
-inline void info(const QString& message) { log(Level::info, message); }
-inline void warning(const QString& message) { log(Level::warning, message); }
-inline void error(const QString& message, const QString& errorText = {}) { log(Level::error, message, errorText); }
+inline void trace(const QString& message) {
+    log(Level::trace, message);
+}
+inline void debug(const QString& message) {
+    log(Level::debug, message);
+}
+inline void info(const QString& message) {
+    log(Level::info, message);
+}
+inline void warning(const QString& message) {
+    log(Level::warning, message);
+}
+inline void error(const QString& message, const QString& errorText = {}) {
+    log(Level::error, message, errorText);
+}
 inline void fatal(const QString& message, const QString& errorText = {}, const QString& stackTrace = {}) {
     log(Level::fatal, message, errorText, stackTrace);
 }

@@ -1,29 +1,11 @@
 #include "app/settings/app_keyboard_notifier.h"
 
-#include "app/logging/log.h"
-#include "app/settings/settings_json.h"
-
 namespace ruzedor::app {
-
-namespace {
-
-AppKeyboardSettings loadOrDefaults(const AppKeyboardSettingsRepository& repository) {
-    try {
-        return repository.load();
-    } catch (const SettingsDecodeError& e) {
-        logging::log(logging::Level::warning,
-                     QStringLiteral("The stored keyboard settings cannot be read, using the defaults."),
-                     QString::fromUtf8(e.what()));
-        return {};
-    }
-}
-
-} // namespace
 
 AppKeyboardNotifier::AppKeyboardNotifier(AppKeyboardSettingsRepository repository, QObject* parent)
     : QObject(parent)
     , repository_(repository)
-    , settings_(loadOrDefaults(repository_)) {}
+    , settings_(loadOrDefaults(repository_, "keyboard")) {}
 
 void AppKeyboardNotifier::setPlatform(AppKeyboardPlatform platform) {
     AppKeyboardSettings next = settings_;

@@ -1,24 +1,8 @@
 #include "app/settings/app_theme_notifier.h"
 
 #include "app/logging/log.h"
-#include "app/settings/settings_json.h"
 
 namespace ruzedor::app {
-
-namespace {
-
-AppThemeSettings loadOrDefaults(const AppThemeSettingsRepository& repository) {
-    try {
-        return repository.load();
-    } catch (const SettingsDecodeError& e) {
-        logging::log(logging::Level::warning,
-                     QStringLiteral("The stored theme settings cannot be read, using the defaults."),
-                     QString::fromUtf8(e.what()));
-        return {};
-    }
-}
-
-} // namespace
 
 AppThemeNotifier::AppThemeNotifier(AppThemeSettingsRepository repository,
                                    SystemAccentColorSource& accentSource, QObject* parent)
@@ -27,7 +11,7 @@ AppThemeNotifier::AppThemeNotifier(AppThemeSettingsRepository repository,
     , accentSource_(accentSource) {
     readSystemAccent();
     logging::debug(QStringLiteral("System accent color is ") + systemPalette_.normal.hexText());
-    settings_ = loadOrDefaults(repository_);
+    settings_ = loadOrDefaults(repository_, "theme");
 }
 
 AccentPalette AppThemeNotifier::effectiveAccentColor() const {

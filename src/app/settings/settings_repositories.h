@@ -1,7 +1,9 @@
 #pragma once
 
+#include "app/logging/log.h"
 #include "app/settings/app_keyboard_settings.h"
 #include "app/settings/app_theme_settings.h"
+#include "app/settings/settings_json.h"
 
 class QSettings;
 
@@ -34,5 +36,20 @@ public:
 private:
     QSettings& store_;
 };
+
+// The stored record, or the defaults (with a warning in the log) when the stored text cannot be read:
+// a damaged preference must not keep the tool from starting.
+template <typename Repository>
+auto loadOrDefaults(const Repository& repository, const char* what) -> decltype(repository.load()) {
+    try {
+        return repository.load();
+    } catch (const SettingsDecodeError& e) {
+        logging::log(logging::Level::warning,
+                     QStringLiteral("The stored %1 settings cannot be read, using the defaults.")
+                         .arg(QLatin1String(what)),
+                     QString::fromUtf8(e.what()));
+        return {};
+    }
+}
 
 } // namespace ruzedor::app
