@@ -1,0 +1,19 @@
+#pragma once
+
+#include "config/config_file.h"
+
+#include <QByteArray>
+
+namespace ruzedor::config {
+
+// The file's bytes: compact JSON, ASCII only (no byte-order mark, no trailing newline), keys in
+// the order toolVersion, config{firmware, keymap, deviceConfig}.
+QByteArray encodeConfigFile(const ConfigFile& file);
+
+// Reads a file's bytes as UTF-8 JSON. Any document that is not a configuration file (a syntax
+// error, a value of the wrong type, a missing "toolVersion" or "config", a malformed map key or a
+// number that does not fit its field) fails with KeyboardException jsonParseError and the
+// decoder's message as detail.
+ConfigFile decodeConfigFile(const QByteArray& bytes);
+
+} // namespace ruzedor::config

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "config/file_dialogs.h"
+#include "model/ruzedor_config.h"
+
+#include <functional>
+#include <memory>
+#include <QDateTime>
+#include <QString>
+#include <stdexcept>
+#include <vector>
+
+namespace ruzedor::config {
+
+// The file could not be read or written (permissions, a full disk, a path that is a folder).
+// The message names the path and the system's reason.
+class FileAccessError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Backup files of whole configurations. Calls run on the caller's thread (they show dialogs);
+// failures are KeyboardExceptions, except FileAccessError for the file system itself. A failed
+// call changes nothing, and a failed save leaves an existing file as it was.
+class RuzedorConfigFileRepository {
+public:
+    using Clock = std::function<QDateTime()>;
+
+    // `toolVersion` is written into saved files and decides which files may be opened; `now`
+    // (local time) names suggested files and defaults to the system clock.
+    RuzedorConfigFileRepository(std::shared_ptr<FileDialogs> dialogs, QString toolVersion, Clock now = {});
+
+    // Lets the user pick a file and returns its repaired, leniently verified configuration.
+    model::RuzedorConfig readConfigFile() const;
+    // Verifies `config` strictly, lets the user pick a place and writes the file there.
+    void writeConfigFile(const model::RuzedorConfig& config) const;
+
+    // The one file type of both dialogs, labelled in the current language.
+    static std::vector<FileTypeGroup> typeGroups();
+
+private:
+    std::shared_ptr<FileDialogs> dialogs_;
+    QString toolVersion_;
+    Clock now_;
+};
+
+} // namespace ruzedor::config
