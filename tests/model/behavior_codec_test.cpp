@@ -18,6 +18,10 @@ struct WireCase {
     BehaviorRaw raw;
 };
 
+void PrintTo(const WireCase& c, std::ostream* os) {
+    *os << c.raw.toString().toStdString();
+}
+
 class BehaviorWireForm : public testing::TestWithParam<WireCase> {};
 
 TEST_P(BehaviorWireForm, EncodesToTheTableParameters) {

@@ -39,6 +39,10 @@ struct LabelCase {
     const char* japaneseTooltip;
 };
 
+void PrintTo(const LabelCase& c, std::ostream* os) {
+    *os << c.shortLabel;
+}
+
 class BehaviorTexts : public testing::TestWithParam<LabelCase> {};
 
 TEST_P(BehaviorTexts, LabelsAreEnglishEverywhere) {
