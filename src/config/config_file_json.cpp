@@ -1,0 +1,56 @@
+#include "config/config_file_json.h"
+
+#include "model/field_json.h"
+#include "model/keyboard_error.h"
+#include "model/ruzedor_config_json.h"
+
+namespace ruzedor::config {
+
+namespace {
+
+using model::Json;
+
+[[noreturn]] void parseFailure(const char* message) {
+    throw model::KeyboardException(model::KeyboardErrorType::jsonParseError, QString::fromUtf8(message));
+}
+
+ConfigFile configFileFromJson(const Json& json) {
+    model::requireObject(json, "the configuration file");
+    const Json& version = model::requiredMember(json, "toolVersion");
+    if (!version.is_string()) {
+        throw model::JsonFormatError("\"toolVersion\" must be a string, but is " +
+                                     model::jsonValueText(version));
+    }
+    const Json& config = model::requireObject(model::requiredMember(json, "config"), "\"config\"");
+    return ConfigFile{
+        .toolVersion = QString::fromStdString(version.get<std::string>()),
+        .config = model::withJsonContext("config", [&] { return model::ruzedorConfigFromJson(config); }),
+    };
+}
+
+} // namespace
+
+QByteArray encodeConfigFile(const ConfigFile& file) {
+    Json json = Json::object();
+    json["toolVersion"] = file.toolVersion.toStdString();
+    json["config"] = model::toJson(file.config);
+    // ASCII escapes keep the one-byte-per-character file form lossless for any text.
+    const std::string text = json.dump(-1, ' ', true);
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+ConfigFile decodeConfigFile(const QByteArray& bytes) {
+    Json json;
+    try {
+        json = Json::parse(bytes.begin(), bytes.end());
+    } catch (const Json::parse_error& error) {
+        parseFailure(error.what());
+    }
+    try {
+        return configFileFromJson(json);
+    } catch (const model::JsonFormatError& error) {
+        parseFailure(error.what());
+    }
+}
+
+} // namespace ruzedor::config

@@ -1,0 +1,101 @@
+#include "config/config_file_repository.h"
+
+#include "app/logging/log.h"
+#include "config/config_file.h"
+#include "config/config_file_json.h"
+#include "model/config_verification.h"
+#include "model/config_verification_repair.h"
+#include "model/keyboard_error.h"
+#include "model/keyboard_model_registry.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <utility>
+
+namespace ruzedor::config {
+
+namespace {
+
+using model::KeyboardErrorType;
+using model::KeyboardException;
+
+[[noreturn]] void fileAccessFailure(const char* action, const QString& path, const QString& reason) {
+    throw FileAccessError(
+        QStringLiteral("Cannot %1 %2: %3").arg(QLatin1String(action), path, reason).toStdString());
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fileAccessFailure("read", path, file.errorString());
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        fileAccessFailure("read", path, file.errorString());
+    }
+    return bytes;
+}
+
+// Writes through a temporary file in the same folder that replaces the target only once it is
+// complete, so a failed save never leaves a truncated backup behind.
+void writeAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        fileAccessFailure("write", path, file.errorString());
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        fileAccessFailure("write", path, reason);
+    }
+    if (!file.commit()) {
+        fileAccessFailure("write", path, file.errorString());
+    }
+}
+
+} // namespace
+
+RuzedorConfigFileRepository::RuzedorConfigFileRepository(std::shared_ptr<FileDialogs> dialogs,
+                                                         QString toolVersion, Clock now)
+    : dialogs_(std::move(dialogs))
+    , toolVersion_(std::move(toolVersion))
+    , now_(now ? std::move(now) : Clock([] { return QDateTime::currentDateTime(); })) {}
+
+std::vector<FileTypeGroup> RuzedorConfigFileRepository::typeGroups() {
+    return {FileTypeGroup{
+        //% "Ruzedor Configuration File"
+        .label = qtTrId("core.configs.xTypeGroup.label"),
+        .extensions = {QLatin1String(configFileExtension)},
+        .mimeTypes = {QStringLiteral("application/json")},
+    }};
+}
+
+model::RuzedorConfig RuzedorConfigFileRepository::readConfigFile() const {
+    const std::optional<QString> path = dialogs_->openFilePath(typeGroups());
+    if (!path) {
+        throw KeyboardException(KeyboardErrorType::fileOperaronCancelled);
+    }
+    const QByteArray bytes = readAll(*path);
+    logging::info(QStringLiteral("Load file name is ") + path->section(QLatin1Char('/'), -1));
+    const ConfigFile file = decodeConfigFile(bytes);
+    logging::trace(file.toString());
+    checkFileVersion(toolVersion_, file.toolVersion);
+    const model::RuzedorConfig repaired = model::repairConfig(file.config);
+    model::verifyConfig(repaired, false);
+    return repaired;
+}
+
+void RuzedorConfigFileRepository::writeConfigFile(const model::RuzedorConfig& config) const {
+    model::verifyConfig(config, true);
+    const QByteArray bytes = encodeConfigFile(ConfigFile{toolVersion_, config});
+    const QString suggestedName = defaultConfigFileName(config.firmware.productCode, now_());
+    const std::optional<QString> path = dialogs_->saveFilePath(typeGroups(), suggestedName);
+    if (!path) {
+        throw KeyboardException(KeyboardErrorType::fileOperaronCancelled);
+    }
+    writeAtomically(*path, bytes);
+    logging::info(QStringLiteral("Save to ") + *path);
+}
+
+} // namespace ruzedor::config
