@@ -12,6 +12,11 @@ struct WrongEchoCase {
     std::size_t spoiltByte;
 };
 
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const WrongEchoCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
 const std::vector<WrongEchoCase> wrongEchoCases{
     {"getLayerOffset", "getLayer", EchoField::offset, {0x20, 2, 12, 6}, 2},
     {"getLayerCount", "getLayer", EchoField::count, {0x20, 2, 12, 6}, 3},

@@ -14,6 +14,11 @@ struct AnswerCase {
     std::vector<int> answer;
 };
 
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const AnswerCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
 // A state whose values tell their bytes apart: protocol 0x0102, versions 0x01020304 and
 // 0x0A0B0C0D, up time 0x00010000, batteries 77 and 66, device times 0x11223344 and 0x55667788.
 KeyboardState distinctiveState() {

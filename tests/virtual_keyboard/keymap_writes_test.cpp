@@ -90,6 +90,11 @@ struct DeviceConfigCase {
     model::DeviceConfig expected;
 };
 
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const DeviceConfigCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
 class DeviceConfigWriteTest : public KeyboardFixture,
                               public ::testing::WithParamInterface<DeviceConfigCase> {};
 

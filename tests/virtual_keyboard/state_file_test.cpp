@@ -72,6 +72,11 @@ struct PartialCase {
     std::function<void(KeyboardState&)> change; // applied to the factory state
 };
 
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const PartialCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
 const std::vector<PartialCase> partialCases{
     {"emptyObject", "{}", [](KeyboardState&) {}},
     {"oneBatteryLevel", R"({"status": {"batteryLevelLeft": 5}})",
@@ -121,6 +126,11 @@ struct BadCase {
     std::string json;
     std::string messagePart;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const BadCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 const std::vector<BadCase> badCases{
     {"notJson", "{\"firmware\": ", "is not valid JSON"},

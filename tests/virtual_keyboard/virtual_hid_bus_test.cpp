@@ -86,6 +86,11 @@ struct EnumerationCase {
     std::vector<InterfaceId> listed;
 };
 
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const EnumerationCase& value, std::ostream* out) {
+    *out << value.name;
+}
+
 Faults faultsWith(bool Faults::*flag) {
     Faults faults;
     faults.*flag = true;
