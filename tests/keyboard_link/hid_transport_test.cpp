@@ -5,6 +5,7 @@
 #include "keyboard_link/manual_clock.h"
 #include "model/keyboard_error.h"
 #include "packet_bytes.h"
+#include "qstring_printer.h"
 #include "scripted_hid.h"
 
 #include <chrono>
