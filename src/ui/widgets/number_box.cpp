@@ -44,7 +44,7 @@ NumberBox::NumberBox(Range range, bool withSlider, QWidget* parent)
             const int step = qMax(1, range_.sliderStep);
             const int snapped = range_.minimum + (position - range_.minimum + step / 2) / step * step;
             const int value = qMin(snapped, range_.maximum);
-            show(value);
+            display(value);
             report(value);
         });
     }
@@ -55,11 +55,11 @@ NumberBox::NumberBox(Range range, bool withSlider, QWidget* parent)
     edit_->installEventFilter(this);
     row->addWidget(edit_);
     connect(edit_, &QLineEdit::editingFinished, this, &NumberBox::commitText);
-    show(value_);
+    display(value_);
 }
 
 void NumberBox::setValue(int value) {
-    show(qBound(range_.minimum, value, range_.maximum));
+    display(qBound(range_.minimum, value, range_.maximum));
 }
 
 void NumberBox::setAccessibleLabel(const QString& label) {
@@ -74,11 +74,11 @@ void NumberBox::commitText() {
     if (!committed) {
         return;
     }
-    show(*committed);
+    display(*committed);
     report(*committed);
 }
 
-void NumberBox::show(int value) {
+void NumberBox::display(int value) {
     value_ = value;
     edit_->setText(QString::number(value));
     if (slider_ != nullptr) {
@@ -93,7 +93,7 @@ void NumberBox::report(int value) {
 
 void NumberBox::changeEvent(QEvent* event) {
     if (event->type() == QEvent::EnabledChange && !isEnabled()) {
-        show(value_);
+        display(value_);
     }
     QWidget::changeEvent(event);
 }

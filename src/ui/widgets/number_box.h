@@ -45,7 +45,7 @@ protected:
 
 private:
     void commitText();
-    void show(int value);
+    void display(int value);
     void report(int value);
 
     Range range_;

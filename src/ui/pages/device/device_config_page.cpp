@@ -11,6 +11,7 @@
 #include "ui/widgets/toggle_switch.h"
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QLabel>
 #include <QSignalBlocker>
 #include <QVBoxLayout>

@@ -1,0 +1,45 @@
+// The desktop application: prepares the process, then hands over to the window.
+#include "app/logging/error_hooks.h"
+#include "ui/i18n/app_locale.h"
+#include "ui/shell/desktop_application.h"
+#include "ui/shell/launch_options.h"
+
+#include <cstdio>
+#include <QApplication>
+
+#ifndef RUZEDOR_VERSION
+#define RUZEDOR_VERSION "0.0.0"
+#endif
+#ifndef RUZEDOR_BUILD_NUMBER
+#define RUZEDOR_BUILD_NUMBER ""
+#endif
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName(QStringLiteral("Ruzedor"));
+    QCoreApplication::setApplicationName(QStringLiteral("ruzedor-tool"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(RUZEDOR_VERSION));
+    ruzedor::logging::installErrorHooks();
+    ruzedor::i18n::setCurrentLocale(ruzedor::i18n::localeFromSystem());
+
+    const ruzedor::ui::LaunchOptions options = ruzedor::ui::parseLaunchOptions(
+        QCoreApplication::arguments(), ruzedor::ui::DesktopApplication::defaultVirtualKeyboardFile());
+    if (options.helpRequested || !options.error.isEmpty()) {
+        const QString text = options.error.isEmpty()
+                                 ? ruzedor::ui::launchUsage()
+                                 : options.error + QLatin1Char('\n') + ruzedor::ui::launchUsage();
+        std::fputs(text.toLocal8Bit().constData(), options.error.isEmpty() ? stdout : stderr);
+        return options.error.isEmpty() ? 0 : 2;
+    }
+
+    const ruzedor::ui::PackageInfo package{QStringLiteral("Ruzedor Tool"), QStringLiteral("ruzedor-tool"),
+                                           QStringLiteral(RUZEDOR_VERSION),
+                                           QStringLiteral(RUZEDOR_BUILD_NUMBER)};
+    ruzedor::ui::DesktopApplication desktop(options, package);
+    QString error;
+    if (!desktop.start(&error)) {
+        std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
+        return 1;
+    }
+    return QApplication::exec();
+}

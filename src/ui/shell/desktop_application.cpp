@@ -1,0 +1,123 @@
+#include "ui/shell/desktop_application.h"
+
+#include "app/logging/log.h"
+#include "app/logging/log_file_sink.h"
+#include "app/settings/app_keyboard_notifier.h"
+#include "app/settings/app_theme_notifier.h"
+#include "config/app_state.h"
+#include "keyboard_link/hid_api.h"
+#include "ui/shell/app_services.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/root_navigation_page.h"
+#include "ui/shell/startup_gate.h"
+#include "ui/theme/platform_accent_source.h"
+#include "ui/theme/theme_controller.h"
+#include "virtual_keyboard/state_file.h"
+#include "virtual_keyboard/virtual_hid_bus.h"
+#include "virtual_keyboard/virtual_keyboard.h"
+
+#include <QCoreApplication>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace ruzedor::ui {
+
+DesktopApplication::DesktopApplication(LaunchOptions options, PackageInfo package, QObject* parent)
+    : QObject(parent)
+    , options_(std::move(options))
+    , package_(std::move(package)) {}
+
+DesktopApplication::~DesktopApplication() {
+    delete window_.data();
+}
+
+QString DesktopApplication::dataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+}
+
+QString DesktopApplication::defaultVirtualKeyboardFile() {
+    return dataFolder() + QStringLiteral("/virtual-keyboard.json");
+}
+
+QString DesktopApplication::windowTitle() const {
+    if (options_.virtualKeyboardStateFile) {
+        //% "Ruzedor Tool - virtual keyboard (%1)"
+        return qtTrId("shell.virtualKeyboard.title").arg(*options_.virtualKeyboardStateFile);
+    }
+    return QStringLiteral("Ruzedor Tool");
+}
+
+bool DesktopApplication::start(QString* error) {
+    loadBundledFonts();
+    // The preferences come first so the window is drawn in its colours from the start.
+    openPreferences();
+    if (options_.virtualKeyboardStateFile && !openVirtualKeyboard(error)) {
+        return false;
+    }
+    prepareWindow();
+    window_->show();
+    window_->activateWindow();
+    window_->setFocus();
+    if (!startLogger(error)) {
+        return false;
+    }
+    logging::info(package_.toString());
+    window_->gate()->start();
+    return true;
+}
+
+void DesktopApplication::openPreferences() {
+    store_ = std::make_unique<QSettings>();
+    accentSource_ = std::make_unique<PlatformAccentSource>();
+    keyboard_ = std::make_unique<app::AppKeyboardNotifier>(app::AppKeyboardSettingsRepository(*store_));
+    theme_ =
+        std::make_unique<app::AppThemeNotifier>(app::AppThemeSettingsRepository(*store_), *accentSource_);
+    themeController_ = std::make_unique<ThemeController>(*theme_);
+}
+
+bool DesktopApplication::openVirtualKeyboard(QString* error) {
+    try {
+        const std::filesystem::path path = options_.virtualKeyboardStateFile->toStdString();
+        virtualBus_ = std::make_unique<vk::VirtualHidBus>(vk::VirtualKeyboard::fromStateFile(path));
+        return true;
+    } catch (const std::exception& failure) {
+        *error = QString::fromUtf8(failure.what());
+        return false;
+    }
+}
+
+void DesktopApplication::prepareWindow() {
+    services_ = std::make_unique<AppServices>(AppServices{*keyboard_, *theme_, package_, systemUrlOpener()});
+    StartupGate::Startup startup = [this] {
+        config::AppStateEnvironment environment;
+        environment.hidApi = virtualBus_ ? virtualBus_->hidApi() : link::systemHidApi();
+        environment.toolVersion = package_.version;
+        environment.keyboardLanguage = [this] { return keyboard_->settings().language; };
+        return std::make_unique<config::AppState>(std::move(environment));
+    };
+    StartupGate::ShellBuilder buildShell = [this](config::AppState& state, QWidget* parent) {
+        return new RootNavigationPage(state, defaultPageFactory(state, *services_), services_->openUrl,
+                                      parent);
+    };
+    auto* gate = new StartupGate(std::move(startup), std::move(buildShell));
+    window_ = new MainWindow(gate, [] { QCoreApplication::exit(0); });
+    window_->prepare(windowTitle());
+    themeController_->watch(window_);
+}
+
+bool DesktopApplication::startLogger(QString* error) {
+    const QString folder = dataFolder();
+    if (folder.isEmpty()) {
+        *error = QStringLiteral("Unable to get application support directory");
+        return false;
+    }
+    try {
+        logging::startAppLogger(folder);
+        return true;
+    } catch (const std::exception& failure) {
+        *error = QString::fromUtf8(failure.what());
+        return false;
+    }
+}
+
+} // namespace ruzedor::ui

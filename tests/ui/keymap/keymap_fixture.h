@@ -1,0 +1,31 @@
+#pragma once
+
+#include "support/test_settings.h"
+#include "support/virtual_app.h"
+
+#include <memory>
+#include <QTemporaryDir>
+
+namespace ruzedor::ui::testing {
+
+// The application state with the virtual keyboard's configuration loaded, and the user's
+// preferences (US legends on Windows by default) in a throw-away file.
+class KeymapFixture {
+public:
+    KeymapFixture();
+
+    config::AppState& state() { return *app_.state; }
+    app::AppKeyboardNotifier& keyboardSettings() { return settings_->keyboard(); }
+    // Runs the event loop until the keyboard operation in flight is over.
+    bool waitUntilIdle();
+
+private:
+    QTemporaryDir folder_;
+    std::unique_ptr<test::TestSettings> settings_;
+    test::VirtualApp app_;
+};
+
+// Loads the bundled Barlow faces and the English texts; once per test process.
+void prepareApplication();
+
+} // namespace ruzedor::ui::testing

@@ -1,0 +1,191 @@
+#include "support/test_settings.h"
+#include "ui/dialogs/licenses_dialog.h"
+#include "ui/i18n/app_locale.h"
+#include "ui/pages/settings/accent_color_expander.h"
+#include "ui/pages/settings/accent_palette_button.h"
+#include "ui/pages/settings/settings_page.h"
+#include "ui/pages/settings/third_party_components.h"
+#include "ui/pages/settings/version_text.h"
+#include "ui/theme/theme_colors.h"
+#include "ui/theme/theme_controller.h"
+
+#include <memory>
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ruzedor;
+using namespace ruzedor::ui;
+
+namespace {
+
+PackageInfo package(const QString& buildNumber = {}) {
+    return {QStringLiteral("Ruzedor Tool"), QStringLiteral("ruzedor-tool"), QStringLiteral("1.2.3"),
+            buildNumber};
+}
+
+// Chooses the entry with this text the way a user does with the keyboard.
+void choose(QComboBox* box, const QString& text) {
+    const int target = box->findText(text);
+    QVERIFY2(target >= 0, qPrintable(text));
+    box->setFocus();
+    while (box->currentIndex() != target) {
+        QTest::keyClick(box, box->currentIndex() < target ? Qt::Key_Down : Qt::Key_Up);
+    }
+}
+
+AccentPaletteButton* paletteButton(SettingsPage& page, app::AccentColorType color) {
+    return page.accentColor()->paletteButtons().at(static_cast<std::size_t>(color));
+}
+
+int markedButton(SettingsPage& page) {
+    const auto& buttons = page.accentColor()->paletteButtons();
+    for (std::size_t index = 0; index < buttons.size(); ++index) {
+        if (buttons[index]->isMarked()) {
+            return static_cast<int>(index);
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+class SettingsPageTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        i18n::setCurrentLocale(i18n::AppLocale::en);
+    }
+    void cleanup() { i18n::setCurrentLocale(i18n::AppLocale::en); }
+
+    void changesPersistAcrossARestartOfTheStore() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("settings.ini"));
+        {
+            test::TestSettings settings(file);
+            SettingsPage page(settings.keyboard(), settings.theme(), package(), [](const QUrl&) {});
+            page.show();
+            choose(page.platformBox(), QStringLiteral("macOS"));
+            choose(page.layoutBox(), QStringLiteral("US"));
+            choose(page.colorModeBox(), QStringLiteral("Dark"));
+            choose(page.accentColor()->modeBox(), QStringLiteral("User Setting"));
+            paletteButton(page, app::AccentColorType::teal)->click();
+            settings.store().sync();
+        }
+        test::TestSettings restarted(file);
+        QCOMPARE(restarted.keyboard().settings().platform, app::AppKeyboardPlatform::macOs);
+        QCOMPARE(restarted.keyboard().settings().language, app::AppKeyboardLanguage::us);
+        const app::AppThemeSettings theme = restarted.theme().settings();
+        QCOMPARE(theme.themeMode, app::ThemeMode::dark);
+        QCOMPARE(theme.accentColorMode, app::AccentColorMode::manual);
+        QCOMPARE(theme.accentColor, app::AccentColorType::teal);
+
+        SettingsPage page(restarted.keyboard(), restarted.theme(), package(), [](const QUrl&) {});
+        QCOMPARE(page.platformBox()->currentText(), QStringLiteral("macOS"));
+        QCOMPARE(page.layoutBox()->currentText(), QStringLiteral("US"));
+        QCOMPARE(page.colorModeBox()->currentText(), QStringLiteral("Dark"));
+        QCOMPARE(page.accentColor()->modeBox()->currentText(), QStringLiteral("User Setting"));
+        QCOMPARE(markedButton(page), int(app::AccentColorType::teal));
+        QVERIFY(page.accentColor()->isExpanded());
+    }
+
+    void paletteColourInSystemModeIsStoredButNotShown() {
+        QTemporaryDir folder;
+        test::TestSettings settings(folder.filePath(QStringLiteral("settings.ini")));
+        ThemeController themes(settings.theme());
+        SettingsPage page(settings.keyboard(), settings.theme(), package(), [](const QUrl&) {});
+        QVERIFY(!page.accentColor()->isExpanded());
+        const QColor systemAccent = currentTheme().accentShades[3];
+        paletteButton(page, app::AccentColorType::red)->click();
+        QCOMPARE(settings.theme().settings().accentColor, app::AccentColorType::red);
+        QCOMPARE(markedButton(page), -1);
+        QCOMPARE(currentTheme().accentShades[3], systemAccent);
+        choose(page.accentColor()->modeBox(), QStringLiteral("User Setting"));
+        QCOMPARE(markedButton(page), int(app::AccentColorType::red));
+        QCOMPARE(currentTheme().accentShades[3], QColor(QStringLiteral("#E81123")));
+    }
+
+    void colourModeDecidesTheTheme_data() {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("dark");
+        // The offscreen platform's own palette is a light one.
+        QTest::newRow("system follows the platform") << QStringLiteral("System") << false;
+        QTest::newRow("light") << QStringLiteral("Light") << false;
+        QTest::newRow("dark") << QStringLiteral("Dark") << true;
+    }
+    void colourModeDecidesTheTheme() {
+        QFETCH(QString, mode);
+        QFETCH(bool, dark);
+        QTemporaryDir folder;
+        test::TestSettings settings(folder.filePath(QStringLiteral("settings.ini")));
+        ThemeController themes(settings.theme());
+        SettingsPage page(settings.keyboard(), settings.theme(), package(), [](const QUrl&) {});
+        settings.theme().setThemeMode(dark ? app::ThemeMode::light : app::ThemeMode::dark);
+        choose(page.colorModeBox(), mode);
+        QCOMPARE(currentTheme().dark, dark);
+        QCOMPARE(currentTheme().window.lightness() < 128, dark);
+    }
+
+    void versionText_data() {
+        QTest::addColumn<QString>("build");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("with build number") << QStringLiteral("45") << QStringLiteral("1.2.3+45(r806593)");
+        QTest::newRow("without build number") << QStringLiteral("") << QStringLiteral("1.2.3(r806593)");
+    }
+    void versionText() {
+        QFETCH(QString, build);
+        QFETCH(QString, shown);
+        QTemporaryDir folder;
+        test::TestSettings settings(folder.filePath(QStringLiteral("settings.ini")));
+        SettingsPage page(settings.keyboard(), settings.theme(), package(build), [](const QUrl&) {});
+        QCOMPARE(page.versionLabel()->text(), shown);
+    }
+
+    void releaseNotesOpenTheBundledDocument() {
+        QTemporaryDir folder;
+        test::TestSettings settings(folder.filePath(QStringLiteral("settings.ini")));
+        QList<QUrl> opened;
+        SettingsPage page(settings.keyboard(), settings.theme(), package(),
+                          [&opened](const QUrl& url) { opened.append(url); });
+        page.releaseNotesButton()->click();
+        QCOMPARE(opened.size(), 1);
+        QFile notes(opened.first().toLocalFile());
+        QVERIFY(notes.open(QIODevice::ReadOnly));
+        QVERIFY(notes.readAll().contains("Release Notes"));
+    }
+
+    void licencesListEveryShippedComponentWithItsText() {
+        LicensesDialog dialog(package(), nullptr);
+        const auto& components = thirdPartyComponents();
+        QCOMPARE(dialog.components()->count(), static_cast<int>(components.size()));
+        for (int row = 0; row < dialog.components()->count(); ++row) {
+            dialog.components()->setCurrentRow(row);
+            QVERIFY2(dialog.shownText().size() > 500, qPrintable(dialog.components()->item(row)->text()));
+        }
+        const auto barlow =
+            std::find_if(components.begin(), components.end(), [](const ThirdPartyComponent& c) {
+                return c.name.contains(QStringLiteral("Barlow"));
+            });
+        QVERIFY(barlow != components.end());
+        QVERIFY(readLicenseText(*barlow).contains(QStringLiteral("SIL OPEN FONT LICENSE Version 1.1")));
+    }
+
+    void japaneseTextsAreShown() {
+        i18n::setCurrentLocale(i18n::AppLocale::ja);
+        QTemporaryDir folder;
+        test::TestSettings settings(folder.filePath(QStringLiteral("settings.ini")));
+        SettingsPage page(settings.keyboard(), settings.theme(), package(), [](const QUrl&) {});
+        QCOMPARE(page.colorModeBox()->itemText(1), QStringLiteral("ライト"));
+        QCOMPARE(page.releaseNotesButton()->text(), QStringLiteral("リリースノート"));
+    }
+};
+
+QTEST_MAIN(SettingsPageTest)
+#include "settings_page_test.moc"

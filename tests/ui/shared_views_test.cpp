@@ -1,0 +1,240 @@
+#include "support/dialog_driver.h"
+#include "ui/dialogs/content_dialog.h"
+#include "ui/i18n/app_locale.h"
+#include "ui/shell/info_bar_presenter.h"
+#include "ui/shell/router.h"
+#include "ui/widgets/busy_overlay.h"
+#include "ui/widgets/flow_layout.h"
+#include "ui/widgets/number_box.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+
+using namespace ruzedor;
+using namespace ruzedor::ui;
+using test::DialogDriver;
+
+class SharedViewsTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { i18n::setCurrentLocale(i18n::AppLocale::en); }
+
+    void numberBoxCommitsClampedText_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("reported"); // -1: nothing reported
+        QTest::newRow("below the minimum") << QStringLiteral("3") << QStringLiteral("5") << 5;
+        QTest::newRow("above the maximum") << QStringLiteral("90") << QStringLiteral("60") << 60;
+        QTest::newRow("inside the range") << QStringLiteral("42") << QStringLiteral("42") << 42;
+        QTest::newRow("the minimum itself") << QStringLiteral("5") << QStringLiteral("5") << 5;
+        QTest::newRow("a number too large for an int")
+            << QStringLiteral("999999999") << QStringLiteral("60") << 60;
+        QTest::newRow("empty text is no number") << QStringLiteral("") << QStringLiteral("") << -1;
+    }
+    void numberBoxCommitsClampedText() {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(int, reported);
+        NumberBox box({5, 60, 1}, true);
+        box.setValue(10);
+        box.show();
+        QSignalSpy changes(&box, &NumberBox::valueChanged);
+        box.textBox()->clear();
+        QTest::keyClicks(box.textBox(), typed);
+        QTest::keyClick(box.textBox(), Qt::Key_Return);
+        QCOMPARE(box.textBox()->text(), shown);
+        if (reported < 0) {
+            QVERIFY(changes.isEmpty());
+            QCOMPARE(box.value(), 10);
+        } else {
+            QCOMPARE(changes.size(), 1);
+            QCOMPARE(changes.first().first().toInt(), reported);
+            QCOMPARE(box.slider()->value(), reported);
+        }
+    }
+
+    void numberBoxAcceptsDigitsOnly() {
+        NumberBox box({0, 10000, 1}, false);
+        box.textBox()->clear();
+        QTest::keyClicks(box.textBox(), QStringLiteral("-1a2.5"));
+        QCOMPARE(box.textBox()->text(), QStringLiteral("125"));
+    }
+
+    void numberBoxCommitsWhenThePointerGoesDownElsewhere() {
+        QWidget window;
+        auto* box = new NumberBox({300, 7200, 10}, true, &window);
+        auto* elsewhere = new QWidget(&window);
+        elsewhere->setGeometry(0, 100, 200, 50);
+        box->setGeometry(0, 0, 400, 40);
+        window.resize(400, 200);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy changes(box, &NumberBox::valueChanged);
+        box->textBox()->setFocus();
+        box->textBox()->selectAll();
+        QTest::keyClicks(box->textBox(), QStringLiteral("100"));
+        QVERIFY(changes.isEmpty());
+        QTest::mouseClick(elsewhere, Qt::LeftButton);
+        QTRY_COMPARE(changes.size(), 1);
+        QCOMPARE(changes.first().first().toInt(), 300);
+        QCOMPARE(box->textBox()->text(), QStringLiteral("300"));
+    }
+
+    void numberBoxSliderMovesInWholeDivisions_data() {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("value");
+        QTest::newRow("between divisions, nearer the lower") << 1234 << 1230;
+        QTest::newRow("between divisions, nearer the upper") << 1236 << 1240;
+        QTest::newRow("the maximum") << 7200 << 7200;
+        QTest::newRow("the minimum") << 300 << 300;
+    }
+    void numberBoxSliderMovesInWholeDivisions() {
+        QFETCH(int, position);
+        QFETCH(int, value);
+        NumberBox box({300, 7200, 10}, true);
+        box.setValue(600);
+        QSignalSpy changes(&box, &NumberBox::valueChanged);
+        box.slider()->setValue(position);
+        QCOMPARE(changes.size(), position == 600 ? 0 : 1);
+        QCOMPARE(changes.last().first().toInt(), value);
+        QCOMPARE(box.textBox()->text(), QString::number(value));
+    }
+
+    void confirmationAnswers_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("confirmed");
+        QTest::newRow("primary button") << int(DialogDriver::Answer::primary) << true;
+        QTest::newRow("Enter") << int(DialogDriver::Answer::enter) << true;
+        QTest::newRow("Cancel button") << int(DialogDriver::Answer::secondary) << false;
+        QTest::newRow("Escape") << int(DialogDriver::Answer::escape) << false;
+    }
+    void confirmationAnswers() {
+        QFETCH(int, answer);
+        QFETCH(bool, confirmed);
+        QWidget parent;
+        parent.show();
+        DialogDriver driver(static_cast<DialogDriver::Answer>(answer));
+        QCOMPARE(confirm(&parent, QStringLiteral("Upload All"), QStringLiteral("Upload everything?")),
+                 confirmed);
+        QCOMPARE(driver.answered(), QStringList{QStringLiteral("Upload everything?")});
+    }
+
+    void discardDialogAsksWithItsOwnTexts() {
+        QWidget parent;
+        DialogDriver driver(DialogDriver::Answer::secondary);
+        QVERIFY(!confirmDiscardEdits(&parent));
+        QCOMPARE(driver.answered(), QStringList{QStringLiteral(
+                                        "The state being edited will be discarded. Discard and reload?")});
+    }
+
+    void busyOverlayShowsKnownProgressOnly_data() {
+        QTest::addColumn<int>("done");
+        QTest::addColumn<int>("planned");
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<int>("value");
+        QTest::newRow("amount not known yet") << 0 << 0 << false << 0;
+        QTest::newRow("part done") << 3 << 10 << true << 3;
+        QTest::newRow("all done") << 10 << 10 << true << 10;
+        QTest::newRow("more reported than planned") << 12 << 10 << true << 10;
+    }
+    void busyOverlayShowsKnownProgressOnly() {
+        QFETCH(int, done);
+        QFETCH(int, planned);
+        QFETCH(bool, visible);
+        QFETCH(int, value);
+        QWidget body;
+        BusyOverlay overlay(QStringLiteral("Busy"), &body);
+        overlay.setProgress(done, planned);
+        QCOMPARE(overlay.progressVisible(), visible);
+        if (visible) {
+            QCOMPARE(overlay.progressValue(), value);
+            QCOMPARE(overlay.progressMaximum(), planned);
+        }
+    }
+
+    void busyOverlayCoversItsParentAndTurnsWhileShown() {
+        QWidget body;
+        body.resize(500, 300);
+        BusyOverlay overlay(QStringLiteral("Busy"), &body);
+        body.show();
+        QVERIFY(!overlay.isVisible());
+        overlay.show();
+        QCOMPARE(overlay.geometry(), body.rect());
+        QVERIFY(overlay.isAnimating());
+        body.resize(800, 600);
+        QCOMPARE(overlay.geometry(), body.rect());
+        overlay.hide();
+        QVERIFY(!overlay.isAnimating());
+    }
+
+    void infoBarDisappearsAfterItsTime() {
+        QWidget host;
+        host.resize(800, 600);
+        host.show();
+        InfoBarPresenter bars(&host);
+        bars.show(Severity::success, QStringLiteral("Success!"), QString(), 50);
+        QVERIFY(bars.current() != nullptr);
+        QCOMPARE(bars.current()->title(), QStringLiteral("Success!"));
+        // Centred at the bottom of the host.
+        const QRect geometry = bars.current()->geometry();
+        QVERIFY(qAbs(geometry.center().x() - host.rect().center().x()) <= 1);
+        QVERIFY(geometry.bottom() < host.height() && geometry.bottom() > host.height() - 60);
+        QTRY_VERIFY(bars.current() == nullptr);
+    }
+
+    void infoBarClosesWithItsButtonAndIsReplacedByANewOne() {
+        QWidget host;
+        host.resize(800, 600);
+        host.show();
+        InfoBarPresenter bars(&host);
+        bars.show(Severity::error, QStringLiteral("First"), QStringLiteral("detail"), 10000);
+        QVERIFY(bars.current()->content() == QStringLiteral("detail"));
+        bars.show(Severity::error, QStringLiteral("Second"), QString(), 10000);
+        QCOMPARE(bars.current()->title(), QStringLiteral("Second"));
+        auto* close = bars.current()->findChild<QToolButton*>();
+        QVERIFY(close != nullptr);
+        close->click();
+        QVERIFY(bars.current() == nullptr);
+    }
+
+    void paneSelectionFollowsTheLocation_data() {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<int>("index");
+        QTest::newRow("home") << routes::home << 0;
+        QTest::newRow("keymap") << routes::keymap << 1;
+        QTest::newRow("device") << routes::deviceConfig << 2;
+        QTest::newRow("settings, a footer entry") << routes::settings << 3;
+        QTest::newRow("unknown location selects Home") << QStringLiteral("/nowhere") << 0;
+    }
+    void paneSelectionFollowsTheLocation() {
+        QFETCH(QString, location);
+        QFETCH(int, index);
+        const QStringList items{routes::home, routes::keymap, routes::deviceConfig};
+        QCOMPARE(selectedPaneIndex(location, items, {routes::settings}), index);
+    }
+
+    void flowLayoutWrapsWhenNarrow() {
+        QWidget container;
+        auto* flow = new FlowLayout(&container, 16);
+        auto* first = new QPushButton(QStringLiteral("first"), &container);
+        auto* second = new QPushButton(QStringLiteral("second"), &container);
+        first->setFixedSize(280, 64);
+        second->setFixedSize(280, 64);
+        flow->addWidget(first);
+        flow->addWidget(second);
+        container.resize(700, 200);
+        container.show();
+        QTRY_COMPARE(second->y(), first->y());
+        container.resize(400, 200);
+        QTRY_VERIFY(second->y() >= first->y() + 64);
+        QCOMPARE(flow->heightForWidth(400), 64 + 16 + 64);
+    }
+};
+
+QTEST_MAIN(SharedViewsTest)
+#include "shared_views_test.moc"

@@ -1,0 +1,139 @@
+#include "model/keyboard_error.h"
+#include "support/dialog_driver.h"
+#include "support/virtual_app.h"
+#include "ui/dialogs/content_dialog.h"
+#include "ui/i18n/app_locale.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/root_navigation_page.h"
+#include "ui/shell/startup_gate.h"
+
+#include <functional>
+#include <QPointer>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTest>
+
+using namespace ruzedor;
+using namespace ruzedor::ui;
+using test::DialogDriver;
+
+namespace {
+
+// A window whose start-up task fails `failures` times before it builds the state.
+struct Window {
+    explicit Window(int failures = 0)
+        : failuresLeft(failures) {
+        auto* gate = new StartupGate(
+            [this]() -> std::unique_ptr<config::AppState> {
+                ++startups;
+                if (failuresLeft > 0) {
+                    --failuresLeft;
+                    throw model::KeyboardException(model::KeyboardErrorType::hidException,
+                                                   QStringLiteral("hid_init failed"));
+                }
+                return app.makeState();
+            },
+            [](config::AppState& state, QWidget* parent) {
+                return new RootNavigationPage(
+                    state, PageFactory(), [](const QUrl&) {}, parent);
+            });
+        window = new MainWindow(gate, [this] { ++quits; });
+        window->prepare(QStringLiteral("Ruzedor Tool"));
+        window->show();
+    }
+    ~Window() { delete window.data(); }
+
+    StartupGate* gate() const { return window->gate(); }
+
+    test::VirtualApp app;
+    int failuresLeft;
+    int startups = 0;
+    int quits = 0;
+    QPointer<MainWindow> window;
+};
+
+} // namespace
+
+class StartupGateTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        QStandardPaths::setTestModeEnabled(true);
+        i18n::setCurrentLocale(i18n::AppLocale::en);
+    }
+
+    void windowIsPreparedWithItsSizeAndTitle() {
+        Window w;
+        QCOMPARE(w.window->size(), QSize(1300, 890));
+        QCOMPARE(w.window->minimumSize(), QSize(400, 700));
+        QCOMPARE(w.window->windowTitle(), QStringLiteral("Ruzedor Tool"));
+        QVERIFY(w.window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    }
+
+    void closingDuringStartUpEndsAtOnce_data() {
+        QTest::addColumn<int>("failures");
+        QTest::newRow("splash shown") << -1;
+        QTest::newRow("start-up failed") << 1;
+    }
+    void closingDuringStartUpEndsAtOnce() {
+        QFETCH(int, failures);
+        Window w(qMax(failures, 0));
+        if (failures > 0) {
+            w.gate()->start();
+            QTRY_COMPARE(w.gate()->stage(), StartupGate::Stage::failed);
+        }
+        QCOMPARE(w.gate()->stage() == StartupGate::Stage::done, false);
+        DialogDriver driver(DialogDriver::Answer::secondary);
+        QVERIFY(w.window->close());
+        QCOMPARE(w.quits, 1);
+        QVERIFY(driver.answered().isEmpty());
+    }
+
+    void failedStartUpShowsTheErrorAndRetryRunsItAgain() {
+        Window w(1);
+        w.gate()->start();
+        QTRY_COMPARE(w.gate()->stage(), StartupGate::Stage::failed);
+        QVERIFY(w.gate()->errorText().contains(QStringLiteral("hid_init failed")));
+        QVERIFY(w.gate()->shell() == nullptr);
+        auto* retry = w.gate()->findChild<QPushButton*>(QStringLiteral("retryButton"));
+        QVERIFY(retry != nullptr && retry->isVisible());
+        retry->click();
+        QTRY_COMPARE(w.gate()->stage(), StartupGate::Stage::done);
+        QCOMPARE(w.startups, 2);
+        QVERIFY(w.gate()->shell() != nullptr && w.gate()->shell()->isVisible());
+        // The window keeps what it was prepared with.
+        QCOMPARE(w.window->windowTitle(), QStringLiteral("Ruzedor Tool"));
+    }
+
+    void twoQuickCloseRequestsOpenOneQuitQuestion() {
+        Window w;
+        w.gate()->start();
+        QTRY_COMPARE(w.gate()->stage(), StartupGate::Stage::done);
+        DialogDriver driver(DialogDriver::Answer::secondary);
+        driver.setWhileOpen([&w](ContentDialog&) { w.window->close(); });
+        QVERIFY(!w.window->close());
+        QCOMPARE(driver.answered(),
+                 QStringList{QStringLiteral("Are you sure you want to quit the application?")});
+        QCOMPARE(driver.mostOpenAtOnce(), 1);
+        QCOMPARE(w.quits, 0);
+        QVERIFY(w.window->isVisible());
+        // The question can be asked again once it was answered.
+        DialogDriver again(DialogDriver::Answer::secondary);
+        w.window->close();
+        QCOMPARE(again.answered().size(), 1);
+    }
+
+    void yesEndsTheProgram() {
+        Window w;
+        w.gate()->start();
+        QTRY_COMPARE(w.gate()->stage(), StartupGate::Stage::done);
+        DialogDriver driver(DialogDriver::Answer::enter);
+        w.window->close();
+        QTRY_COMPARE(w.quits, 1);
+        QTRY_VERIFY(w.window.isNull());
+    }
+};
+
+QTEST_MAIN(StartupGateTest)
+#include "startup_gate_test.moc"

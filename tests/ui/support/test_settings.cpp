@@ -1,0 +1,10 @@
+#include "support/test_settings.h"
+
+namespace ruzedor::ui::test {
+
+TestSettings::TestSettings(const QString& filePath)
+    : store_(filePath, QSettings::IniFormat)
+    , keyboard_(std::make_unique<app::AppKeyboardNotifier>(app::AppKeyboardSettingsRepository(store_)))
+    , theme_(std::make_unique<app::AppThemeNotifier>(app::AppThemeSettingsRepository(store_), accent_)) {}
+
+} // namespace ruzedor::ui::test
