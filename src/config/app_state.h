@@ -33,7 +33,8 @@ struct AppStateEnvironment {
     std::shared_ptr<FileDialogs> fileDialogs;
     // Time source of the keyboard waits; the system clock when null.
     std::shared_ptr<link::Clock> clock;
-    // The tool's own version text, written into configuration files and checked against them.
+    // The version written into configuration files and checked against them; the build's own
+    // version when empty.
     QString toolVersion;
     // The host keyboard language of the current preferences (typed-text macros).
     std::function<app::AppKeyboardLanguage()> keyboardLanguage;

@@ -6,6 +6,7 @@
 #include "config/provider_log.h"
 #include "config/ruzedor_config_notifier.h"
 #include "model/behavior_codec.h"
+#include "model/keyboard_model.h"
 
 #include <stdexcept>
 
@@ -45,6 +46,8 @@ void checkBindingIndex(const model::MacroInfo& info, int bindingIndex) {
 
 void MacrosEditor::addBinding(int macro, const model::Behavior& behavior) {
     const model::MacroInfo& info = editedMacro(macro);
+    // Macros exist only while a configuration of a known model is loaded.
+    const int bindingsMax = loaded_.keyboardSpec().macroBindingsMax;
     if (info.bindings.size() >= static_cast<std::size_t>(bindingsMax)) {
         logging::warning(QStringLiteral("can not add macro, bindings limit over"));
         return;

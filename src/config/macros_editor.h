@@ -21,8 +21,6 @@ class MacrosEditor : public QObject {
     Q_OBJECT
 
 public:
-    // The most steps a macro can hold (macroBindingsMax of the supported model).
-    static constexpr int bindingsMax = 32;
     static constexpr int defaultTapMs = 30;
     static constexpr int defaultWaitMs = 15;
 

@@ -2,6 +2,7 @@
 
 #include "config/keyboard_job_runner.h"
 #include "model/device_config.h"
+#include "model/keyboard_model.h"
 #include "model/keymap.h"
 #include "model/ruzedor_config.h"
 
@@ -14,12 +15,6 @@
 namespace ruzedor::link {
 class RuzedorConfigRepository;
 }
-
-namespace ruzedor::model {
-struct KeyboardModel;
-struct KeyboardFeatures;
-struct KeyboardSpec;
-} // namespace ruzedor::model
 
 namespace ruzedor::config {
 

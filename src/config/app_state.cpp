@@ -1,0 +1,34 @@
+#include "config/app_state.h"
+
+#include "config/app_page_controller.h"
+#include "config/config_file_repository.h"
+#include "config/config_file_version.h"
+#include "config/device_config_editor.h"
+#include "config/layers_editor.h"
+#include "config/macros_editor.h"
+#include "config/ruzedor_config_notifier.h"
+#include "keyboard_link/clock.h"
+#include "keyboard_link/hid_keyboard_service.h"
+#include "keyboard_link/online_status_monitor.h"
+#include "keyboard_link/ruzedor_config_repository.h"
+
+namespace ruzedor::config {
+
+AppState::AppState(AppStateEnvironment environment, QObject* parent)
+    : QObject(parent)
+    , service_(std::make_shared<link::HidKeyboardService>(
+          std::move(environment.hidApi), environment.clock ? environment.clock : link::steadyClock()))
+    , repository_(std::make_shared<link::RuzedorConfigRepository>(service_))
+    , fileRepository_(std::make_shared<RuzedorConfigFileRepository>(
+          environment.fileDialogs,
+          environment.toolVersion.isEmpty() ? toolVersionText() : environment.toolVersion))
+    , loaded_(std::make_unique<RuzedorConfigNotifier>(repository_, fileRepository_))
+    , layers_(std::make_unique<LayersEditor>(*loaded_))
+    , macros_(std::make_unique<MacrosEditor>(*loaded_, *layers_, std::move(environment.keyboardLanguage)))
+    , device_(std::make_unique<DeviceConfigEditor>(*loaded_, *macros_))
+    , controller_(std::make_unique<AppPageController>(*loaded_, *layers_, *macros_, *device_))
+    , onlineStatus_(std::make_unique<link::OnlineStatusMonitor>(service_)) {}
+
+AppState::~AppState() = default;
+
+} // namespace ruzedor::config

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "config/operation_state.h"
+#include "config/ruzedor_config_notifier.h"
+
+#include <exception>
+#include <functional>
+
+namespace ruzedor::config {
+
+class AppPageController;
+
+// Starts a controller operation and runs the event loop until it has ended; for the command-line
+// tool and tests, which have no window to keep running meanwhile. An operation that the
+// controller refuses ends at once with the state as it is.
+OperationState runOperation(AppPageController& controller, const std::function<void()>& start);
+
+// Starts an operation of the loaded configuration and runs the event loop until its completion.
+std::exception_ptr waitForCompletion(const std::function<void(RuzedorConfigNotifier::Completion)>& start);
+
+} // namespace ruzedor::config

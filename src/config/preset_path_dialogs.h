@@ -1,0 +1,32 @@
+#pragma once
+
+#include "config/file_dialogs.h"
+
+#include <optional>
+#include <QString>
+
+namespace ruzedor::config {
+
+// File dialogs that answer with a preset path instead of asking: the command-line tool's file
+// arguments, and the tests. Without a path every dialog counts as cancelled.
+class PresetPathDialogs : public FileDialogs {
+public:
+    void setPath(std::optional<QString> path) { path_ = std::move(path); }
+    // The next dialog is cancelled whatever the path.
+    void cancelNext() { cancelNext_ = true; }
+    // The name the last save dialog suggested.
+    const QString& lastSuggestedName() const { return lastSuggestedName_; }
+
+    std::optional<QString> openFilePath(const std::vector<FileTypeGroup>& typeGroups) override;
+    std::optional<QString> saveFilePath(const std::vector<FileTypeGroup>& typeGroups,
+                                        const QString& suggestedName) override;
+
+private:
+    std::optional<QString> answer();
+
+    std::optional<QString> path_;
+    bool cancelNext_ = false;
+    QString lastSuggestedName_;
+};
+
+} // namespace ruzedor::config

@@ -1,0 +1,240 @@
+#include "config/ruzedor_config_notifier.h"
+
+#include "app/logging/log.h"
+#include "config/config_difference.h"
+#include "config/config_file_repository.h"
+#include "config/provider_log.h"
+#include "keyboard_link/ruzedor_config_repository.h"
+#include "model/keyboard_error.h"
+#include "model/keyboard_model_registry.h"
+
+namespace ruzedor::config {
+
+using model::RuzedorConfig;
+
+namespace {
+
+const QString providerName = QStringLiteral("ruzedorConfigNotifier");
+
+// The parts the keyboard was asked to store, compared with what it holds now.
+std::optional<QString> writtenDifference(const std::optional<model::Keymap>& keymap,
+                                         const std::optional<model::DeviceConfig>& deviceConfig,
+                                         const RuzedorConfig& reread) {
+    if (keymap) {
+        if (auto difference = keymapDifference(*keymap, reread.keymap))
+            return difference;
+    }
+    if (deviceConfig)
+        return deviceConfigDifference(*deviceConfig, reread.deviceConfig);
+    return std::nullopt;
+}
+
+} // namespace
+
+RuzedorConfigNotifier::RuzedorConfigNotifier(std::shared_ptr<link::RuzedorConfigRepository> repository,
+                                             std::shared_ptr<RuzedorConfigFileRepository> fileRepository,
+                                             QObject* parent)
+    : QObject(parent)
+    , repository_(std::move(repository))
+    , fileRepository_(std::move(fileRepository))
+    , runner_(this) {
+    logProviderBuilt(providerName, this);
+    logging::warning(QStringLiteral("config is null"));
+}
+
+RuzedorConfigNotifier::~RuzedorConfigNotifier() {
+    logProviderDisposed(providerName, this);
+}
+
+const RuzedorConfig& RuzedorConfigNotifier::config() const {
+    return state_ ? *state_ : model::emptyConfig();
+}
+
+bool RuzedorConfigNotifier::isLoaded() const {
+    return config() != model::emptyConfig();
+}
+
+const model::KeyboardModel& RuzedorConfigNotifier::keyboardModel() const {
+    return model::modelByProductCode(config().firmware.productCode);
+}
+
+const model::KeyboardFeatures& RuzedorConfigNotifier::keyboardFeatures() const {
+    return keyboardModel().features;
+}
+
+const model::KeyboardSpec& RuzedorConfigNotifier::keyboardSpec() const {
+    return keyboardFeatures().keyboardSpec;
+}
+
+void RuzedorConfigNotifier::waitForKeyboardIdle() {
+    runner_.waitForIdle();
+}
+
+template <typename T>
+void RuzedorConfigNotifier::runKeyboardJob(std::function<T(const JobProgress&)> job,
+                                           std::function<std::optional<RuzedorConfig>(T)> publishAs,
+                                           Completion done) {
+    runner_.run<T>(
+        std::move(job), [this](int count, int planned) { Q_EMIT progress(count, planned); },
+        [this, publishAs = std::move(publishAs), done = std::move(done)](JobOutcome<T> outcome) {
+            std::exception_ptr error;
+            if (outcome.index() == 1) {
+                error = std::get<1>(outcome);
+            } else {
+                try {
+                    if (auto next = publishAs(std::move(std::get<0>(outcome))))
+                        publish(std::move(*next));
+                } catch (...) {
+                    error = std::current_exception();
+                }
+            }
+            if (done)
+                done(error);
+        });
+}
+
+bool RuzedorConfigNotifier::requireLoaded(const Completion& done) {
+    if (state_)
+        return true;
+    logging::error(QStringLiteral("state is null. should call loadConfigAll() first."));
+    if (done)
+        done(nullptr);
+    return false;
+}
+
+void RuzedorConfigNotifier::publish(RuzedorConfig next) {
+    const RuzedorConfig previous = config();
+    const bool wasLoaded = isLoaded();
+    state_ = std::move(next);
+    Q_EMIT configChanged();
+    if (previous.keymap != state_->keymap)
+        Q_EMIT keymapChanged();
+    if (previous.deviceConfig != state_->deviceConfig)
+        Q_EMIT deviceConfigChanged();
+    if (wasLoaded != isLoaded())
+        Q_EMIT isLoadedChanged(isLoaded());
+}
+
+void RuzedorConfigNotifier::loadConfigAll(Completion done) {
+    auto repository = repository_;
+    runKeyboardJob<RuzedorConfig>(
+        [repository](const JobProgress& report) { return repository->readConfigAll(report); },
+        [](RuzedorConfig read) { return std::optional(std::move(read)); }, std::move(done));
+}
+
+void RuzedorConfigNotifier::loadConfigFromFile(Completion done) {
+    std::exception_ptr error;
+    try {
+        publish(fileRepository_->readConfigFile());
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (done)
+        done(error);
+}
+
+void RuzedorConfigNotifier::saveConfigToFile(const RuzedorConfig& config, Completion done) {
+    std::exception_ptr error;
+    try {
+        fileRepository_->writeConfigFile(config);
+        publish(config);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (done)
+        done(error);
+}
+
+void RuzedorConfigNotifier::fetchKeymap(Completion done) {
+    if (!requireLoaded(done))
+        return;
+    auto repository = repository_;
+    const int productCode = state_->firmware.productCode;
+    runKeyboardJob<model::Keymap>(
+        [repository, productCode](const JobProgress& report) {
+            return repository->readKeymap(productCode, report);
+        },
+        [this](model::Keymap read) { return std::optional(config().withKeymap(std::move(read))); },
+        std::move(done));
+}
+
+void RuzedorConfigNotifier::fetchDeviceConfig(Completion done) {
+    if (!requireLoaded(done))
+        return;
+    auto repository = repository_;
+    const int productCode = state_->firmware.productCode;
+    runKeyboardJob<model::DeviceConfig>(
+        [repository, productCode](const JobProgress& report) {
+            return repository->readDeviceConfig(productCode, report);
+        },
+        [this](model::DeviceConfig read) { return std::optional(config().withDeviceConfig(read)); },
+        std::move(done));
+}
+
+void RuzedorConfigNotifier::uploadConfig(std::optional<model::Keymap> keymap,
+                                         std::optional<model::DeviceConfig> deviceConfig, Completion done) {
+    if (!requireLoaded(done))
+        return;
+    const RuzedorConfig& current = *state_;
+    const RuzedorConfig written{current.firmware, keymap.value_or(current.keymap),
+                                deviceConfig.value_or(current.deviceConfig)};
+    auto repository = repository_;
+    auto job = [repository, written, writeKeymap = keymap.has_value(),
+                writeDevice = deviceConfig.has_value()](const JobProgress& report) {
+        if (writeKeymap && writeDevice)
+            repository->writeConfigAll(written, report);
+        else if (writeKeymap)
+            repository->writeKeymap(written, report);
+        else if (writeDevice)
+            repository->writeDeviceConfig(written, report);
+        logging::info(QStringLiteral("reload: true"));
+        return repository->readConfigAll(report);
+    };
+    auto check = [written, keymap = std::move(keymap), deviceConfig = std::move(deviceConfig)](
+                     RuzedorConfig reread) -> std::optional<RuzedorConfig> {
+        if (reread == written)
+            return reread;
+        logging::error(QStringLiteral("Not the same config!\nprevious: %1\ncurrent: %2")
+                           .arg(written.toString(), reread.toString()));
+        // Only what was written must have been stored; another firmware identity (a file made
+        // with other firmware versions) is no storage fault.
+        if (auto difference = writtenDifference(keymap, deviceConfig, reread))
+            throw model::KeyboardException(model::KeyboardErrorType::storageError, *difference);
+        return reread;
+    };
+    runKeyboardJob<RuzedorConfig>(std::move(job), std::move(check), std::move(done));
+}
+
+void RuzedorConfigNotifier::resetAndReload(DeleteStep remove, Completion done) {
+    if (!requireLoaded(done))
+        return;
+    auto repository = repository_;
+    const RuzedorConfig current = *state_;
+    runKeyboardJob<RuzedorConfig>(
+        [repository, current, remove](const JobProgress& report) {
+            remove(*repository, current, report);
+            logging::info(QStringLiteral("Reload."));
+            return repository->readConfigAll(report);
+        },
+        [](RuzedorConfig read) { return std::optional(std::move(read)); }, std::move(done));
+}
+
+void RuzedorConfigNotifier::factoryResetKeymap(Completion done) {
+    resetAndReload([](link::RuzedorConfigRepository& repository, const RuzedorConfig& config,
+                      const JobProgress& report) { repository.deleteKeymap(config, report); },
+                   std::move(done));
+}
+
+void RuzedorConfigNotifier::factoryResetDeviceConfig(Completion done) {
+    resetAndReload([](link::RuzedorConfigRepository& repository, const RuzedorConfig& config,
+                      const JobProgress& report) { repository.deleteDeviceConfig(config, report); },
+                   std::move(done));
+}
+
+void RuzedorConfigNotifier::factoryResetAll(Completion done) {
+    resetAndReload([](link::RuzedorConfigRepository& repository, const RuzedorConfig& config,
+                      const JobProgress& report) { repository.deleteConfigAll(config, report); },
+                   std::move(done));
+}
+
+} // namespace ruzedor::config

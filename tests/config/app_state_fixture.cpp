@@ -1,0 +1,53 @@
+#include "app_state_fixture.h"
+
+#include "config/operation_wait.h"
+#include "keyboard_link/manual_clock.h"
+
+namespace ruzedor::config::testing {
+
+AppStateTest::AppStateTest()
+    : bus_(std::make_unique<vk::VirtualHidBus>())
+    , dialogs_(std::make_shared<PresetPathDialogs>()) {
+    rebuildApp(bus_->hidApi());
+}
+
+AppStateTest::~AppStateTest() = default;
+
+void AppStateTest::rebuildApp(link::HidApi hidApi) {
+    app_.reset();
+    app_ = std::make_unique<AppState>(AppStateEnvironment{
+        .hidApi = std::move(hidApi),
+        .fileDialogs = dialogs_,
+        // Storage waits and lock waits pass at once.
+        .clock = std::make_shared<link::ManualClock>(),
+        .toolVersion = QStringLiteral("1.0.0"),
+        .keyboardLanguage = [this] { return language; },
+    });
+}
+
+OperationState AppStateTest::run(void (AppPageController::*operation)()) {
+    return runOperation(controller(), [this, operation] { (controller().*operation)(); });
+}
+
+std::exception_ptr AppStateTest::await(const std::function<void(RuzedorConfigNotifier::Completion)>& start) {
+    return waitForCompletion(start);
+}
+
+void AppStateTest::loadFromKeyboard() {
+    const OperationState state = run(&AppPageController::downloadAll);
+    ASSERT_TRUE(state.isDone()) << (state.error ? state.error->toString().toStdString() : std::string());
+}
+
+model::KeyboardErrorType errorKind(const std::exception_ptr& error) {
+    if (!error) {
+        ADD_FAILURE() << "the operation did not fail";
+        return model::KeyboardErrorType::fatal;
+    }
+    return OperationState::failed(error).error->kind();
+}
+
+QString errorDetail(const std::exception_ptr& error) {
+    return error ? OperationState::failed(error).error->detailText() : QString();
+}
+
+} // namespace ruzedor::config::testing

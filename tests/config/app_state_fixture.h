@@ -1,0 +1,62 @@
+#pragma once
+
+#include "config/app_page_controller.h"
+#include "config/app_state.h"
+#include "config/device_config_editor.h"
+#include "config/layers_editor.h"
+#include "config/macros_editor.h"
+#include "config/operation_state.h"
+#include "config/preset_path_dialogs.h"
+#include "config/ruzedor_config_notifier.h"
+#include "virtual_keyboard/virtual_hid_bus.h"
+
+#include <exception>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+#include <QTemporaryDir>
+
+namespace ruzedor::config::testing {
+
+// The application state wired to a virtual keyboard through the real keyboard link, on a clock
+// whose waits pass at once, with file dialogs that answer the paths a test presets.
+class AppStateTest : public ::testing::Test {
+protected:
+    AppStateTest();
+    ~AppStateTest() override;
+
+    // Rebuilds the application state on a table that tests may wrap (faulty keyboards).
+    void rebuildApp(link::HidApi hidApi);
+
+    vk::VirtualKeyboard& keyboard() const { return bus_->keyboard(); }
+    vk::VirtualHidBus& bus() const { return *bus_; }
+    AppState& app() const { return *app_; }
+    RuzedorConfigNotifier& loaded() const { return app_->loadedConfig(); }
+    LayersEditor& layers() const { return app_->layersEditor(); }
+    MacrosEditor& macros() const { return app_->macrosEditor(); }
+    DeviceConfigEditor& device() const { return app_->deviceConfigEditor(); }
+    AppPageController& controller() const { return app_->controller(); }
+    PresetPathDialogs& dialogs() const { return *dialogs_; }
+    QString tempPath(const QString& name) const { return dir_.filePath(name); }
+
+    // Runs a controller operation to its end.
+    OperationState run(void (AppPageController::*operation)());
+    // Runs an operation of the loaded configuration to its end.
+    std::exception_ptr await(const std::function<void(RuzedorConfigNotifier::Completion)>& start);
+    // Loads the keyboard's configuration; the test fails when that fails.
+    void loadFromKeyboard();
+
+    app::AppKeyboardLanguage language = app::AppKeyboardLanguage::us;
+
+private:
+    QTemporaryDir dir_;
+    std::unique_ptr<vk::VirtualHidBus> bus_;
+    std::shared_ptr<PresetPathDialogs> dialogs_;
+    std::unique_ptr<AppState> app_;
+};
+
+// The kind of a failure, for checks on operation outcomes.
+model::KeyboardErrorType errorKind(const std::exception_ptr& error);
+QString errorDetail(const std::exception_ptr& error);
+
+} // namespace ruzedor::config::testing

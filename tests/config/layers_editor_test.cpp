@@ -1,0 +1,120 @@
+#include "app/logging/log.h"
+#include "app_state_fixture.h"
+#include "model/behavior_codec.h"
+
+namespace ruzedor::config::testing {
+namespace {
+
+using logging::Level;
+using model::KeyPosition;
+
+const model::Behavior momentary2 = model::MomentaryLayerBehavior{2};
+const model::Behavior pressB = model::KeyPressBehavior{model::KeyStroke{0x070005, 0}};
+
+class LayersEditorTest : public AppStateTest {
+protected:
+    void SetUp() override { loadFromKeyboard(); }
+};
+
+TEST_F(LayersEditorTest, StartsCleanFromTheLoadedLayers) {
+    EXPECT_FALSE(layers().layerMapIsDirty());
+    EXPECT_EQ(layers().editedLayerMap(), keyboard().storedKeymap().layerMap);
+    for (const auto& [layer, bindings] : loaded().keymap().layerMap) {
+        for (int index = 0; index < static_cast<int>(bindings.size()); ++index)
+            ASSERT_FALSE(layers().keyIsEdited({layer, index}));
+    }
+}
+
+TEST_F(LayersEditorTest, AnEditNotifiesOnlyItsOwnKey) {
+    const KeyPosition edited{2, 10};
+    const KeyPosition neighbour{2, 11};
+    int editedKey = 0;
+    int neighbourKey = 0;
+    std::vector<KeyPosition> anyKey;
+    std::vector<bool> dirty;
+    QObject::connect(layers().keySignals().forKey(edited), &KeySignal::changed, &layers(),
+                     [&] { ++editedKey; });
+    QObject::connect(layers().keySignals().forKey(neighbour), &KeySignal::changed, &layers(),
+                     [&] { ++neighbourKey; });
+    QObject::connect(&layers(), &LayersEditor::keyChanged, &layers(),
+                     [&](KeyPosition position) { anyKey.push_back(position); });
+    QObject::connect(&layers(), &LayersEditor::layerMapIsDirtyChanged, &layers(),
+                     [&](bool value) { dirty.push_back(value); });
+
+    layers().setKeyBehavior(edited, momentary2);
+    layers().setKeyBehavior(edited, pressB);
+
+    EXPECT_EQ(editedKey, 2);
+    EXPECT_EQ(neighbourKey, 0);
+    EXPECT_EQ(anyKey, (std::vector<KeyPosition>{edited, edited}));
+    // Dirty turned on once, not on every edit.
+    EXPECT_EQ(dirty, std::vector<bool>{true});
+}
+
+TEST_F(LayersEditorTest, UndoWalksBackTheKeysStackToTheLoadedBehavior) {
+    const KeyPosition key{2, 10};
+    const model::Behavior loadedBehavior = layers().keyBehavior(key);
+    layers().setKeyBehavior(key, pressB);
+    layers().setKeyBehavior(key, momentary2);
+    EXPECT_EQ(layers().keyEditHistory(key), (std::vector{model::toRaw(pressB), model::toRaw(momentary2)}));
+    EXPECT_EQ(layers().state().history(), (std::vector<int>{522, 522}));
+    EXPECT_EQ(layers().keyBehavior(key), momentary2);
+
+    logging::ScopedLogCapture log;
+    layers().undoLastEdit();
+    EXPECT_EQ(layers().keyBehavior(key), pressB);
+    EXPECT_TRUE(log.contains(Level::info, QStringLiteral("Undo, layer: 2, index: 10, behavior: ") +
+                                              momentary2.toString()));
+    layers().undoLastEdit();
+    EXPECT_EQ(layers().keyBehavior(key), loadedBehavior);
+    EXPECT_FALSE(layers().layerMapIsDirty());
+    EXPECT_FALSE(layers().keyIsEdited(key));
+}
+
+TEST_F(LayersEditorTest, UndoWithoutEditsDoesNothingAndLogsNothing) {
+    bool changed = false;
+    QObject::connect(&layers(), &LayersEditor::stateChanged, &layers(), [&] { changed = true; });
+    logging::ScopedLogCapture log;
+    layers().undoLastEdit();
+    EXPECT_TRUE(log.records().empty());
+    EXPECT_FALSE(changed);
+}
+
+TEST_F(LayersEditorTest, TheEditAfterAFullHistoryIsRefusedUntilAnUndo) {
+    for (int edit = 0; edit < LayersEditState::historyLimit; ++edit)
+        layers().setKeyBehavior({edit % 8, edit % 100}, momentary2);
+    const KeyPosition key{7, 107};
+    const model::Behavior before = layers().keyBehavior(key);
+
+    logging::ScopedLogCapture log;
+    layers().setKeyBehavior(key, pressB);
+    EXPECT_TRUE(log.contains(Level::warning, QStringLiteral("edit history limit")));
+    EXPECT_EQ(layers().keyBehavior(key), before);
+    EXPECT_EQ(layers().state().history().size(), static_cast<std::size_t>(LayersEditState::historyLimit));
+
+    layers().undoLastEdit();
+    layers().setKeyBehavior(key, pressB);
+    EXPECT_EQ(layers().keyBehavior(key), pressB);
+}
+
+TEST_F(LayersEditorTest, PositionsOutsideTheLayersAreRangeErrorsAndChangeNothing) {
+    EXPECT_THROW(layers().setKeyBehavior({8, 0}, pressB), std::out_of_range);
+    EXPECT_THROW(layers().setKeyBehavior({0, 108}, pressB), std::out_of_range);
+    EXPECT_THROW((void)layers().keyBehavior({0, 108}), std::out_of_range);
+    EXPECT_TRUE(layers().keyEditHistory({9, 0}).empty());
+    EXPECT_FALSE(layers().layerMapIsDirty());
+}
+
+TEST_F(LayersEditorTest, DiscardNotifiesTheEditedKeysOnly) {
+    layers().setKeyBehavior({0, 1}, pressB);
+    layers().setKeyBehavior({3, 4}, momentary2);
+    std::vector<KeyPosition> told;
+    QObject::connect(&layers(), &LayersEditor::keyChanged, &layers(),
+                     [&](KeyPosition position) { told.push_back(position); });
+    layers().discardLayerEdits();
+    EXPECT_EQ(told, (std::vector<KeyPosition>{{0, 1}, {3, 4}}));
+    EXPECT_FALSE(layers().layerMapIsDirty());
+}
+
+} // namespace
+} // namespace ruzedor::config::testing
