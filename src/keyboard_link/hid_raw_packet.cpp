@@ -1,7 +1,9 @@
 #include "keyboard_link/hid_raw_packet.h"
 
 #include <algorithm>
+#include <charconv>
 #include <stdexcept>
+#include <string>
 
 namespace ruzedor::link {
 
@@ -19,20 +21,20 @@ QString HidRawPacket::toString() const {
 }
 
 QString byteListText(std::span<const std::uint8_t> bytes) {
-    QString text;
-    // Up to 3 digits and a separator per byte: one allocation for the whole list.
-    text.reserve(static_cast<qsizetype>(bytes.size() * 5 + 2));
-    text += QLatin1Char('[');
-    bool first = true;
-    for (const std::uint8_t byte : bytes) {
-        if (!first) {
-            text += QLatin1String(", ");
+    // Written for every report at trace level: digits go into one buffer, without a string per
+    // byte, and become text once.
+    std::string text;
+    text.reserve(bytes.size() * 5 + 2);
+    text += '[';
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        if (i > 0) {
+            text += ", ";
         }
-        first = false;
-        text += QString::number(byte);
+        char digits[3];
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, bytes[i]).ptr);
     }
-    text += QLatin1Char(']');
-    return text;
+    text += ']';
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 } // namespace ruzedor::link
