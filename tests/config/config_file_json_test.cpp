@@ -1,0 +1,76 @@
+#include "../model/keymap_fixtures.h"
+#include "config/config_file_json.h"
+#include "model/keyboard_error.h"
+
+#include <gtest/gtest.h>
+
+namespace ruzedor::config {
+namespace {
+
+using model::KeyboardErrorType;
+using model::KeyboardException;
+
+TEST(ConfigFileJson, WritesOneCompactLineInEnvelopeOrder) {
+    const ConfigFile file{QStringLiteral("1.0.0"),
+                          model::RuzedorConfig{model::FirmwareInfo{1, 2, 3}, model::Keymap{},
+                                               model::DeviceConfig{5000, 300000, false}}};
+    EXPECT_EQ(
+        encodeConfigFile(file).toStdString(),
+        R"({"toolVersion":"1.0.0","config":{"firmware":{"productCode":1,"appVersionLeft":2,"appVersionRight":3},)"
+        R"("keymap":{"layerMap":{},"macroMap":{}},)"
+        R"("deviceConfig":{"idleTime":5000,"sleepTime":300000,"sleepEnabled":false}}})");
+}
+
+TEST(ConfigFileJson, RoundTripsWholeConfigurationsAndNonAsciiVersions) {
+    const ConfigFile file{QStringLiteral("1.0.0-\u00e9\u8a2d"),
+                          model::RuzedorConfig{model::FirmwareInfo{1, 7, 8},
+                                               model::testing_support::validKeymap(), model::DeviceConfig{}}};
+    const QByteArray bytes = encodeConfigFile(file);
+    for (const char byte : bytes) {
+        ASSERT_GE(byte, 0x20) << "only printable ASCII is written";
+    }
+    EXPECT_EQ(decodeConfigFile(bytes), file);
+}
+
+TEST(ConfigFileJson, ReadsAnyKeyOrderAndMissingPartsAsDefaults) {
+    const QByteArray bytes =
+        R"({"extra":[1],"config":{"deviceConfig":{"sleepEnabled":false},"firmware":null},"toolVersion":"0.9.0"})";
+    EXPECT_EQ(decodeConfigFile(bytes),
+              (ConfigFile{QStringLiteral("0.9.0"),
+                          model::emptyConfig().withDeviceConfig(model::DeviceConfig{10000, 600000, false})}));
+}
+
+TEST(ConfigFileJson, EveryMalformedDocumentIsAJsonParseError) {
+    struct Case {
+        const char* text;
+        const char* detailPart;
+    };
+    const Case cases[] = {
+        {"", "parse error"},
+        {R"({"toolVersion":"1.0.0","config":{)", "parse error"},
+        {"\xff\xfe{}", "parse error"},
+        {"[]", "the configuration file must be an object"},
+        {R"({"config":{}})", R"("toolVersion" is missing)"},
+        {R"({"toolVersion":1,"config":{}})", R"("toolVersion" must be a string, but is 1)"},
+        {R"({"toolVersion":"1.0.0"})", R"("config" is missing)"},
+        {R"({"toolVersion":"1.0.0","config":[]})", R"("config" must be an object)"},
+        {R"({"toolVersion":"1.0.0","config":{"deviceConfig":{"idleTime":"5"}}})",
+         R"(config: deviceConfig: "idleTime" must be a number)"},
+        {R"({"toolVersion":"1.0.0","config":{"keymap":{"layerMap":{"one":[]}}}})", R"("layerMap" key "one")"},
+        {R"({"toolVersion":"1.0.0","config":{"firmware":{"appVersionLeft":1e20}}})",
+         R"("appVersionLeft" value)"},
+    };
+    for (const Case& c : cases) {
+        try {
+            decodeConfigFile(QByteArray(c.text));
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const KeyboardException& error) {
+            EXPECT_EQ(error.kind(), KeyboardErrorType::jsonParseError) << c.text;
+            EXPECT_TRUE(error.detailText().contains(QString::fromUtf8(c.detailPart)))
+                << c.text << " -> " << error.detailText().toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace ruzedor::config
