@@ -529,6 +529,10 @@ Please update the firmware.</translation>
         <source>Insert to macro</source>
         <translation>Insert to macro</translation>
     </message>
+    <message id="editMacroString2bindingsDialog.truncated">
+        <source>Only the first %1 of these %2 key presses will be added: a macro holds at most %3 steps.</source>
+        <translation>Only the first %1 of these %2 key presses will be added: a macro holds at most %3 steps.</translation>
+    </message>
     <message id="editMacroConfigDialog.title">
         <source>Macro Settings #%1</source>
         <translation>Macro Settings #%1</translation>

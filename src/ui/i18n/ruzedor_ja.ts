@@ -528,6 +528,10 @@ Please update the firmware.</source>
         <source>Insert to macro</source>
         <translation>マクロに挿入する</translation>
     </message>
+    <message id="editMacroString2bindingsDialog.truncated">
+        <source>Only the first %1 of these %2 key presses will be added: a macro holds at most %3 steps.</source>
+        <translation>マクロに登録できるのは最大%3個までのため、この%2個のキー入力のうち最初の%1個だけが追加されます。</translation>
+    </message>
     <message id="editMacroConfigDialog.title">
         <source>Macro Settings #%1</source>
         <translation>マクロ設定 #%1</translation>
