@@ -1,0 +1,99 @@
+// Pictures place, hit-test and walk their keys only through this geometry, so a wrong step or a
+// wrong hit on the L-shaped key would put clicks and drops on the wrong binding.
+#include "model/keyboard_layout_data.h"
+#include "model/keyboard_model_registry.h"
+#include "model/picture_geometry.h"
+
+#include <gtest/gtest.h>
+
+namespace ruzedor::model {
+namespace {
+
+constexpr int lShapedEnter = 70; // matrix 3,16
+
+class LayerPictureGeometry : public testing::Test {
+protected:
+    const LayoutConfig& config = modelByProductCode(1).layoutConfig;
+    PictureGeometry geometry{config.layout, config.keycapShape, config.padding};
+
+    const PictureKey& key(int keymapIndex) const {
+        const int slot = geometry.slotOf(keymapIndex);
+        EXPECT_GE(slot, 0) << "no key with index " << keymapIndex;
+        return geometry.keys().at(static_cast<std::size_t>(slot));
+    }
+};
+
+TEST_F(LayerPictureGeometry, PlacesKeysByUnitStepAndInnerMargin) {
+    // Step 46 (unit 45 plus gap 1), inner margin 10.
+    EXPECT_DOUBLE_EQ(key(1).box.left(), 10 + 92);
+    EXPECT_DOUBLE_EQ(key(18).box.top(), 10 + 69);
+    EXPECT_DOUBLE_EQ(key(36).box.width(), 67.5);
+    EXPECT_DOUBLE_EQ(key(37).box.left() - key(36).box.left(), 69);
+}
+
+TEST_F(LayerPictureGeometry, TallLShapedKeySitsInTheThirdRow) {
+    const PictureKey& enter = key(lShapedEnter);
+    EXPECT_DOUBLE_EQ(enter.box.top(), key(36).box.top());
+    EXPECT_DOUBLE_EQ(enter.box.width(), 67.5);
+    EXPECT_DOUBLE_EQ(enter.box.height(), 90);
+    EXPECT_EQ(enter.outline.size(), 6u);
+}
+
+TEST_F(LayerPictureGeometry, EveryKeyCentreHitsThatKeyOnly) {
+    for (std::size_t slot = 0; slot < geometry.keys().size(); ++slot) {
+        const PictureKey& k = geometry.keys()[slot];
+        // The L-shaped key's box centre lies in its body; every other key is a rectangle.
+        EXPECT_EQ(geometry.keyAt(k.box.center()), static_cast<int>(slot)) << "index " << k.keymapIndex;
+    }
+}
+
+TEST_F(LayerPictureGeometry, NotchOfTheLShapedKeyIsNotThatKey) {
+    const QRectF box = key(lShapedEnter).box;
+    const QPointF inNotch(box.left() + 0.1 * 45, box.top() + 1.5 * 45);
+    const QPointF inLowerPart(box.left() + 0.9 * 45, box.top() + 1.5 * 45);
+    EXPECT_NE(geometry.keyAt(inNotch), geometry.slotOf(lShapedEnter));
+    EXPECT_EQ(geometry.keyAt(inLowerPart), geometry.slotOf(lShapedEnter));
+}
+
+TEST_F(LayerPictureGeometry, GapsAndMarginHitNothing) {
+    EXPECT_EQ(geometry.keyAt({2, 2}), -1);
+    const QRectF first = key(0).box;
+    EXPECT_EQ(geometry.keyAt({first.right() + 0.5, first.center().y()}), -1);
+    EXPECT_EQ(geometry.slotOf(5), -1) << "matrix 0,5 has no key";
+}
+
+struct WalkCase {
+    const char* name;
+    int from;
+    PictureDirection direction;
+    int expected;
+};
+
+class LayerPictureWalk : public LayerPictureGeometry, public testing::WithParamInterface<WalkCase> {};
+
+TEST_P(LayerPictureWalk, MovesToTheNearestKeyThatWay) {
+    const WalkCase& c = GetParam();
+    const int next = geometry.neighbour(geometry.slotOf(c.from), c.direction);
+    EXPECT_EQ(geometry.keys().at(static_cast<std::size_t>(next)).keymapIndex, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, LayerPictureWalk,
+                         testing::Values(WalkCase{"RightAlongTheRow", 0, PictureDirection::right, 1},
+                                         WalkCase{"LeftEdgeStays", 0, PictureDirection::left, 0},
+                                         WalkCase{"TopRowStays", 1, PictureDirection::up, 1},
+                                         WalkCase{"DownToTheKeyBelow", 1, PictureDirection::down, 20},
+                                         WalkCase{"UpToTheKeyAbove", 20, PictureDirection::up, 1},
+                                         WalkCase{"AcrossTheSplit", 24, PictureDirection::right, 27},
+                                         WalkCase{"BottomRowStays", 90, PictureDirection::down, 90}),
+                         [](const testing::TestParamInfo<WalkCase>& info) { return info.param.name; });
+
+TEST(PickerPictureGeometry, UsesTheFractionalGap) {
+    const PictureGeometry geometry(pickerLayout(), pickerKeycapShape(), {});
+    const int second = geometry.slotOf(1);
+    ASSERT_GE(second, 0);
+    // Key 0,1 follows key 0,0 after a one-unit gap: two steps of 40.1.
+    EXPECT_NEAR(geometry.keys()[static_cast<std::size_t>(second)].box.left(), 80.2, 1e-9);
+}
+
+} // namespace
+} // namespace ruzedor::model
