@@ -2,7 +2,6 @@
 #include "keymap_fixtures.h"
 #include "model/behavior_checks.h"
 #include "model/behavior_codec.h"
-#include "model/behavior_labels.h"
 #include "model/config_verification_repair.h"
 #include "model/keyboard_error.h"
 
@@ -14,15 +13,6 @@ namespace {
 using logging::Level;
 using logging::ScopedLogCapture;
 using namespace testing_support;
-
-const BehaviorRaw macroTap{24, 0, 0, 0};
-const BehaviorRaw momentaryLayer1{12, 0, 1, 0};
-const BehaviorRaw momentaryLayer9{12, 0, 9, 0};
-const BehaviorRaw unknownKind{200, 3, 7, 7};
-
-std::string label(const BehaviorRaw& raw) {
-    return shortLabel(behaviorFromRaw(raw)).toStdString();
-}
 
 const std::string unsupported = "Replace unsupported behavior to UndefinedBehavior, ";
 const std::string parameterFault = "Replace behavior with parameter error to UndefinedBehavior, ";

@@ -1,7 +1,5 @@
 #include "app/logging/log.h"
 #include "keymap_fixtures.h"
-#include "model/behavior_codec.h"
-#include "model/behavior_labels.h"
 #include "model/config_verification.h"
 #include "model/keyboard_error.h"
 
@@ -15,12 +13,6 @@ namespace {
 using logging::Level;
 using logging::ScopedLogCapture;
 using namespace testing_support;
-
-const BehaviorRaw macroTap{24, 0, 0, 0};
-const BehaviorRaw backlight{1, 0, 0, 0};
-const BehaviorRaw momentaryLayer9{12, 0, 9, 0};
-const BehaviorRaw momentaryLayer1{12, 0, 1, 0};
-const BehaviorRaw unknownKind{200, 0, 7, 7};
 
 // The detail of the keymapError the check raises, or none when it passes.
 std::optional<std::string> keymapFault(const Keymap& keymap, bool strict) {
@@ -57,10 +49,6 @@ TEST_P(VerifyKeymap, ReportsTheFirstFaultPerStrength) {
     }
     EXPECT_EQ(hasRecord(capture, Level::debug, QStringLiteral("Keymap has verified.")),
               !c.lenientFault.has_value());
-}
-
-std::string label(const BehaviorRaw& raw) {
-    return shortLabel(behaviorFromRaw(raw)).toStdString();
 }
 
 const std::string structural[] = {"layer map error.", "layer index error.", "layer(3) binding count error.",

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/logging/log.h"
+#include "model/behavior_codec.h"
+#include "model/behavior_labels.h"
 #include "model/keymap.h"
 
 #include <QString>
@@ -8,6 +10,18 @@
 namespace ruzedor::model::testing_support {
 
 inline const BehaviorRaw keyA{6, 0, 0x070004, 0};
+// Bindings that break a placement rule: a macro-only kind, a kind the model lacks, a layer kind
+// (not allowed in macros), a layer out of range, and an id that names no kind.
+inline const BehaviorRaw macroTap{24, 0, 0, 0};
+inline const BehaviorRaw backlight{1, 0, 0, 0};
+inline const BehaviorRaw momentaryLayer1{12, 0, 1, 0};
+inline const BehaviorRaw momentaryLayer9{12, 0, 9, 0};
+inline const BehaviorRaw unknownKind{200, 3, 7, 7};
+
+// The behavior text of a binding as the verification messages show it.
+inline std::string label(const BehaviorRaw& raw) {
+    return shortLabel(behaviorFromRaw(raw)).toStdString();
+}
 
 // A keymap of the built-in model that passes strict verification: every key and every macro step
 // is the letter A.
