@@ -1,0 +1,180 @@
+#include "cli/cli_app.h"
+
+#include "cli/keyboard_connection_setup.h"
+#include "cli/layer_grid.h"
+#include "cli/status_report.h"
+#include "config/app_page_controller.h"
+#include "config/app_state.h"
+#include "config/operation_wait.h"
+#include "config/preset_path_dialogs.h"
+#include "config/ruzedor_config_notifier.h"
+#include "keyboard_link/online_status_monitor.h"
+#include "model/keyboard_model.h"
+
+#include <QEventLoop>
+
+namespace ruzedor::cli {
+
+CliApp::CliApp(QTextStream& out, QTextStream& err, bool errIsTerminal)
+    : out_(out)
+    , err_(err)
+    , progress_(err, errIsTerminal)
+    , dialogs_(std::make_shared<config::PresetPathDialogs>()) {}
+
+CliApp::~CliApp() = default;
+
+int CliApp::run(const CliOptions& options) {
+    if (options.command == CliCommand::help) {
+        out_ << helpText();
+        out_.flush();
+        return exitSuccess;
+    }
+    try {
+        KeyboardConnectionSetup connection(options.virtualKeyboardFile);
+        config::AppState app(connection.environment(dialogs_));
+        return runCommand(options, app);
+    } catch (const UsageError& error) {
+        err_ << QString::fromStdString(error.what()) << '\n';
+        err_.flush();
+        return exitUsage;
+    } catch (...) {
+        return fail(std::current_exception());
+    }
+}
+
+int CliApp::runCommand(const CliOptions& options, config::AppState& app) {
+    switch (options.command) {
+    case CliCommand::status:
+        return status(app);
+    case CliCommand::download:
+        return download(app, *options.file);
+    case CliCommand::upload:
+        return upload(app, *options.file);
+    case CliCommand::reset:
+        return reset(app, options.resetTarget);
+    case CliCommand::show:
+        return show(app, options);
+    case CliCommand::help:
+        break;
+    }
+    return exitSuccess;
+}
+
+int CliApp::status(config::AppState& app) {
+    link::OnlineStatusMonitor& monitor = app.onlineStatus();
+    QEventLoop loop;
+    QObject::connect(&monitor, &link::OnlineStatusMonitor::statusChanged, &loop, &QEventLoop::quit);
+    QObject::connect(&monitor, &link::OnlineStatusMonitor::pollingFailed, &loop, &QEventLoop::quit);
+    monitor.start();
+    loop.exec();
+    monitor.stop();
+    const auto& latest = monitor.latestStatus();
+    if (!latest)
+        return fail(config::OperationState::failed(
+            model::KeyboardException(model::KeyboardErrorType::fatal, QStringLiteral("no status"))));
+    if (!latest->isOnline)
+        return fail(config::OperationState::failed(*latest->error));
+    for (const QString& line : statusReport(*latest))
+        out_ << line << '\n';
+    out_.flush();
+    return exitSuccess;
+}
+
+bool CliApp::perform(config::AppState& app, void (*start)(config::AppState&)) {
+    const auto connection =
+        QObject::connect(&app.controller(), &config::AppPageController::progress, &app,
+                         [this](int done, int planned) { progress_.show(done, planned); });
+    const config::OperationState state =
+        config::runOperation(app.controller(), [&app, start] { start(app); });
+    QObject::disconnect(connection);
+    progress_.clear();
+    if (state.isFailed()) {
+        fail(state);
+        return false;
+    }
+    return true;
+}
+
+int CliApp::download(config::AppState& app, const QString& file) {
+    dialogs_->setPath(file);
+    if (!perform(app, [](config::AppState& state) { state.controller().downloadAll(); }) ||
+        !perform(app, [](config::AppState& state) { state.controller().saveFile(); }))
+        return exitFailure;
+    return succeed();
+}
+
+int CliApp::upload(config::AppState& app, const QString& file) {
+    dialogs_->setPath(file);
+    if (!perform(app, [](config::AppState& state) { state.controller().openFile(); }) ||
+        !perform(app, [](config::AppState& state) { state.controller().uploadAll(); }))
+        return exitFailure;
+    return succeed();
+}
+
+int CliApp::reset(config::AppState& app, ResetTarget target) {
+    // A reset needs the product code of the keyboard it resets: read it first.
+    if (!perform(app, [](config::AppState& state) { state.controller().downloadAll(); }))
+        return exitFailure;
+    void (*start)(config::AppState&) = nullptr;
+    switch (target) {
+    case ResetTarget::keymap:
+        start = [](config::AppState& state) { state.controller().resetKeymap(); };
+        break;
+    case ResetTarget::device:
+        start = [](config::AppState& state) { state.controller().resetDeviceConfig(); };
+        break;
+    case ResetTarget::all:
+        start = [](config::AppState& state) { state.controller().resetAll(); };
+        break;
+    }
+    return perform(app, start) ? succeed() : exitFailure;
+}
+
+int CliApp::show(config::AppState& app, const CliOptions& options) {
+    if (options.file) {
+        dialogs_->setPath(*options.file);
+        if (!perform(app, [](config::AppState& state) { state.controller().openFile(); }))
+            return exitFailure;
+    } else if (!perform(app, [](config::AppState& state) { state.controller().downloadAll(); })) {
+        return exitFailure;
+    }
+    const config::RuzedorConfigNotifier& loaded = app.loadedConfig();
+    const auto& layers = loaded.keymap().layerMap;
+    if (options.layer && !layers.contains(*options.layer))
+        throw UsageError(QStringLiteral("There is no layer %1.").arg(*options.layer));
+    const model::KeyboardLayout& layout = loaded.keyboardModel().layoutConfig.layout;
+    const model::HidKeyTable& legends = model::baseKeyTable();
+    bool first = true;
+    for (const auto& [layer, bindings] : layers) {
+        if (options.layer && layer != *options.layer)
+            continue;
+        out_ << (first ? "" : "\n") << "Layer " << layer << '\n';
+        for (const QString& line : layerGrid(layout, bindings, legends))
+            out_ << line << '\n';
+        first = false;
+    }
+    out_.flush();
+    return exitSuccess;
+}
+
+int CliApp::succeed() {
+    //% "Success!"
+    out_ << qtTrId("shell.infoBar.success") << '\n';
+    out_.flush();
+    return exitSuccess;
+}
+
+int CliApp::fail(const config::OperationState& state) {
+    const model::KeyboardException& error = *state.error;
+    err_ << model::keyboardErrorMessage(error.kind()) << '\n';
+    if (!error.detailText().isEmpty())
+        err_ << error.detailText() << '\n';
+    err_.flush();
+    return exitFailure;
+}
+
+int CliApp::fail(const std::exception_ptr& error) {
+    return fail(config::OperationState::failed(error));
+}
+
+} // namespace ruzedor::cli

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "cli/cli_options.h"
+#include "cli/progress_line.h"
+
+#include <exception>
+#include <memory>
+#include <QTextStream>
+
+namespace ruzedor::config {
+class AppState;
+class PresetPathDialogs;
+struct OperationState;
+} // namespace ruzedor::config
+
+namespace ruzedor::cli {
+
+inline constexpr int exitSuccess = 0;
+inline constexpr int exitFailure = 1;
+inline constexpr int exitUsage = 2;
+
+// Runs one command of the command-line tool through the same application state, operations,
+// verification and file code as the desktop application. Results go to `out`, errors and the
+// progress line to `err`.
+class CliApp {
+public:
+    CliApp(QTextStream& out, QTextStream& err, bool errIsTerminal);
+    ~CliApp();
+
+    // The exit status: exitSuccess, exitFailure (keyboard, file or verification) or exitUsage.
+    int run(const CliOptions& options);
+
+private:
+    int runCommand(const CliOptions& options, config::AppState& app);
+    int status(config::AppState& app);
+    int download(config::AppState& app, const QString& file);
+    int upload(config::AppState& app, const QString& file);
+    int reset(config::AppState& app, ResetTarget target);
+    int show(config::AppState& app, const CliOptions& options);
+
+    // Runs one controller operation with the progress line; false after reporting its failure.
+    bool perform(config::AppState& app, void (*start)(config::AppState&));
+    int fail(const config::OperationState& state);
+    int fail(const std::exception_ptr& error);
+    int succeed();
+
+    QTextStream& out_;
+    QTextStream& err_;
+    ProgressLine progress_;
+    std::shared_ptr<config::PresetPathDialogs> dialogs_;
+};
+
+} // namespace ruzedor::cli

@@ -1,0 +1,185 @@
+#include "cli/cli_options.h"
+
+#include <utility>
+
+namespace ruzedor::cli {
+
+namespace {
+
+// Splits "--name=value" into its two parts; plain arguments come back without a value.
+std::pair<QString, std::optional<QString>> splitOption(const QString& argument) {
+    const auto equals = argument.indexOf(QLatin1Char('='));
+    if (!argument.startsWith(QStringLiteral("--")) || equals < 0)
+        return {argument, std::nullopt};
+    return {argument.left(equals), argument.mid(equals + 1)};
+}
+
+class ArgumentReader {
+public:
+    explicit ArgumentReader(const QStringList& arguments)
+        : arguments_(arguments) {}
+
+    bool atEnd() const { return next_ >= arguments_.size(); }
+    QString take() { return arguments_.at(next_++); }
+    QString valueOf(const QString& option, const std::optional<QString>& inlineValue) {
+        if (inlineValue)
+            return *inlineValue;
+        if (atEnd())
+            throw UsageError(QStringLiteral("%1 needs a value.").arg(option));
+        return take();
+    }
+
+private:
+    const QStringList& arguments_;
+    qsizetype next_ = 0;
+};
+
+i18n::AppLocale localeOption(const QString& value) {
+    if (value == QStringLiteral("en"))
+        return i18n::AppLocale::en;
+    if (value == QStringLiteral("ja"))
+        return i18n::AppLocale::ja;
+    throw UsageError(QStringLiteral("--lang takes en or ja, not \"%1\".").arg(value));
+}
+
+int layerOption(const QString& value) {
+    bool ok = false;
+    const int layer = value.toInt(&ok);
+    if (!ok || layer < 0)
+        throw UsageError(QStringLiteral("--layer takes a layer number from 0, not \"%1\".").arg(value));
+    return layer;
+}
+
+CliCommand commandNamed(const QString& name) {
+    static const std::pair<const char*, CliCommand> commands[] = {
+        {"status", CliCommand::status}, {"download", CliCommand::download}, {"upload", CliCommand::upload},
+        {"reset", CliCommand::reset},   {"show", CliCommand::show},         {"help", CliCommand::help},
+    };
+    for (const auto& [text, command] : commands) {
+        if (name == QLatin1String(text))
+            return command;
+    }
+    throw UsageError(QStringLiteral("Unknown command \"%1\".").arg(name));
+}
+
+ResetTarget resetTargetNamed(const QString& name) {
+    if (name == QStringLiteral("keymap"))
+        return ResetTarget::keymap;
+    if (name == QStringLiteral("device"))
+        return ResetTarget::device;
+    if (name == QStringLiteral("all"))
+        return ResetTarget::all;
+    throw UsageError(QStringLiteral("reset takes keymap, device or all, not \"%1\".").arg(name));
+}
+
+// Checks the plain arguments against the command and stores them.
+void applyOperands(CliOptions& options, const QStringList& operands) {
+    const auto expect = [&](qsizetype count, const char* form) {
+        if (operands.size() != count)
+            throw UsageError(QStringLiteral("Usage: ruzedor-cli [options] %1").arg(QLatin1String(form)));
+    };
+    switch (options.command) {
+    case CliCommand::download:
+        expect(1, "download FILE");
+        options.file = operands.front();
+        break;
+    case CliCommand::upload:
+        expect(1, "upload FILE");
+        options.file = operands.front();
+        break;
+    case CliCommand::reset:
+        expect(1, "reset keymap|device|all");
+        options.resetTarget = resetTargetNamed(operands.front());
+        break;
+    case CliCommand::status:
+        expect(0, "status");
+        break;
+    case CliCommand::show:
+        expect(0, "show [--file FILE] [--layer N]");
+        break;
+    case CliCommand::help:
+        break;
+    }
+}
+
+} // namespace
+
+CliOptions parseArguments(const QStringList& arguments) {
+    CliOptions options;
+    std::optional<CliCommand> command;
+    QStringList operands;
+    std::optional<QString> showFile;
+    bool helpAsked = false;
+    ArgumentReader reader(arguments);
+    while (!reader.atEnd()) {
+        const auto [name, inlineValue] = splitOption(reader.take());
+        if (name == QStringLiteral("--help") || name == QStringLiteral("-h")) {
+            helpAsked = true;
+        } else if (name == QStringLiteral("--verbose") || name == QStringLiteral("-v")) {
+            options.verbose = true;
+        } else if (name == QStringLiteral("--virtual-keyboard")) {
+            options.virtualKeyboardFile = reader.valueOf(name, inlineValue);
+        } else if (name == QStringLiteral("--lang")) {
+            options.locale = localeOption(reader.valueOf(name, inlineValue));
+        } else if (name == QStringLiteral("--file")) {
+            showFile = reader.valueOf(name, inlineValue);
+        } else if (name == QStringLiteral("--layer")) {
+            options.layer = layerOption(reader.valueOf(name, inlineValue));
+        } else if (name.startsWith(QLatin1Char('-')) && name.size() > 1) {
+            throw UsageError(QStringLiteral("Unknown option \"%1\".").arg(name));
+        } else if (!command) {
+            command = commandNamed(name);
+        } else {
+            operands << name;
+        }
+    }
+    if (helpAsked) {
+        options.command = CliCommand::help;
+        return options;
+    }
+    if (!command)
+        throw UsageError(QStringLiteral("No command given. See ruzedor-cli --help."));
+    options.command = *command;
+    if ((showFile || options.layer) && options.command != CliCommand::show)
+        throw UsageError(QStringLiteral("--file and --layer belong to the show command."));
+    applyOperands(options, operands);
+    if (showFile)
+        options.file = showFile;
+    return options;
+}
+
+QString helpText() {
+    return QStringLiteral(
+        "Usage: ruzedor-cli [--virtual-keyboard STATE_FILE] [--lang en|ja] [--verbose] COMMAND\n"
+        "\n"
+        "Reads, writes, backs up and resets the configuration of a Ruzedor keyboard connected by USB.\n"
+        "\n"
+        "Commands:\n"
+        "  status                 Show whether the keyboard answers, the firmware version and battery\n"
+        "                         level of both units, and warnings about the right unit.\n"
+        "  download FILE          Read the whole configuration from the keyboard and save it as a\n"
+        "                         configuration file.\n"
+        "  upload FILE            Open a configuration file (repaired as the application opens files)\n"
+        "                         and write it whole to the keyboard, which stores it; the keyboard is\n"
+        "                         then read back and must hold what was written.\n"
+        "  reset keymap|device|all\n"
+        "                         Reset the keymap, the device settings or both to factory defaults.\n"
+        "  show [--file FILE] [--layer N]\n"
+        "                         Print the layers (or layer N) as key grids in the keyboard's layout,\n"
+        "                         read from the keyboard or from a configuration file.\n"
+        "  help                   Show this text.\n"
+        "\n"
+        "Options:\n"
+        "  --virtual-keyboard STATE_FILE\n"
+        "                         Talk to a virtual keyboard kept in STATE_FILE instead of USB; the\n"
+        "                         file is created with factory values when missing.\n"
+        "  --lang en|ja           Language of messages (default: the system's language).\n"
+        "  --verbose, -v          Log what happens to standard error.\n"
+        "  --help, -h             Show this text.\n"
+        "\n"
+        "Exit status: 0 on success, 1 when the keyboard, a file or a verification fails, 2 for a\n"
+        "wrong command line. Errors go to standard error; a progress line is shown there while the\n"
+        "keyboard is read or written, when standard error is a terminal.\n");
+}
+
+} // namespace ruzedor::cli

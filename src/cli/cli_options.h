@@ -1,0 +1,45 @@
+#pragma once
+
+#include "ui/i18n/app_locale.h"
+
+#include <optional>
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+namespace ruzedor::cli {
+
+enum class CliCommand { help, status, download, upload, reset, show };
+enum class ResetTarget { keymap, device, all };
+
+// What one command line asks for.
+struct CliOptions {
+    std::optional<QString> virtualKeyboardFile;
+    // None: the system's language.
+    std::optional<i18n::AppLocale> locale;
+    bool verbose = false;
+    CliCommand command = CliCommand::help;
+    // download and upload: the configuration file; show: the file given with --file, if any.
+    std::optional<QString> file;
+    ResetTarget resetTarget = ResetTarget::all;
+    // show: the one layer to print, if given.
+    std::optional<int> layer;
+
+    friend bool operator==(const CliOptions&, const CliOptions&) = default;
+};
+
+// A command line that cannot be run as written; the message says why.
+class UsageError : public std::runtime_error {
+public:
+    explicit UsageError(const QString& message)
+        : std::runtime_error(message.toStdString()) {}
+};
+
+// Reads the arguments after the program name. Options may come before or after the command.
+// Throws UsageError.
+CliOptions parseArguments(const QStringList& arguments);
+
+// The text of --help.
+QString helpText();
+
+} // namespace ruzedor::cli

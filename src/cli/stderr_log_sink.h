@@ -1,0 +1,18 @@
+#pragma once
+
+#include "app/logging/log.h"
+
+#include <mutex>
+
+namespace ruzedor::cli {
+
+// Writes every log record from debug level up to standard error (--verbose).
+class StderrLogSink : public logging::LogSink {
+public:
+    void write(const logging::LogRecord& record) override;
+
+private:
+    std::mutex mutex_;
+};
+
+} // namespace ruzedor::cli

@@ -1,0 +1,234 @@
+// Runs the built ruzedor-cli against virtual keyboards kept in state files.
+#include "model/keyboard_error.h"
+#include "ui/i18n/app_locale.h"
+#include "virtual_keyboard/factory_keymap.h"
+#include "virtual_keyboard/state_file.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+namespace ruzedor::cli {
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+class CliEndToEndTest : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
+    std::filesystem::path keyboardFile() const { return path("keyboard.json").toStdString(); }
+
+    // Runs the tool on the test's virtual keyboard.
+    CliRun cli(QStringList arguments) const {
+        arguments.prepend(path("keyboard.json"));
+        arguments.prepend(QStringLiteral("--virtual-keyboard"));
+        return runTool(arguments);
+    }
+
+    static CliRun runTool(const QStringList& arguments) {
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(RUZEDOR_CLI_PATH), arguments);
+        EXPECT_TRUE(process.waitForFinished(60000)) << "ruzedor-cli did not finish";
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                QString::fromUtf8(process.readAllStandardOutput()),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    vk::KeyboardState storedState() const { return vk::loadStateFile(keyboardFile()); }
+    void setStoredState(const vk::KeyboardState& state) const { vk::saveStateFile(keyboardFile(), state); }
+
+    // The downloaded file's JSON, to be changed and written back.
+    nlohmann::ordered_json readJson(const char* name) const {
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return nlohmann::ordered_json::parse(file.readAll().toStdString());
+    }
+    void writeJson(const char* name, const nlohmann::ordered_json& json) const {
+        QFile file(path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QByteArray::fromStdString(json.dump()));
+    }
+
+    // A keyboard whose keymap and settings differ from the factory's.
+    void uploadChangedConfiguration() {
+        ASSERT_EQ(cli({QStringLiteral("download"), path("factory.config")}).exitCode, 0);
+        nlohmann::ordered_json json = readJson("factory.config");
+        json["config"]["keymap"]["layerMap"]["0"][0]["parameter1"] = 0x070005;
+        json["config"]["deviceConfig"]["idleTime"] = 45000;
+        writeJson("changed.config", json);
+        ASSERT_EQ(cli({QStringLiteral("upload"), path("changed.config")}).exitCode, 0);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+TEST_F(CliEndToEndTest, DownloadThenUploadLeavesTheKeyboardAsItWas) {
+    uploadChangedConfiguration();
+    const vk::KeyboardState before = storedState();
+
+    const CliRun download = cli({QStringLiteral("download"), path("backup.config")});
+    const CliRun upload = cli({QStringLiteral("upload"), path("backup.config")});
+
+    EXPECT_EQ(download.exitCode, 0) << download.err.toStdString();
+    EXPECT_EQ(upload.exitCode, 0) << upload.err.toStdString();
+    EXPECT_EQ(upload.out, QStringLiteral("Success!\n"));
+    const vk::KeyboardState after = storedState();
+    EXPECT_EQ(after.keymap, before.keymap);
+    EXPECT_EQ(after.deviceConfig, before.deviceConfig);
+    EXPECT_EQ(after.keymap.layerMap.at(0)[0].parameter1, 0x070005u);
+}
+
+TEST_F(CliEndToEndTest, AFileThatFailsVerificationSendsNothing) {
+    ASSERT_EQ(cli({QStringLiteral("download"), path("factory.config")}).exitCode, 0);
+    nlohmann::ordered_json json = readJson("factory.config");
+    // A changed key that would show on the keyboard if anything were written, and a macro time
+    // out of range.
+    json["config"]["keymap"]["layerMap"]["0"][0]["parameter1"] = 0x070005;
+    json["config"]["keymap"]["macroMap"]["0"]["config"]["defaultTapMs"] = 10001;
+    writeJson("broken.config", json);
+    const vk::KeyboardState before = storedState();
+
+    const CliRun upload = cli({QStringLiteral("upload"), path("broken.config")});
+
+    EXPECT_EQ(upload.exitCode, 1);
+    EXPECT_EQ(upload.err, model::keyboardErrorMessage(model::KeyboardErrorType::keymapError) +
+                              QStringLiteral("\nmacro(0) tap time error.\n"));
+    EXPECT_EQ(storedState(), before);
+}
+
+TEST_F(CliEndToEndTest, AFileFromANewerToolIsRefusedWithTheVersionMessage) {
+    ASSERT_EQ(cli({QStringLiteral("download"), path("factory.config")}).exitCode, 0);
+    nlohmann::ordered_json json = readJson("factory.config");
+    json["toolVersion"] = "99.0.0";
+    writeJson("newer.config", json);
+
+    const CliRun upload = cli({QStringLiteral("upload"), path("newer.config")});
+    const CliRun show = cli({QStringLiteral("show"), QStringLiteral("--file"), path("newer.config")});
+
+    for (const CliRun& run : {upload, show}) {
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, QStringLiteral("Unsupported file version.\nPlease update the tool to the latest "
+                                          "version.\nunexpected version: 99.0.0.\n"));
+    }
+}
+
+TEST_F(CliEndToEndTest, ResetsRestoreTheFactoryValuesOfTheirPart) {
+    struct Case {
+        const char* target;
+        bool keymapReset;
+        bool deviceReset;
+    };
+    const Case cases[] = {{"keymap", true, false}, {"device", false, true}, {"all", true, true}};
+    const model::DeviceConfig factoryDevice{10000, 600000, true};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        uploadChangedConfiguration();
+        const vk::KeyboardState changed = storedState();
+
+        const CliRun reset = cli({QStringLiteral("reset"), QString::fromUtf8(c.target)});
+
+        EXPECT_EQ(reset.exitCode, 0) << reset.err.toStdString();
+        const vk::KeyboardState after = storedState();
+        EXPECT_EQ(after.keymap, c.keymapReset ? vk::factoryKeymap() : changed.keymap);
+        EXPECT_EQ(after.deviceConfig, c.deviceReset ? factoryDevice : changed.deviceConfig);
+    }
+}
+
+TEST_F(CliEndToEndTest, StatusShowsBothUnitsAndTheRightUnitWarning) {
+    vk::KeyboardState state = vk::factoryState();
+    state.faults.rightUnitAbsent = true;
+    setStoredState(state);
+
+    const CliRun status = cli({QStringLiteral("status")});
+
+    EXPECT_EQ(status.exitCode, 0);
+    EXPECT_TRUE(
+        status.out.contains(QStringLiteral("The firmware version of the right unit is xx.xx.xx .\n")));
+    EXPECT_TRUE(status.out.contains(QStringLiteral("R  --%\n")));
+    EXPECT_TRUE(status.out.endsWith(QStringLiteral("The right unit is not connected.\n")));
+}
+
+TEST_F(CliEndToEndTest, ExitStatusesAndMessagesOfFailures) {
+    vk::KeyboardState unplugged = vk::factoryState();
+    unplugged.faults.noKeyboard = true;
+    struct Case {
+        const char* name;
+        std::optional<vk::KeyboardState> keyboard;
+        QStringList arguments;
+        int exitCode;
+        QString err;
+    };
+    const QString notFound =
+        QStringLiteral("Failed to read the keyboard.\nPlease connect the USB cable to the left unit.\n");
+    const Case cases[] = {
+        {"no keyboard for status", unplugged, {QStringLiteral("status")}, 1, notFound},
+        {"no keyboard for download",
+         unplugged,
+         {QStringLiteral("download"), QStringLiteral("x.config")},
+         1,
+         notFound},
+        {"no keyboard for reset", unplugged, {QStringLiteral("reset"), QStringLiteral("all")}, 1, notFound},
+        {"unknown command",
+         std::nullopt,
+         {QStringLiteral("frobnicate")},
+         2,
+         QStringLiteral("Unknown command \"frobnicate\".\n")},
+        {"missing file argument",
+         std::nullopt,
+         {QStringLiteral("upload")},
+         2,
+         QStringLiteral("Usage: ruzedor-cli [options] upload FILE\n")},
+        {"layer that does not exist",
+         std::nullopt,
+         {QStringLiteral("show"), QStringLiteral("--layer=8")},
+         2,
+         QStringLiteral("There is no layer 8.\n")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.keyboard)
+            setStoredState(*c.keyboard);
+        else
+            setStoredState(vk::factoryState());
+        const CliRun run = cli(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST_F(CliEndToEndTest, MessagesFollowTheChosenLanguage) {
+    vk::KeyboardState unplugged = vk::factoryState();
+    unplugged.faults.noKeyboard = true;
+    setStoredState(unplugged);
+    const CliRun run = cli({QStringLiteral("--lang"), QStringLiteral("ja"), QStringLiteral("status")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, i18n::textIn(i18n::AppLocale::ja, "core.error.deviceNotFound") + QLatin1Char('\n'));
+}
+
+TEST_F(CliEndToEndTest, AMissingStateFileStartsAFactoryKeyboard) {
+    const CliRun show = cli({QStringLiteral("show"), QStringLiteral("--layer"), QStringLiteral("0")});
+    EXPECT_EQ(show.exitCode, 0) << show.err.toStdString();
+    EXPECT_TRUE(show.out.startsWith(QStringLiteral("Layer 0\nEsc ")));
+    EXPECT_EQ(storedState().keymap, vk::factoryKeymap());
+}
+
+TEST_F(CliEndToEndTest, HelpNeedsNoKeyboard) {
+    const CliRun help = runTool({QStringLiteral("--help")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: ruzedor-cli")));
+}
+
+} // namespace
+} // namespace ruzedor::cli

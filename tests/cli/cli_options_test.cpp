@@ -1,0 +1,98 @@
+#include "cli/cli_options.h"
+
+#include <gtest/gtest.h>
+
+namespace ruzedor::cli {
+namespace {
+
+QStringList args(std::initializer_list<const char*> list) {
+    QStringList result;
+    for (const char* item : list)
+        result << QString::fromUtf8(item);
+    return result;
+}
+
+TEST(CliOptions, CommandsWithTheirArgumentsAndGlobalOptionsAnywhere) {
+    struct Case {
+        QStringList arguments;
+        CliOptions expected;
+    };
+    auto options = [](auto change) {
+        CliOptions o;
+        change(o);
+        return o;
+    };
+    const Case cases[] = {
+        {args({"status"}), options([](CliOptions& o) { o.command = CliCommand::status; })},
+        {args({"--virtual-keyboard", "kb.json", "download", "out.config"}), options([](CliOptions& o) {
+             o.virtualKeyboardFile = QStringLiteral("kb.json");
+             o.command = CliCommand::download;
+             o.file = QStringLiteral("out.config");
+         })},
+        {args({"upload", "in.config", "--lang=ja", "-v"}), options([](CliOptions& o) {
+             o.command = CliCommand::upload;
+             o.file = QStringLiteral("in.config");
+             o.locale = i18n::AppLocale::ja;
+             o.verbose = true;
+         })},
+        {args({"reset", "device"}), options([](CliOptions& o) {
+             o.command = CliCommand::reset;
+             o.resetTarget = ResetTarget::device;
+         })},
+        {args({"show", "--layer", "3", "--file", "a.config"}), options([](CliOptions& o) {
+             o.command = CliCommand::show;
+             o.layer = 3;
+             o.file = QStringLiteral("a.config");
+         })},
+        {args({"show"}), options([](CliOptions& o) { o.command = CliCommand::show; })},
+        {args({"upload", "--help"}), options([](CliOptions& o) { o.command = CliCommand::help; })},
+        {args({"help"}), options([](CliOptions& o) { o.command = CliCommand::help; })},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        EXPECT_EQ(parseArguments(c.arguments), c.expected);
+    }
+}
+
+TEST(CliOptions, WrongCommandLinesAreUsageErrors) {
+    struct Case {
+        QStringList arguments;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{}, "No command given. See ruzedor-cli --help."},
+        {args({"frobnicate"}), "Unknown command \"frobnicate\"."},
+        {args({"download"}), "Usage: ruzedor-cli [options] download FILE"},
+        {args({"upload", "a", "b"}), "Usage: ruzedor-cli [options] upload FILE"},
+        {args({"reset"}), "Usage: ruzedor-cli [options] reset keymap|device|all"},
+        {args({"reset", "macros"}), "reset takes keymap, device or all, not \"macros\"."},
+        {args({"status", "extra"}), "Usage: ruzedor-cli [options] status"},
+        {args({"--lang", "de", "status"}), "--lang takes en or ja, not \"de\"."},
+        {args({"status", "--virtual-keyboard"}), "--virtual-keyboard needs a value."},
+        {args({"show", "--layer", "x"}), "--layer takes a layer number from 0, not \"x\"."},
+        {args({"download", "a.config", "--layer", "1"}), "--file and --layer belong to the show command."},
+        {args({"status", "--colour"}), "Unknown option \"--colour\"."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
+        try {
+            (void)parseArguments(c.arguments);
+            ADD_FAILURE() << "accepted";
+        } catch (const UsageError& error) {
+            EXPECT_STREQ(error.what(), c.message);
+        }
+    }
+}
+
+TEST(CliOptions, HelpNamesEveryCommandAndOption) {
+    const QString help = helpText();
+    for (const char* word : {"status", "download FILE", "upload FILE", "reset keymap|device|all",
+                             "show [--file FILE] [--layer N]", "--virtual-keyboard STATE_FILE",
+                             "--lang en|ja", "--verbose", "--help", "Exit status"}) {
+        SCOPED_TRACE(word);
+        EXPECT_TRUE(help.contains(QString::fromUtf8(word)));
+    }
+}
+
+} // namespace
+} // namespace ruzedor::cli
