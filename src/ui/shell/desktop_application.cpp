@@ -6,6 +6,7 @@
 #include "app/settings/app_theme_notifier.h"
 #include "config/app_state.h"
 #include "keyboard_link/hid_api.h"
+#include "ui/dialogs/qt_file_dialogs.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/root_navigation_page.h"
@@ -16,7 +17,8 @@
 #include "virtual_keyboard/virtual_hid_bus.h"
 #include "virtual_keyboard/virtual_keyboard.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QIcon>
 #include <QSettings>
 #include <QStandardPaths>
 
@@ -49,6 +51,7 @@ QString DesktopApplication::windowTitle() const {
 
 bool DesktopApplication::start(QString* error) {
     loadBundledFonts();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/app_icon.svg")));
     // The preferences come first so the window is drawn in its colours from the start.
     openPreferences();
     if (options_.virtualKeyboardStateFile && !openVirtualKeyboard(error)) {
@@ -91,6 +94,7 @@ void DesktopApplication::prepareWindow() {
     StartupGate::Startup startup = [this] {
         config::AppStateEnvironment environment;
         environment.hidApi = virtualBus_ ? virtualBus_->hidApi() : link::systemHidApi();
+        environment.fileDialogs = std::make_shared<QtFileDialogs>([this] { return window_.data(); });
         environment.toolVersion = package_.version;
         environment.keyboardLanguage = [this] { return keyboard_->settings().language; };
         return std::make_unique<config::AppState>(std::move(environment));

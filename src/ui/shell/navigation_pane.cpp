@@ -97,9 +97,9 @@ void NavigationPane::refresh() {
     const ThemeColors& theme = currentTheme();
     const QString style =
         QStringLiteral("QToolButton { text-align: left; padding-left: 10px; border-radius: 4px; }"
-                       "QToolButton:checked { background: %1; }"
+                       "QToolButton:checked { background: %1; border-left: 3px solid %3; }"
                        "QToolButton:checked:hover { background: %2; }")
-            .arg(theme.controlHover.name(), theme.controlPressed.name());
+            .arg(theme.controlHover.name(), theme.controlPressed.name(), theme.accent.name());
     for (const Entry& entry : entries_) {
         entry.button->setIcon(tintedIcon(entry.iconName, theme.text, 20));
         entry.button->setText(compact_ ? QString() : entry.text);

@@ -89,6 +89,8 @@ QComboBox { background: %{control}; border: 1px solid %{controlBorder}; border-r
 QComboBox:hover { background: %{controlHover}; }
 QComboBox:disabled { color: %{disabledText}; }
 QComboBox::drop-down { border: none; width: 24px; }
+QComboBox::down-arrow { width: 0; height: 0; border-left: 5px solid transparent;
+  border-right: 5px solid transparent; border-top: 6px solid %{secondaryText}; }
 QComboBox QAbstractItemView { background: %{card}; color: %{text}; border: 1px solid %{controlBorder};
   selection-background-color: %{controlHover}; selection-color: %{text}; outline: none; }
 QLineEdit { background: %{control}; border: 1px solid %{controlBorder}; border-bottom: 2px solid %{secondaryText};
@@ -104,6 +106,9 @@ QSlider::handle:horizontal { background: %{control}; border: 5px solid %{accent}
   margin: -8px 0; border-radius: 10px; }
 QSlider::handle:horizontal:disabled { border: 5px solid %{disabledText}; }
 QCheckBox { spacing: 8px; background: transparent; }
+QListWidget, QPlainTextEdit { background: %{control}; color: %{text}; border: 1px solid %{controlBorder};
+  border-radius: 4px; selection-background-color: %{accent}; selection-color: %{onAccent}; }
+QListWidget::item { padding: 6px; }
 QMenu { background: %{card}; color: %{text}; border: 1px solid %{controlBorder}; padding: 4px; }
 QMenu::item { padding: 6px 28px 6px 12px; border-radius: 4px; }
 QMenu::item:selected { background: %{controlHover}; }
