@@ -116,5 +116,19 @@ TEST_F(LayersEditorTest, DiscardNotifiesTheEditedKeysOnly) {
     EXPECT_FALSE(layers().layerMapIsDirty());
 }
 
+TEST_F(LayersEditorTest, ANewLoadedKeymapNotifiesOnlyTheKeysItChanges) {
+    layers().setKeyBehavior({2, 0}, pressB);
+    std::vector<KeyPosition> told;
+    QObject::connect(&layers(), &LayersEditor::keyChanged, &layers(),
+                     [&](KeyPosition position) { told.push_back(position); });
+
+    ASSERT_TRUE(run(&AppPageController::uploadKeymap).isDone());
+
+    // The uploaded key lost its edit mark; every other key looks as before.
+    EXPECT_EQ(told, (std::vector<KeyPosition>{{2, 0}}));
+    EXPECT_EQ(layers().keyBehavior({2, 0}), pressB);
+    EXPECT_FALSE(layers().keyIsEdited({2, 0}));
+}
+
 } // namespace
 } // namespace ruzedor::config::testing

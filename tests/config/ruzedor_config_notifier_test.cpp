@@ -145,6 +145,29 @@ TEST_F(RuzedorConfigNotifierTest, AKeyboardHoldingSomethingElseThanWrittenFailsT
     EXPECT_EQ(loaded().config(), before);
 }
 
+TEST_F(RuzedorConfigNotifierTest, AFileFromOtherFirmwareUploadsAndTakesTheKeyboardsIdentity) {
+    loadFromKeyboard();
+    const model::FirmwareInfo keyboardFirmware = loaded().config().firmware;
+    model::FirmwareInfo older = keyboardFirmware;
+    older.appVersionLeft = older.appVersionRight = 0x010000;
+    dialogs().setPath(tempPath(QStringLiteral("older.config")));
+    ASSERT_EQ(
+        await([&](auto done) { loaded().saveConfigToFile(loaded().config().withFirmware(older), done); }),
+        nullptr);
+    ASSERT_EQ(await([&](auto done) { loaded().loadConfigFromFile(done); }), nullptr);
+    ASSERT_EQ(loaded().config().firmware, older);
+    const model::Keymap edited = withEditedLayer2(loaded().keymap());
+    logging::ScopedLogCapture log;
+
+    EXPECT_EQ(await([&](auto done) { loaded().uploadConfig(edited, loaded().deviceConfig(), done); }),
+              nullptr);
+
+    // The identity differs from the file's, which is logged; what was written was stored.
+    EXPECT_TRUE(log.contains(Level::error, QStringLiteral("Not the same config!")));
+    EXPECT_EQ(loaded().config().firmware, keyboardFirmware);
+    EXPECT_EQ(loaded().keymap(), edited);
+}
+
 TEST_F(RuzedorConfigNotifierTest, FactoryResetsRestoreTheirPartAndReload) {
     struct Case {
         const char* name;
