@@ -15,10 +15,6 @@ KeyboardJobRunner::~KeyboardJobRunner() {
     pool_.waitForDone();
 }
 
-void KeyboardJobRunner::waitForIdle() {
-    pool_.waitForDone();
-}
-
 void KeyboardJobRunner::submit(std::function<void()> task) {
     pool_.start(std::move(task));
 }

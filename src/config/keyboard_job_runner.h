@@ -41,9 +41,6 @@ public:
         });
     }
 
-    // Blocks until no job is queued or running.
-    void waitForIdle();
-
 private:
     template <typename T>
     static JobOutcome<T> capture(const std::function<T(const JobProgress&)>& job, const JobProgress& report) {

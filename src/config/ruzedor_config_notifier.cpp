@@ -66,10 +66,6 @@ const model::KeyboardSpec& RuzedorConfigNotifier::keyboardSpec() const {
     return keyboardFeatures().keyboardSpec;
 }
 
-void RuzedorConfigNotifier::waitForKeyboardIdle() {
-    runner_.waitForIdle();
-}
-
 template <typename T>
 void RuzedorConfigNotifier::runKeyboardJob(std::function<T(const JobProgress&)> job,
                                            std::function<std::optional<RuzedorConfig>(T)> publishAs,

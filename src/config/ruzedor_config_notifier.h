@@ -72,9 +72,6 @@ public:
     void factoryResetDeviceConfig(Completion done = {});
     void factoryResetAll(Completion done = {});
 
-    // Blocks until no keyboard job is queued or running.
-    void waitForKeyboardIdle();
-
 Q_SIGNALS:
     // A new configuration was published (also when it equals the previous one).
     void configChanged();

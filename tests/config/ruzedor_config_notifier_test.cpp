@@ -199,6 +199,16 @@ TEST_F(RuzedorConfigNotifierTest, FactoryResetsRestoreTheirPartAndReload) {
     }
 }
 
+TEST_F(RuzedorConfigNotifierTest, ClosingDuringAnOperationFinishesItsTrafficAndDropsTheOutcome) {
+    bool completed = false;
+    loaded().loadConfigAll([&](std::exception_ptr) { completed = true; });
+    rebuildApp(bus().hidApi());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(bus().openHandleCount(), 0);
+    EXPECT_FALSE(loaded().isLoaded());
+}
+
 TEST_F(RuzedorConfigNotifierTest, AFailedLoadKeepsTheLoadedConfiguration) {
     loadFromKeyboard();
     const model::RuzedorConfig before = loaded().config();
