@@ -24,6 +24,20 @@ QString gridLabel(const model::BehaviorRaw& binding, const model::HidKeyTable& l
     return label.isEmpty() ? QStringLiteral(".") : label;
 }
 
+namespace {
+
+// A label that does not fit loses its spaces and brackets first ("bt SEL(0)" -> "btSEL0"), so the
+// number at its end survives; then its end.
+QString fitLabel(QString label, int width) {
+    for (const QChar spare : {QLatin1Char(' '), QLatin1Char('('), QLatin1Char(')')}) {
+        if (label.size() > width)
+            label.remove(spare);
+    }
+    return label.left(width);
+}
+
+} // namespace
+
 QStringList layerGrid(const model::KeyboardLayout& layout, const std::vector<model::BehaviorRaw>& bindings,
                       const model::HidKeyTable& legends) {
     const model::KeycapShape unit{
@@ -40,7 +54,7 @@ QStringList layerGrid(const model::KeyboardLayout& layout, const std::vector<mod
         const int width = std::max(1, static_cast<int>(std::lround(key.shape.width * gridCellChars)) - 1);
         lines[std::lround(key.top)].push_back(
             {static_cast<int>(std::lround(key.left * gridCellChars)), width,
-             gridLabel(bindings[static_cast<std::size_t>(key.keymapIndex)], legends).left(width)});
+             fitLabel(gridLabel(bindings[static_cast<std::size_t>(key.keymapIndex)], legends), width)});
     }
     QStringList text;
     for (auto& [line, cells] : lines) {

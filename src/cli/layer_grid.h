@@ -18,7 +18,8 @@ inline constexpr int gridCellChars = 7;
 QString gridLabel(const model::BehaviorRaw& binding, const model::HidKeyTable& legends);
 
 // The keys of one layer as lines of text, each key's label at its place in the physical layout
-// (cut to the key's width). Keys without a binding in the list are left out.
+// (without spaces and brackets, then cut, when it is wider than the key). Keys without a binding in the list
+// are left out.
 QStringList layerGrid(const model::KeyboardLayout& layout, const std::vector<model::BehaviorRaw>& bindings,
                       const model::HidKeyTable& legends);
 

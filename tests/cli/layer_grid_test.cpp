@@ -11,7 +11,7 @@ constexpr BehaviorRaw keyA{6, 0, 0x070004, 0};
 constexpr BehaviorRaw shiftA{6, 0, 0x02070004, 0};
 constexpr BehaviorRaw momentary1{12, 0, 1, 0};
 constexpr BehaviorRaw undefinedBinding{};
-constexpr BehaviorRaw bluetoothClearAll{2, 0, 4, 0};
+constexpr BehaviorRaw bluetoothSelect3{2, 0, 3, 3};
 
 // Two rows on a 2 x 4 matrix: A, a gap of one unit, mo(1), then a key two units wide; below it
 // two plain keys, the second shifted down by half a unit.
@@ -26,11 +26,11 @@ model::KeyboardLayout smallLayout() {
 
 TEST(LayerGrid, KeysSitWhereTheLayoutPlacesThem) {
     const std::vector<BehaviorRaw> bindings{
-        keyA, momentary1, shiftA, undefinedBinding, undefinedBinding, bluetoothClearAll, keyA, keyA};
+        keyA, momentary1, shiftA, undefinedBinding, undefinedBinding, bluetoothSelect3, keyA, keyA};
     const QStringList grid = layerGrid(smallLayout(), bindings, model::baseKeyTable());
     // Units are 7 characters wide; a label keeps one character free at the key's right edge.
     EXPECT_EQ(grid,
-              (QStringList{QStringLiteral("A             mo(1)  A*"), QStringLiteral("?      bt CLR")}));
+              (QStringList{QStringLiteral("A             mo(1)  A*"), QStringLiteral("?      btSEL3")}));
 }
 
 TEST(LayerGrid, KeysWithoutABindingAreLeftOut) {
