@@ -31,9 +31,6 @@ HidDevice selectKeyboard(const std::vector<HidDevice>& devices, OpenPurpose purp
     if (interfaces.empty()) {
         throw model::KeyboardException(model::KeyboardErrorType::deviceNotFound);
     }
-    if (purpose == OpenPurpose::write) {
-        logging::info(QStringLiteral("Find the HID device by pid(%1).").arg(model::keyboardProductId));
-    }
     std::vector<HidDevice> keyboards;
     for (const HidDevice& device : interfaces) {
         if (isAccepted(device, purpose)) {
@@ -45,6 +42,9 @@ HidDevice selectKeyboard(const std::vector<HidDevice>& devices, OpenPurpose purp
     }
     if (keyboards.size() > 1) {
         throw model::KeyboardException(model::KeyboardErrorType::multipleDevices);
+    }
+    if (purpose == OpenPurpose::write) {
+        logging::info(QStringLiteral("Find the HID device by pid(%1).").arg(model::keyboardProductId));
     }
     return keyboards.front();
 }

@@ -126,6 +126,17 @@ INSTANTIATE_TEST_SUITE_P(
                     write,
                     KeyboardErrorType::unknownKeyboardSpec,
                     QStringLiteral("expected matrix size is 6 x 18, but the keyboard has 5 x 18.")},
+        FailureCase{
+            "otherStorageNumbers",
+            [](vk::KeyboardState& s) { s.spec.comboCount = 1; },
+            {},
+            read,
+            KeyboardErrorType::unknownKeyboardSpec,
+            QStringLiteral("expected spec is KeyboardSpec(keymapLength: 108, layerCount: 8, macroCount: 8, "
+                           "comboCount: 0, macroBindingsMax: 32, comboBindingsMax: 0, bleProfileCount: 5), "
+                           "but the keyboard has KeymapSpecInfo(matrixCols: 18, matrixRows: 6, "
+                           "keymapLength: 108, layerCount: 8, macroCount: 8, comboCount: 1, "
+                           "macroBindingsMax: 32, comboBindingsMax: 0, bleProfileCount: 5).")},
         FailureCase{"neverAnswersALayer",
                     {},
                     [](vk::Faults& f) { f.unansweredCommand = testing::command(0x20); },

@@ -79,14 +79,41 @@ TEST_F(KeyboardWriteTest, WriteAllStoresKeymapAndDeviceSettingsAndReportsFreeSpa
     expectKeyboardFree();
 }
 
-TEST_F(KeyboardWriteTest, StrictVerificationFailureSendsNothingAndOpensNothing) {
+// A configuration refused before writing: nothing is sent, no connection is opened.
+struct PreCheckCase {
+    std::string name;
+    std::function<void(model::RuzedorConfig&)> spoil;
+    std::function<void(const RuzedorConfigRepository&, const model::RuzedorConfig&)> operation;
+    KeyboardErrorType kind;
+};
+
+class PreCheckFailureTest : public KeyboardWriteTest, public ::testing::WithParamInterface<PreCheckCase> {};
+
+TEST_P(PreCheckFailureTest, SendsNothingAndOpensNothing) {
     model::RuzedorConfig config = editedConfig();
-    config.keymap.layerMap[0].pop_back();
-    const model::KeyboardException failure = failureOf([&] { repository->writeKeymap(config); });
-    EXPECT_EQ(failure.kind(), KeyboardErrorType::keymapError);
+    GetParam().spoil(config);
+    const model::KeyboardException failure = failureOf([&] { GetParam().operation(*repository, config); });
+    EXPECT_EQ(failure.kind(), GetParam().kind);
     EXPECT_TRUE(bus->received().empty());
     expectKeyboardFree();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, PreCheckFailureTest,
+    ::testing::Values(
+        PreCheckCase{
+            "shortLayer", [](model::RuzedorConfig& c) { c.keymap.layerMap[0].pop_back(); },
+            [](const RuzedorConfigRepository& r, const model::RuzedorConfig& c) { r.writeKeymap(c); },
+            KeyboardErrorType::keymapError},
+        PreCheckCase{
+            "idleTimeTooShort", [](model::RuzedorConfig& c) { c.deviceConfig.idleTime = 4999; },
+            [](const RuzedorConfigRepository& r, const model::RuzedorConfig& c) { r.writeDeviceConfig(c); },
+            KeyboardErrorType::deviceConfigError},
+        PreCheckCase{
+            "configFromNoKeyboard", [](model::RuzedorConfig& c) { c.firmware.productCode = -1; },
+            [](const RuzedorConfigRepository& r, const model::RuzedorConfig& c) { r.deleteKeymap(c); },
+            KeyboardErrorType::unknownKeyboardModel}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(KeyboardWriteTest, DeviceSettingsResetSendsTheFactoryValuesWithoutStorageCommand) {
     repository->deleteDeviceConfig(editedConfig());
