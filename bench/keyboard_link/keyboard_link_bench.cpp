@@ -14,12 +14,12 @@
 #include <ctime>
 #include <functional>
 #include <memory>
+#include <sys/prctl.h>
 #include <vector>
 
 namespace ruzedor::bench {
 namespace {
 
-using namespace std::chrono_literals;
 using Seconds = std::chrono::duration<double>;
 
 struct Figures {
@@ -27,10 +27,11 @@ struct Figures {
     std::chrono::microseconds delay;
     int commands;
     Seconds total;
-    // Processor time of the process (transport, codec, logging and the in-process virtual
-    // keyboard): unlike the wall time it does not grow when other programs load the machine.
+    // Wall time minus the time spent waiting for answers: the transport's own share.
+    Seconds outsideWaits;
+    // Processor time of the process; unlike wall time it does not grow when other programs load
+    // the machine.
     Seconds cpu;
-    Seconds skippedPauses;
 };
 
 Seconds processorTime() {
@@ -39,47 +40,49 @@ Seconds processorTime() {
     return Seconds(static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9);
 }
 
+Seconds median(std::vector<Seconds> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
 // One keyboard on one bus, reached through the transport with the given latency.
 class Bench {
 public:
-    explicit Bench(std::chrono::microseconds delay) {
+    explicit Bench(std::chrono::microseconds delay)
+        : latency_(delay) {
         vk::KeyboardState state = vk::factoryState();
-        // Storage finishes at once: its pauses are protocol waits, counted apart.
+        // Storage finishes at once; the storage wait's pauses are the bench clock's to skip.
         state.faults.storageBusyAnswers = 0;
         keyboard_ = std::make_shared<vk::VirtualKeyboard>(state);
         bus_ = std::make_unique<vk::VirtualHidBus>(keyboard_);
-        service_ = std::make_shared<link::HidKeyboardService>(withUsbLatency(bus_->hidApi(), delay), clock_);
+        service_ = std::make_shared<link::HidKeyboardService>(latency_.wrap(bus_->hidApi()), clock_);
         repository_ = std::make_unique<link::RuzedorConfigRepository>(service_);
     }
 
     const link::RuzedorConfigRepository& repository() const { return *repository_; }
 
-    // The median of `runs` timed runs of `operation`, after one untimed run.
-    Figures measure(const char* name, std::chrono::microseconds delay, int runs,
-                    const std::function<void()>& operation) {
+    // Medians of `runs` timed runs of `operation`, after one untimed run.
+    Figures measure(const char* name, int runs, const std::function<void()>& operation) {
         operation();
-        std::vector<Seconds> totals;
-        std::vector<Seconds> cpus;
+        std::vector<Seconds> totals, outside, cpus;
         int commands = 0;
-        Seconds skipped{};
         for (int run = 0; run < runs; ++run) {
             bus_->clearReceived();
-            clock_->reset();
-            const auto cpuStart = processorTime();
+            latency_.reset();
+            const Seconds cpuStart = processorTime();
             const auto start = std::chrono::steady_clock::now();
             operation();
-            const auto end = std::chrono::steady_clock::now();
+            const auto wall = std::chrono::steady_clock::now() - start;
             cpus.push_back(processorTime() - cpuStart);
-            totals.push_back(Seconds(end - start));
+            totals.push_back(Seconds(wall));
+            outside.push_back(Seconds(wall - latency_.waited()));
             commands = static_cast<int>(bus_->received().size());
-            skipped = clock_->skipped();
         }
-        std::sort(totals.begin(), totals.end());
-        std::sort(cpus.begin(), cpus.end());
-        return Figures{name, delay, commands, totals[totals.size() / 2], cpus[cpus.size() / 2], skipped};
+        return Figures{name, latency_.delay(), commands, median(totals), median(outside), median(cpus)};
     }
 
 private:
+    UsbLatency latency_;
     std::shared_ptr<BenchClock> clock_ = std::make_shared<BenchClock>();
     std::shared_ptr<vk::VirtualKeyboard> keyboard_;
     std::unique_ptr<vk::VirtualHidBus> bus_;
@@ -89,26 +92,42 @@ private:
 
 model::RuzedorConfig editedConfig(const link::RuzedorConfigRepository& repository) {
     model::RuzedorConfig config = repository.readConfigAll();
-    std::vector<model::BehaviorRaw> steps(13, model::BehaviorRaw{6, 0, 0x070004, 0});
+    const std::vector<model::BehaviorRaw> steps(13, model::BehaviorRaw{6, 0, 0x070004, 0});
     config.keymap.macroMap[2] = config.keymap.macroMap[2].withBindings(steps);
     config.deviceConfig = model::DeviceConfig{30000, 1200000, false};
     return config;
 }
 
+void printHeader() {
+    std::printf("Whole read and whole write through the production transport, virtual keyboard\n");
+    std::printf("%-6s %8s %8s %9s %9s %8s %7s %11s %9s %10s\n", "op", "delay", "commands", "total ms",
+                "us/cmd", "floor ms", "ratio", "tool us/cmd", "punctual", "cpu us/cmd");
+}
+
 void print(const Figures& figures) {
-    const double totalMs = figures.total.count() * 1000.0;
-    const double perCommandUs = totalMs * 1000.0 / figures.commands;
-    const double floorMs = figures.commands * (figures.delay.count() / 1000.0);
-    std::printf("%-6s %5.1f ms %9d %10.2f %12.1f %9.1f", figures.operation, figures.delay.count() / 1000.0,
-                figures.commands, totalMs, perCommandUs, floorMs);
+    const double delayMs = static_cast<double>(figures.delay.count()) / 1e3;
+    const double totalMs = figures.total.count() * 1e3;
+    const double floorMs = figures.commands * delayMs;
+    const double toolMs = figures.outsideWaits.count() * 1e3;
+    std::printf("%-6s %5.1f ms %8d %9.2f %9.1f %8.1f", figures.operation, delayMs, figures.commands, totalMs,
+                totalMs * 1e3 / figures.commands, floorMs);
     if (floorMs > 0) {
-        const double overheadUs = (totalMs - floorMs) * 1000.0 / figures.commands;
-        std::printf(" %7.3f %14.1f", totalMs / floorMs, overheadUs);
+        std::printf(" %7.3f %11.1f %9.3f", totalMs / floorMs, toolMs * 1e3 / figures.commands,
+                    (floorMs + toolMs) / floorMs);
     } else {
-        std::printf(" %7s %14.1f", "-", perCommandUs);
+        std::printf(" %7s %11.1f %9s", "-", toolMs * 1e3 / figures.commands, "-");
     }
-    std::printf(" %11.1f   (storage pauses not slept: %.0f ms)\n",
-                figures.cpu.count() * 1e6 / figures.commands, figures.skippedPauses.count() * 1000.0);
+    std::printf(" %10.1f\n", figures.cpu.count() * 1e6 / figures.commands);
+}
+
+void printLegend() {
+    std::printf(
+        "ratio: total / floor, the floor being commands x delay.\n"
+        "tool us/cmd: time per command outside the waits for answers (transport, codec, logging and the\n"
+        "  in-process virtual keyboard). punctual: (floor + tool time) / floor, the ratio of the same run\n"
+        "  with answers exactly on time, free of this machine's late wake-ups.\n"
+        "cpu us/cmd: processor time per command; with a delay it includes the spinning that keeps the\n"
+        "  simulated latency exact. The storage wait's 100 ms pauses are counted, not slept.\n");
 }
 
 } // namespace
@@ -124,20 +143,18 @@ int main(int argc, char** argv) {
     if (delays.empty()) {
         delays = {std::chrono::microseconds(0), std::chrono::microseconds(1000)};
     }
-    std::printf("Whole read and whole write through the production transport, virtual keyboard\n");
-    std::printf("%-6s %8s %9s %10s %12s %9s %7s %14s %11s\n", "op", "delay", "commands", "total ms",
-                "us/command", "floor ms", "ratio", "tool us/cmd", "cpu us/cmd");
+    // The simulated latency sleeps: without timer slack it wakes as close to on time as the kernel
+    // allows, like a real answer's interrupt.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
+    printHeader();
     for (const auto delay : delays) {
         const int runs = delay.count() == 0 ? 41 : 7;
         Bench bench(delay);
         const auto& repository = bench.repository();
-        print(bench.measure("read", delay, runs, [&] { repository.readConfigAll(); }));
+        print(bench.measure("read", runs, [&] { repository.readConfigAll(); }));
         const ruzedor::model::RuzedorConfig config = editedConfig(repository);
-        print(bench.measure("write", delay, runs, [&] { repository.writeConfigAll(config); }));
+        print(bench.measure("write", runs, [&] { repository.writeConfigAll(config); }));
     }
-    std::printf(
-        "tool us/cmd: at 0 ms everything per command (transport, codec, logging, virtual keyboard);\n"
-        "at 1 ms the time above the floor (commands x delay) per command.\n"
-        "cpu us/cmd: processor time per command; at 1 ms it includes the simulated latency's spinning.\n");
+    printLegend();
     return 0;
 }

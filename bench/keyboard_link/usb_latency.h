@@ -7,9 +7,23 @@
 
 namespace ruzedor::bench {
 
-// Wraps a HID table so that each answer becomes readable exactly `delay` after its request was
-// written, like a keyboard on a USB bus. Waits precisely (sleep, then spin the last stretch) so the
-// simulated latency does not add timer slack to the figures.
-link::HidApi withUsbLatency(link::HidApi inner, std::chrono::microseconds delay);
+// Makes each answer of a HID table readable exactly `delay` after its request was written, like a
+// keyboard on a USB bus, and keeps the time spent waiting for answers so that the transport's own
+// time can be told apart from the simulated latency (and from a busy machine's late wake-ups).
+class UsbLatency {
+public:
+    explicit UsbLatency(std::chrono::microseconds delay);
+
+    link::HidApi wrap(link::HidApi inner) const;
+
+    std::chrono::microseconds delay() const { return delay_; }
+    std::chrono::steady_clock::duration waited() const;
+    void reset();
+
+private:
+    struct State;
+    std::chrono::microseconds delay_;
+    std::shared_ptr<State> state_;
+};
 
 } // namespace ruzedor::bench
