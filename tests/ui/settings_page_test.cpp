@@ -10,6 +10,7 @@
 #include "ui/theme/theme_controller.h"
 
 #include <memory>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -18,6 +19,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
@@ -184,6 +186,31 @@ private Q_SLOTS:
         SettingsPage page(settings.keyboard(), settings.theme(), package(), [](const QUrl&) {});
         QCOMPARE(page.colorModeBox()->itemText(1), QStringLiteral("ライト"));
         QCOMPARE(page.releaseNotesButton()->text(), QStringLiteral("リリースノート"));
+    }
+
+    void everyControlIsReachedWithTab() {
+        QTemporaryDir folder;
+        test::TestSettings settings(folder.filePath(QStringLiteral("settings.ini")));
+        SettingsPage page(settings.keyboard(), settings.theme(), package(), [](const QUrl&) {});
+        page.resize(1000, 2000);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowActive(&page));
+        page.accentColor()->setExpanded(true);
+        QList<QWidget*> expected{page.layoutBox(),      page.platformBox(),
+                                 page.colorModeBox(),   page.accentColor()->modeBox(),
+                                 page.licensesButton(), page.releaseNotesButton()};
+        for (AccentPaletteButton* button : page.accentColor()->paletteButtons()) {
+            expected.append(button);
+        }
+        page.layoutBox()->setFocus();
+        QSet<QWidget*> reached;
+        for (int step = 0; step < 60; ++step) {
+            reached.insert(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        for (QWidget* widget : expected) {
+            QVERIFY2(reached.contains(widget), qPrintable(widget->accessibleName()));
+        }
     }
 };
 

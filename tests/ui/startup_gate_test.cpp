@@ -3,6 +3,7 @@
 #include "support/virtual_app.h"
 #include "ui/dialogs/content_dialog.h"
 #include "ui/i18n/app_locale.h"
+#include "ui/shell/launch_options.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/root_navigation_page.h"
 #include "ui/shell/startup_gate.h"
@@ -110,14 +111,16 @@ private Q_SLOTS:
         Window w;
         w.gate()->start();
         QTRY_COMPARE(w.gate()->stage(), StartupGate::Stage::done);
-        DialogDriver driver(DialogDriver::Answer::secondary);
-        driver.setWhileOpen([&w](ContentDialog&) { w.window->close(); });
-        QVERIFY(!w.window->close());
-        QCOMPARE(driver.answered(),
-                 QStringList{QStringLiteral("Are you sure you want to quit the application?")});
-        QCOMPARE(driver.mostOpenAtOnce(), 1);
-        QCOMPARE(w.quits, 0);
-        QVERIFY(w.window->isVisible());
+        {
+            DialogDriver driver(DialogDriver::Answer::secondary);
+            driver.setWhileOpen([&w](ContentDialog&) { w.window->close(); });
+            QVERIFY(!w.window->close());
+            QCOMPARE(driver.answered(),
+                     QStringList{QStringLiteral("Are you sure you want to quit the application?")});
+            QCOMPARE(driver.mostOpenAtOnce(), 1);
+            QCOMPARE(w.quits, 0);
+            QVERIFY(w.window->isVisible());
+        }
         // The question can be asked again once it was answered.
         DialogDriver again(DialogDriver::Answer::secondary);
         w.window->close();
@@ -132,6 +135,32 @@ private Q_SLOTS:
         w.window->close();
         QTRY_COMPARE(w.quits, 1);
         QTRY_VERIFY(w.window.isNull());
+    }
+
+    void launchOptions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("stateFile"); // empty: the USB keyboard
+        QTest::addColumn<bool>("error");
+        QTest::newRow("no options") << QStringList{} << QString() << false;
+        QTest::newRow("virtual keyboard, default file")
+            << QStringList{QStringLiteral("--virtual-keyboard")} << QStringLiteral("/data/vk.json") << false;
+        QTest::newRow("virtual keyboard with a file")
+            << QStringList{QStringLiteral("--virtual-keyboard"), QStringLiteral("mine.json")}
+            << QStringLiteral("mine.json") << false;
+        QTest::newRow("a file without the option")
+            << QStringList{QStringLiteral("mine.json")} << QString() << true;
+        QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast")} << QString() << true;
+    }
+    void launchOptions() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, stateFile);
+        QFETCH(bool, error);
+        arguments.prepend(QStringLiteral("ruzedor-tool"));
+        const LaunchOptions options = parseLaunchOptions(arguments, QStringLiteral("/data/vk.json"));
+        QCOMPARE(!options.error.isEmpty(), error);
+        if (!error) {
+            QCOMPARE(options.virtualKeyboardStateFile.value_or(QString()), stateFile);
+        }
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QPalette>
 
 namespace ruzedor::ui {
@@ -68,6 +69,8 @@ ThemeController::ThemeController(app::AppThemeNotifier& settings, QObject* paren
     : QObject(parent)
     , settings_(settings) {
     connect(&settings_, &app::AppThemeNotifier::changed, this, &ThemeController::apply);
+    platformWindow_ = QGuiApplication::palette().color(QPalette::Active, QPalette::Window);
+    platformHighlight_ = QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
     qApp->installEventFilter(this);
     apply();
 }
@@ -80,9 +83,16 @@ void ThemeController::watch(QWidget* window) {
 bool ThemeController::eventFilter(QObject* watched, QEvent* event) {
     // The platform changed its colours: the system accent (and, in system mode, light or dark)
     // may have changed with them.
-    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
-        logging::debug(QStringLiteral("platform palette changed"));
-        settings_.systemAccentColorChanged();
+    if (event->type() == QEvent::ApplicationPaletteChange) {
+        const QPalette platform = QGuiApplication::palette();
+        const QColor window = platform.color(QPalette::Active, QPalette::Window);
+        const QColor highlight = platform.color(QPalette::Active, QPalette::Highlight);
+        if (window != platformWindow_ || highlight != platformHighlight_) {
+            platformWindow_ = window;
+            platformHighlight_ = highlight;
+            logging::debug(QStringLiteral("platform palette changed"));
+            settings_.systemAccentColorChanged();
+        }
     }
     return QObject::eventFilter(watched, event);
 }

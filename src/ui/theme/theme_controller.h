@@ -38,6 +38,9 @@ private:
     void apply();
 
     app::AppThemeNotifier& settings_;
+    // The platform colours last seen; palette-change events that leave them alone are ignored.
+    QColor platformWindow_;
+    QColor platformHighlight_;
     std::vector<QPointer<QWidget>> windows_;
 };
 

@@ -106,7 +106,8 @@ void DeviceConfigCommandBar::refresh() {
 }
 
 void DeviceConfigCommandBar::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::StyleChange) {
+    // The style sheet set while the bar is built reports a change before the commands exist.
+    if (event->type() == QEvent::StyleChange && upload_ != nullptr) {
         refreshIcons();
     }
     QToolBar::changeEvent(event);

@@ -1,6 +1,7 @@
 #include "ui/pages/home/keyboard_status_card.h"
 
 #include "config/online_status_text.h"
+#include "keyboard_link/online_status.h"
 #include "ui/pages/home/unit_tile.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "keyboard_link/online_status.h"
 #include "ui/widgets/info_bar.h"
+
+namespace ruzedor::link {
+struct OnlineStatus;
+}
 
 namespace ruzedor::ui {
 
