@@ -37,6 +37,10 @@ QString fill(QString text, const ThemeColors& c) {
     for (const auto& [name, color] : values) {
         text.replace(QStringLiteral("%{") + QLatin1String(name) + QLatin1Char('}'), css(color));
     }
+    text.replace(QStringLiteral("%{overflow}"), c.dark ? QStringLiteral(":/icon/overflow_dark.svg")
+                                                       : QStringLiteral(":/icon/overflow_light.svg"));
+    text.replace(QStringLiteral("%{comboArrow}"), c.dark ? QStringLiteral(":/icon/combo_arrow_dark.svg")
+                                                         : QStringLiteral(":/icon/combo_arrow_light.svg"));
     return text;
 }
 
@@ -52,7 +56,7 @@ QFrame[role="tile"] { background: %{control}; border: 1px solid %{cardBorder}; b
 QFrame[role="divider"] { background: %{divider}; border: none; max-height: 1px; min-height: 1px; }
 QFrame[role="vdivider"] { background: %{divider}; border: none; max-width: 1px; min-width: 1px; }
 QLabel { background: transparent; }
-QLabel[role="pageTitle"] { font-size: 28px; font-weight: 600; }
+QLabel[role="pageTitle"] { font-family: "Barlow"; font-size: 32px; font-weight: 600; }
 QLabel[role="subtitle"] { font-size: 20px; font-weight: 600; }
 QLabel[role="strong"] { font-weight: 600; }
 QLabel[role="secondary"] { color: %{secondaryText}; }
@@ -84,13 +88,14 @@ QToolButton { background: transparent; border: 1px solid transparent; border-rad
 QToolButton:hover { background: %{controlHover}; }
 QToolButton:pressed { background: %{controlPressed}; }
 QToolButton::menu-indicator { image: none; width: 0px; }
+QToolBar::separator { background: %{divider}; width: 1px; margin: 6px 6px; }
+QToolButton#qt_toolbar_ext_button { qproperty-icon: url(%{overflow}); min-width: 28px; min-height: 28px; }
 QComboBox { background: %{control}; border: 1px solid %{controlBorder}; border-radius: 4px; padding: 4px 10px;
   min-width: 120px; min-height: 22px; }
 QComboBox:hover { background: %{controlHover}; }
 QComboBox:disabled { color: %{disabledText}; }
 QComboBox::drop-down { border: none; width: 24px; }
-QComboBox::down-arrow { width: 0; height: 0; border-left: 5px solid transparent;
-  border-right: 5px solid transparent; border-top: 6px solid %{secondaryText}; }
+QComboBox::down-arrow { image: url(%{comboArrow}); width: 12px; height: 12px; }
 QComboBox QAbstractItemView { background: %{card}; color: %{text}; border: 1px solid %{controlBorder};
   selection-background-color: %{controlHover}; selection-color: %{text}; outline: none; }
 QLineEdit { background: %{control}; border: 1px solid %{controlBorder}; border-bottom: 2px solid %{secondaryText};

@@ -2,6 +2,7 @@
 
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"
+#include "ui/widgets/responsive_layout.h"
 #include "ui/widgets/settings_row.h"
 
 #include <QEvent>
@@ -24,14 +25,20 @@ Expander::Expander(const QString& title, const QString& description, QWidget* pa
     headerRow->setContentsMargins(16, 12, 8, 12);
     headerRow->setSpacing(16);
     headerRow->addWidget(makeTitleColumn(title, description, header, nullptr), 1);
+    // The controls and the chevron stay together when the header stacks on a narrow window.
+    auto* trailing = new QHBoxLayout;
+    trailing->setSpacing(12);
     headerControls_ = new QHBoxLayout;
     headerControls_->setSpacing(12);
-    headerRow->addLayout(headerControls_);
+    trailing->addLayout(headerControls_);
+    trailing->addStretch(1);
     toggle_ = new QToolButton(header);
     toggle_->setCheckable(true);
     toggle_->setAccessibleName(title);
     toggle_->setToolTip(title);
-    headerRow->addWidget(toggle_, 0, Qt::AlignVCenter);
+    trailing->addWidget(toggle_, 0, Qt::AlignVCenter);
+    headerRow->addLayout(trailing);
+    new ResponsiveLayout(header, headerRow);
     column->addWidget(header);
 
     body_ = new QFrame(this);

@@ -84,7 +84,9 @@ int FlowLayout::arrange(const QRect& rect, bool apply) const {
         if (item->isEmpty()) {
             continue;
         }
-        const QSize hint = item->sizeHint();
+        // An item wider than the whole row gets the row, not more.
+        const QSize hint(qMin(item->sizeHint().width(), qMax(area.width(), item->minimumSize().width())),
+                         item->sizeHint().height());
         if (x > area.x() && x + hint.width() > area.right() + 1) {
             x = area.x();
             y += rowHeight + gap_;

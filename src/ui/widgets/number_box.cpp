@@ -35,7 +35,7 @@ NumberBox::NumberBox(Range range, bool withSlider, QWidget* parent)
         slider_->setRange(range_.minimum, range_.maximum);
         slider_->setSingleStep(range_.sliderStep);
         slider_->setPageStep(range_.sliderStep * 10);
-        slider_->setMinimumWidth(160);
+        slider_->setMinimumWidth(60);
         slider_->setFocusPolicy(Qt::StrongFocus);
         row->addWidget(slider_, 1);
         row->addWidget(new QLabel(QString::number(range_.maximum), this));

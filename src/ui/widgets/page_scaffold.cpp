@@ -1,5 +1,7 @@
 #include "ui/widgets/page_scaffold.h"
 
+#include "ui/widgets/responsive_layout.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -20,8 +22,8 @@ PageScaffold::PageScaffold(const QString& title, QWidget* parent)
     header_->setSpacing(16);
     title_ = new QLabel(title, this);
     title_->setProperty("role", QStringLiteral("pageTitle"));
-    header_->addWidget(title_);
-    header_->addStretch(1);
+    title_->setWordWrap(true);
+    header_->addWidget(title_, 1);
     column->addLayout(header_);
 
     scroll_ = new QScrollArea(this);
@@ -36,10 +38,19 @@ PageScaffold::PageScaffold(const QString& title, QWidget* parent)
     body_->setSpacing(8);
     scroll_->setWidget(content);
     column->addWidget(scroll_, 1);
+
+    // On a narrow window the command bar goes under the title and the margins shrink.
+    auto* responsive = new ResponsiveLayout(this, header_);
+    connect(responsive, &ResponsiveLayout::stackedChanged, this, [this](bool stacked) {
+        const int side = stacked ? 16 : 32;
+        header_->setContentsMargins(side, 20, stacked ? 16 : 24, 12);
+        body_->setContentsMargins(side, 8, side, 32);
+        Q_EMIT narrowChanged(stacked);
+    });
 }
 
 void PageScaffold::setHeaderTrailing(QWidget* widget) {
-    header_->addWidget(widget, 0, Qt::AlignVCenter);
+    header_->addWidget(widget, 0, Qt::AlignVCenter | Qt::AlignLeft);
 }
 
 } // namespace ruzedor::ui

@@ -21,6 +21,10 @@ public:
     QScrollArea* scrollArea() const { return scroll_; }
     QLabel* titleLabel() const { return title_; }
 
+Q_SIGNALS:
+    // The window became narrow (the header stacks) or wide again.
+    void narrowChanged(bool narrow);
+
 private:
     QLabel* title_ = nullptr;
     QHBoxLayout* header_ = nullptr;

@@ -1,5 +1,7 @@
 #include "ui/widgets/settings_row.h"
 
+#include "ui/widgets/responsive_layout.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -38,6 +40,7 @@ SettingsRow::SettingsRow(const QString& title, const QString& description, QWidg
     controls_ = new QHBoxLayout;
     controls_->setSpacing(12);
     row->addLayout(controls_);
+    new ResponsiveLayout(this, row);
 }
 
 void SettingsRow::addControl(QWidget* control) {

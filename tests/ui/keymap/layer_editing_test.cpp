@@ -3,6 +3,7 @@
 // keyboard use of the layer picture.
 #include "config/behavior_drop.h"
 #include "config/layers_editor.h"
+#include "config/macros_editor.h"
 #include "config/ruzedor_config_notifier.h"
 #include "keymap_fixture.h"
 #include "model/key_picker_groups_filter.h"

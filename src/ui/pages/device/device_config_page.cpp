@@ -7,12 +7,13 @@
 #include "ui/pages/device/device_config_command_bar.h"
 #include "ui/widgets/expander.h"
 #include "ui/widgets/number_box.h"
+#include "ui/widgets/responsive_layout.h"
 #include "ui/widgets/settings_row.h"
 #include "ui/widgets/toggle_switch.h"
 
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
@@ -39,6 +40,7 @@ QWidget* labelledBox(const QString& label, NumberBox* box, QWidget* parent) {
     box->setParent(row);
     box->setAccessibleLabel(label);
     layout->addWidget(box, 2);
+    new ResponsiveLayout(row, layout);
     return row;
 }
 
@@ -59,6 +61,10 @@ DeviceConfigPage::DeviceConfigPage(config::AppState& state, QWidget* parent)
     , state_(state) {
     commandBar_ = new DeviceConfigCommandBar(state_, this);
     setHeaderTrailing(commandBar_);
+    // A narrow window shows the commands as icons only (their names stay in the tooltips).
+    connect(this, &PageScaffold::narrowChanged, commandBar_, [this](bool narrow) {
+        commandBar_->setToolButtonStyle(narrow ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    });
     //% "Battery"
     auto* heading = new QLabel(qtTrId("settingsSectionBattery.title"), this);
     heading->setProperty("role", QStringLiteral("subtitle"));
@@ -78,7 +84,7 @@ void DeviceConfigPage::buildIdleSection() {
     auto* expander =
         new Expander(qtTrId("settingsIdle.title"),
                      //% "The feature that the keyboard enters the idle state after a certain period of
-                     //inactivity.\nIn the idle state, the LED brightness is reduced to save battery power."
+                     // inactivity.\nIn the idle state, the LED brightness is reduced to save battery power."
                      qtTrId("settingsIdle.description"), this);
     idle_ = new NumberBox(idleSeconds, true);
     //% "Idle time (seconds)"
@@ -94,7 +100,7 @@ void DeviceConfigPage::buildSleepSection() {
     sleepExpander_ =
         new Expander(qtTrId("settingsSleep.title"),
                      //% "The feature that the keyboard enters the sleep state after a certain period of
-                     //inactivity.\nYou can wake up from the sleep state by pressing a key."
+                     // inactivity.\nYou can wake up from the sleep state by pressing a key."
                      qtTrId("settingsSleep.description"), this);
     sleepState_ = new QLabel(sleepExpander_);
     sleepSwitch_ = new ToggleSwitch(sleepExpander_);
@@ -118,9 +124,9 @@ void DeviceConfigPage::buildAutoSleepCard() {
     auto* card = new SettingsRow(
         qtTrId("settingsAutoSleep.title"),
         //% "The feature that automatically sleeps according to the host shutdown.\nAfter a certain period of
-        //time has elapsed (3 minutes for the left unit, 30 seconds for the right unit) after the Bluetooth
-        //connection is disconnected, the keyboard will automatically sleep.\nThis feature will be forcibly
-        //turned on regardless of the above sleep function after firmware version v1.2.3."
+        // time has elapsed (3 minutes for the left unit, 30 seconds for the right unit) after the Bluetooth
+        // connection is disconnected, the keyboard will automatically sleep.\nThis feature will be forcibly
+        // turned on regardless of the above sleep function after firmware version v1.2.3."
         qtTrId("settingsAutoSleep.description"), this);
     //% "On"
     card->addControl(new QLabel(qtTrId("common.widget.on"), card));

@@ -24,9 +24,9 @@ namespace {
 QPushButton* makeLargeButton(const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
     button->setProperty("role", QStringLiteral("primary"));
-    button->setIconSize(QSize(28, 28));
-    button->setMinimumSize(280, 64);
-    button->setStyleSheet(QStringLiteral("QPushButton { font-size: 16px; padding: 8px 20px; }"));
+    button->setIconSize(QSize(24, 24));
+    button->setMinimumSize(260, 60);
+    button->setStyleSheet(QStringLiteral("QPushButton { font-size: 15px; padding: 8px 16px; }"));
     return button;
 }
 
@@ -140,8 +140,8 @@ void HomePage::changeEvent(QEvent* event) {
 
 void HomePage::refreshIcons() {
     const ThemeColors& theme = currentTheme();
-    fromFile_->setIcon(tintedIcon(QStringLiteral("folder_open"), theme.onAccent, 28));
-    fromKeyboard_->setIcon(tintedIcon(QStringLiteral("keyboard"), theme.onAccent, 28));
+    fromFile_->setIcon(tintedIcon(QStringLiteral("folder_open"), theme.onAccent, 24));
+    fromKeyboard_->setIcon(tintedIcon(QStringLiteral("keyboard"), theme.onAccent, 24));
     refresh_->setIcon(tintedIcon(QStringLiteral("arrow_clockwise"), theme.text, 20));
 }
 
