@@ -16,4 +16,7 @@ QPixmap tintedPixmap(const QString& name, int size, const QColor& color, qreal d
 // An icon with a normal and a disabled look (the disabled one at 40 % opacity).
 QIcon tintedIcon(const QString& name, const QColor& color, int size = 20);
 
+// The icon with a small dot in its top-right corner (pending edits on an Upload command).
+QIcon badgedIcon(const QString& name, const QColor& color, const QColor& dot, int size = 20);
+
 } // namespace ruzedor::ui

@@ -9,30 +9,9 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QPainter>
 #include <QToolButton>
 
 namespace ruzedor::ui {
-namespace {
-
-// The command's glyph with the small dot that marks pending edits.
-QIcon badgedIcon(const QString& name, const QColor& color, const QColor& dot) {
-    QIcon icon;
-    for (const qreal ratio : {1.0, 2.0}) {
-        QPixmap pixmap = tintedPixmap(name, 20, color, ratio);
-        QPainter painter(&pixmap);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(dot);
-        painter.drawEllipse(QRectF(14, 0, 6, 6));
-        painter.end();
-        icon.addPixmap(pixmap);
-    }
-    return icon;
-}
-
-} // namespace
-
 DeviceConfigCommandBar::DeviceConfigCommandBar(config::AppState& state, QWidget* parent)
     : QToolBar(parent)
     , state_(state) {
