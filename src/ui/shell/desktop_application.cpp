@@ -33,6 +33,10 @@ DesktopApplication::~DesktopApplication() {
     delete window_.data();
 }
 
+MainWindow* DesktopApplication::window() const {
+    return window_.data();
+}
+
 QString DesktopApplication::dataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
 }

@@ -37,7 +37,7 @@ public:
     // Runs the start sequence; false (with the reason) when it cannot go on.
     bool start(QString* error);
 
-    MainWindow* window() const { return window_; }
+    MainWindow* window() const;
     app::AppThemeNotifier& themeSettings() const { return *theme_; }
     app::AppKeyboardNotifier& keyboardSettings() const { return *keyboard_; }
 
