@@ -80,12 +80,11 @@ DeviceConfigPage::DeviceConfigPage(config::AppState& state, QWidget* parent)
 }
 
 void DeviceConfigPage::buildIdleSection() {
+    //% "The feature that the keyboard enters the idle state after a certain period of inactivity.\nIn the "
+    //% "idle state, the LED brightness is reduced to save battery power."
+    const QString idleDescription = qtTrId("settingsIdle.description");
     //% "Idle"
-    auto* expander =
-        new Expander(qtTrId("settingsIdle.title"),
-                     //% "The feature that the keyboard enters the idle state after a certain period of
-                     // inactivity.\nIn the idle state, the LED brightness is reduced to save battery power."
-                     qtTrId("settingsIdle.description"), this);
+    auto* expander = new Expander(qtTrId("settingsIdle.title"), idleDescription, this);
     idle_ = new NumberBox(idleSeconds, true);
     //% "Idle time (seconds)"
     expander->bodyLayout()->addWidget(labelledBox(qtTrId("settingsIdle.label"), idle_, expander));
@@ -96,12 +95,11 @@ void DeviceConfigPage::buildIdleSection() {
 }
 
 void DeviceConfigPage::buildSleepSection() {
+    //% "The feature that the keyboard enters the sleep state after a certain period of inactivity.\nYou "
+    //% "can wake up from the sleep state by pressing a key."
+    const QString sleepDescription = qtTrId("settingsSleep.description");
     //% "Sleep"
-    sleepExpander_ =
-        new Expander(qtTrId("settingsSleep.title"),
-                     //% "The feature that the keyboard enters the sleep state after a certain period of
-                     // inactivity.\nYou can wake up from the sleep state by pressing a key."
-                     qtTrId("settingsSleep.description"), this);
+    sleepExpander_ = new Expander(qtTrId("settingsSleep.title"), sleepDescription, this);
     sleepState_ = new QLabel(sleepExpander_);
     sleepSwitch_ = new ToggleSwitch(sleepExpander_);
     sleepSwitch_->setAccessibleName(qtTrId("settingsSleep.title"));
@@ -120,14 +118,13 @@ void DeviceConfigPage::buildSleepSection() {
 }
 
 void DeviceConfigPage::buildAutoSleepCard() {
+    //% "The feature that automatically sleeps according to the host shutdown.\nAfter a certain period of "
+    //% "time has elapsed (3 minutes for the left unit, 30 seconds for the right unit) after the Bluetooth "
+    //% "connection is disconnected, the keyboard will automatically sleep.\nThis feature will be forcibly "
+    //% "turned on regardless of the above sleep function after firmware version v1.2.3."
+    const QString autoSleepDescription = qtTrId("settingsAutoSleep.description");
     //% "Auto sleep on host shutdown"
-    auto* card = new SettingsRow(
-        qtTrId("settingsAutoSleep.title"),
-        //% "The feature that automatically sleeps according to the host shutdown.\nAfter a certain period of
-        // time has elapsed (3 minutes for the left unit, 30 seconds for the right unit) after the Bluetooth
-        // connection is disconnected, the keyboard will automatically sleep.\nThis feature will be forcibly
-        // turned on regardless of the above sleep function after firmware version v1.2.3."
-        qtTrId("settingsAutoSleep.description"), this);
+    auto* card = new SettingsRow(qtTrId("settingsAutoSleep.title"), autoSleepDescription, this);
     //% "On"
     card->addControl(new QLabel(qtTrId("common.widget.on"), card));
     auto* alwaysOn = new ToggleSwitch(card);

@@ -64,12 +64,11 @@ void SettingsPage::addDivider() {
 void SettingsPage::buildKeyboardSection() {
     //% "Keyboard"
     addSectionHeading(qtTrId("settingsAppKeyboard.title"));
+    //% "Set the key symbol notation for each country language.\nThis setting only affects the notation on "
+    //% "the tool. The key codes sent to the host will not change."
+    const QString layoutDescription = qtTrId("settingsAppKeyboard.layout.description");
     //% "Keyboard Layout"
-    auto* layoutRow =
-        new SettingsRow(qtTrId("settingsAppKeyboard.layout.title"),
-                        //% "Set the key symbol notation for each country language.\nThis setting only affects
-                        //the notation on the tool. The key codes sent to the host will not change."
-                        qtTrId("settingsAppKeyboard.layout.description"), this);
+    auto* layoutRow = new SettingsRow(qtTrId("settingsAppKeyboard.layout.title"), layoutDescription, this);
     layout_ = new QComboBox(layoutRow);
     layout_->addItem(QStringLiteral("US"), static_cast<int>(app::AppKeyboardLanguage::us));
     layout_->addItem(QStringLiteral("JP"), static_cast<int>(app::AppKeyboardLanguage::jp));
@@ -79,12 +78,12 @@ void SettingsPage::buildKeyboardSection() {
         keyboard_.setLanguage(static_cast<app::AppKeyboardLanguage>(layout_->itemData(index).toInt()));
     });
 
+    //% "Set the key symbol notation for Windows/macOS.\nThis setting only affects the notation on the "
+    //% "tool. The key codes sent to the host will not change."
+    const QString platformDescription = qtTrId("settingsAppKeyboard.platform.description");
     //% "Key Notation"
     auto* platformRow =
-        new SettingsRow(qtTrId("settingsAppKeyboard.platform.title"),
-                        //% "Set the key symbol notation for Windows/macOS.\nThis setting only affects the
-                        //notation on the tool. The key codes sent to the host will not change."
-                        qtTrId("settingsAppKeyboard.platform.description"), this);
+        new SettingsRow(qtTrId("settingsAppKeyboard.platform.title"), platformDescription, this);
     platform_ = new QComboBox(platformRow);
     platform_->addItem(QStringLiteral("Windows"), static_cast<int>(app::AppKeyboardPlatform::windows));
     platform_->addItem(QStringLiteral("macOS"), static_cast<int>(app::AppKeyboardPlatform::macOs));
