@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Renders the Home, Device and Settings pages (light and dark, English and Japanese, at the start
-# size and at the minimum size) from the application running against the virtual keyboard.
+# Renders the Home, keymap editor, Device and Settings pages (light and dark, English and Japanese,
+# at the start size and at the minimum size) from the application running against the virtual
+# keyboard.
 # Usage: tools/render-screenshots.sh [BUILD_DIR] [OUT_DIR]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -4,6 +4,7 @@
 #include "app/settings/app_theme_notifier.h"
 #include "config/app_page_controller.h"
 #include "config/app_state.h"
+#include "keymap_shots.h"
 #include "ui/i18n/app_locale.h"
 #include "ui/pages/home/home_page.h"
 #include "ui/shell/desktop_application.h"
@@ -106,5 +107,7 @@ int main(int argc, char* argv[]) {
         window.resize(ui::MainWindow::minimumWindowSize);
         ok = grab(window, out + QLatin1Char('/') + name + suffix + QStringLiteral("-min.png")) && ok;
     }
+    ok = shootKeymapEditor(window, desktop.keyboardSettings(), locale == QStringLiteral("ja"), out, suffix) &&
+         ok;
     return ok ? 0 : 1;
 }

@@ -1,6 +1,6 @@
+#include "ui/keymap/keymap_editor_page.h"
 #include "ui/pages/device/device_config_page.h"
 #include "ui/pages/home/home_page.h"
-#include "ui/pages/keymap_placeholder_page.h"
 #include "ui/pages/settings/settings_page.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/router.h"
@@ -10,7 +10,9 @@ namespace ruzedor::ui {
 PageFactory defaultPageFactory(config::AppState& state, const AppServices& services) {
     PageFactory factory;
     factory.set(routes::home, [&state](QWidget* parent) { return new HomePage(state, parent); });
-    factory.set(routes::keymap, [](QWidget* parent) { return new KeymapPlaceholderPage(parent); });
+    factory.set(routes::keymap, [&state, &services](QWidget* parent) {
+        return new KeymapEditorPage(state, services.keyboardSettings, parent);
+    });
     factory.set(routes::deviceConfig,
                 [&state](QWidget* parent) { return new DeviceConfigPage(state, parent); });
     factory.set(routes::settings, [&services](QWidget* parent) {

@@ -116,8 +116,8 @@ void LayerEditingTest::modTapFromTheDialogIsAppliedAndUndone() {
     // The mini keyboard marks the clicked key in the accent colour, the others in white.
     auto* mini = dialog->findChild<KeyboardPicture*>();
     QVERIFY(mini != nullptr);
-    QCOMPARE(mini->keyAt(firstKey)->grab().toImage().pixelColor(8, 8), currentTheme().accent);
-    QCOMPARE(mini->keyAt(firstKey + 1)->grab().toImage().pixelColor(8, 8), QColor(Qt::white));
+    QCOMPARE(mini->keyAt(firstKey)->grab().toImage().pixelColor(8, 8).rgb(), currentTheme().accent.rgb());
+    QCOMPARE(mini->keyAt(firstKey + 1)->grab().toImage().pixelColor(8, 8).rgb(), QColor(Qt::white).rgb());
 
     QVERIFY(testing::chooseComboItem(dialog->kindPicker(), QStringLiteral("ModTap")));
     const QList<KeyCodePicker*> pickers = dialog->parameterEditors()->findChildren<KeyCodePicker*>();
@@ -290,6 +290,9 @@ void LayerEditingTest::keyboardMovesTheFocusOpensAndUndoes() {
     QTRY_VERIFY(openDialog() == nullptr);
     QCOMPARE(keyView(1)->behavior(), model::Behavior(model::TransparentBehavior{}));
 
+    // The combo box list was a window of its own; the offscreen platform does not hand activation back.
+    page_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page_.get()));
     QTRY_VERIFY(picture()->hasFocus());
     QTest::keyClick(picture(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(!keyView(1)->isEdited());
@@ -314,15 +317,15 @@ void LayerEditingTest::layerButtonsSwitchThePicture() {
 
 void LayerEditingTest::legendsFollowTheKeyboardSettings() {
     constexpr std::uint32_t key2 = 0x07001F;
-    editor().setKeyBehavior({0, 5}, model::KeyPressBehavior{{key2, 0}});
+    editor().setKeyBehavior({0, 4}, model::KeyPressBehavior{{key2, 0}});
     const auto legendIn = [](app::AppKeyboardLanguage language) {
         const model::HidKey* entry =
             model::keyTableFor(language, app::AppKeyboardPlatform::windows).find(key2);
         return *entry->sublegend + QLatin1Char('\n') + entry->symbol;
     };
-    QCOMPARE(keyView(5)->content().legend, legendIn(app::AppKeyboardLanguage::us));
+    QCOMPARE(keyView(4)->content().legend, legendIn(app::AppKeyboardLanguage::us));
     fixture_->keyboardSettings().setLanguage(app::AppKeyboardLanguage::jp);
-    QCOMPARE(keyView(5)->content().legend, legendIn(app::AppKeyboardLanguage::jp));
+    QCOMPARE(keyView(4)->content().legend, legendIn(app::AppKeyboardLanguage::jp));
     QVERIFY(legendIn(app::AppKeyboardLanguage::jp) != legendIn(app::AppKeyboardLanguage::us));
 }
 

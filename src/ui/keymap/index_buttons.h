@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <QObject>
+#include <vector>
+
+class QPushButton;
+class QWidget;
+
+namespace ruzedor::ui {
+
+// One checkable button per index (layers, macros), labelled with the number in bold, with a
+// tooltip per index; exactly the selected index's button is shown checked.
+class IndexButtons : public QObject {
+    Q_OBJECT
+public:
+    using Tooltip = std::function<QString(int index)>;
+
+    IndexButtons(Tooltip tooltip, QObject* parent = nullptr);
+
+    // Makes `count` buttons as children of `parent` (the old ones are deleted).
+    const std::vector<QPushButton*>& rebuild(int count, QWidget* parent);
+    const std::vector<QPushButton*>& buttons() const { return buttons_; }
+    void showSelected(int index);
+
+Q_SIGNALS:
+    void pressed(int index);
+
+private:
+    Tooltip tooltip_;
+    std::vector<QPushButton*> buttons_;
+};
+
+} // namespace ruzedor::ui

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui/widgets/command_bar.h"
+
+#include <functional>
+
+namespace ruzedor::config {
+class AppState;
+}
+
+namespace ruzedor::ui {
+
+// The questions the command bar asks before it replaces or resets the keymap; tests answer them.
+struct KeymapQuestions {
+    std::function<bool(QWidget* parent)> discardEdits;
+    std::function<bool(QWidget* parent, const QString& actionLabel, const QString& content)> confirm;
+
+    // The window's own confirmation dialogs.
+    static KeymapQuestions dialogs();
+};
+
+// Upload, Download, Undo, Discard and Manufacture Reset of the keymap. Everything is disabled
+// while an operation runs; Undo works on the LAYER tab only, Undo and Discard need pending edits,
+// which also put a dot on Upload. Ctrl+Z anywhere in `shortcutScope` undoes.
+class KeymapCommandBar : public CommandBar {
+    Q_OBJECT
+public:
+    KeymapCommandBar(config::AppState& state, KeymapQuestions questions, QWidget* shortcutScope,
+                     QWidget* parent = nullptr);
+
+    void setLayerTabSelected(bool selected);
+
+    QAction* uploadAction() const { return upload_; }
+    QAction* downloadAction() const { return download_; }
+    QAction* undoAction() const { return undo_; }
+    QAction* discardAction() const { return discard_; }
+    QAction* resetAction() const { return reset_; }
+    bool uploadShowsBadge() const { return hasBadge(upload_); }
+
+private:
+    void connectCommands();
+    void download();
+    void reset();
+    void refresh();
+
+    config::AppState& state_;
+    KeymapQuestions questions_;
+    QAction* upload_ = nullptr;
+    QAction* download_ = nullptr;
+    QAction* undo_ = nullptr;
+    QAction* discard_ = nullptr;
+    QAction* reset_ = nullptr;
+    bool layerTab_ = true;
+};
+
+} // namespace ruzedor::ui

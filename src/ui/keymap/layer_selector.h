@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+class QPushButton;
+class QScrollArea;
+class QVBoxLayout;
+
+namespace ruzedor::ui {
+
+class IndexButtons;
+
+// The column of layer buttons beside the layer picture, stacked from the bottom: layer 0 lowest,
+// higher layers above it, scrolled so the lowest layers are in view.
+class LayerSelector : public QWidget {
+    Q_OBJECT
+public:
+    explicit LayerSelector(QWidget* parent = nullptr);
+
+    void setLayerCount(int count);
+    void showSelected(int layer);
+    QPushButton* button(int layer) const;
+    QScrollArea* strip() const { return strip_; }
+
+Q_SIGNALS:
+    void layerPressed(int layer);
+
+private:
+    IndexButtons* buttons_ = nullptr;
+    QScrollArea* strip_ = nullptr;
+    QWidget* column_ = nullptr;
+    QVBoxLayout* columnLayout_ = nullptr;
+};
+
+} // namespace ruzedor::ui

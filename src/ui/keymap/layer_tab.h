@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+// After a Qt header: moc must not meet <compare>, which this pulls in, before the library's setup.
+#include "model/key_position.h"
+
+namespace ruzedor::config {
+class AppState;
+}
+
+namespace ruzedor::ui {
+
+class KeyLegends;
+class KeyPalette;
+class LayerPicture;
+class LayerSelector;
+
+// The LAYER tab: the layer buttons and the picture of the selected layer in a horizontally
+// scrolling strip, and the key palette below. A click on a key opens the key action dialog with
+// the mini keyboard marking that key.
+class LayerTab : public QWidget {
+    Q_OBJECT
+public:
+    LayerTab(config::AppState& state, const KeyLegends& legends, QWidget* parent = nullptr);
+
+    int selectedLayer() const;
+    void selectLayer(int layer);
+
+    LayerSelector* selector() const { return selector_; }
+    LayerPicture* picture() const { return picture_; }
+    KeyPalette* palette() const { return palette_; }
+
+    void openKeyDialog(model::KeyPosition position);
+
+    // The wrapping rows inside (palette header) fit themselves into the height the tab gets; the
+    // page must not grow to the height the palette's full lists would like.
+    bool hasHeightForWidth() const override { return false; }
+
+private:
+    QWidget* buildStrip();
+    void refreshLayers();
+    int layerCount() const;
+
+    config::AppState& state_;
+    const KeyLegends& legends_;
+    LayerSelector* selector_ = nullptr;
+    LayerPicture* picture_ = nullptr;
+    KeyPalette* palette_ = nullptr;
+};
+
+} // namespace ruzedor::ui

@@ -1,0 +1,179 @@
+#include "ui/keymap/overlay_dialog.h"
+
+#include <algorithm>
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace ruzedor::ui {
+namespace {
+
+constexpr int windowMargin = 24;
+constexpr int narrowCard = 440;
+const QColor smoke{0, 0, 0, 100};
+
+} // namespace
+
+OverlayDialog::OverlayDialog(QWidget* anchor, int maxWidth)
+    : QWidget(anchor->window())
+    , maxWidth_(maxWidth) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    card_ = new QFrame(this);
+    card_->setProperty("role", QStringLiteral("card"));
+    card_->setAttribute(Qt::WA_StyledBackground);
+    auto* column = new QVBoxLayout(card_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    scroll_ = new QScrollArea(card_);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* body = new QWidget(scroll_);
+    content_ = new QVBoxLayout(body);
+    content_->setContentsMargins(24, 24, 24, 24);
+    content_->setSpacing(8);
+    scroll_->setWidget(body);
+    // The card's own colour shows through the scrolling part in both themes.
+    scroll_->setObjectName(QStringLiteral("overlayScroll"));
+    body->setObjectName(QStringLiteral("overlayBody"));
+    card_->setStyleSheet(QStringLiteral(
+        "#overlayScroll, #overlayScroll > QWidget, #overlayBody { background: transparent; }"));
+    // The card follows its content as editors appear and disappear.
+    body->installEventFilter(this);
+    column->addWidget(scroll_, 1);
+
+    footer_ = new QWidget(card_);
+    footer_->setProperty("role", QStringLiteral("pane"));
+    footer_->setAttribute(Qt::WA_StyledBackground);
+    buttons_ = new QHBoxLayout(footer_);
+    buttons_->setContentsMargins(24, 16, 24, 16);
+    buttons_->setSpacing(8);
+    footer_->hide();
+    column->addWidget(footer_);
+
+    parentWidget()->installEventFilter(this);
+    hide();
+}
+
+QPushButton* OverlayDialog::addButton(const QString& text, bool primary) {
+    auto* button = new QPushButton(text, footer_);
+    if (primary) {
+        button->setProperty("role", QStringLiteral("primary"));
+        button->setDefault(true);
+    }
+    buttons_->addWidget(button, 1);
+    footer_->show();
+    return button;
+}
+
+void OverlayDialog::open() {
+    previousFocus_ = QApplication::focusWidget();
+    setGeometry(parentWidget()->rect());
+    show();
+    raise();
+    placeCard();
+    // Focus the first control of the card.
+    focusNextPrevChild(true);
+}
+
+void OverlayDialog::accept() {
+    finish(true);
+}
+
+void OverlayDialog::reject() {
+    finish(false);
+}
+
+void OverlayDialog::finish(bool accepted) {
+    if (finished_) {
+        return;
+    }
+    finished_ = true;
+    Q_EMIT finished(accepted);
+    close();
+    if (previousFocus_) {
+        previousFocus_->setFocus();
+    }
+}
+
+void OverlayDialog::placeCard() {
+    const int width = std::min(maxWidth_, std::max(0, this->width() - 2 * windowMargin));
+    card_->setFixedWidth(width);
+    // Narrow cards give their content the room of the margins.
+    const int margin = width < narrowCard ? 12 : 24;
+    content_->setContentsMargins(margin, margin, margin, margin);
+    QWidget* body = scroll_->widget();
+    const int footer = footer_->isHidden() ? 0 : footer_->sizeHint().height();
+    const int wanted = std::max(body->heightForWidth(width), body->sizeHint().height());
+    const int room = std::max(0, this->height() - 2 * windowMargin);
+    int height = std::min(wanted + footer, room);
+    card_->setFixedHeight(height);
+    // Word-wrapped texts can need more than their estimate; grow while the window has room.
+    card_->layout()->activate();
+    const int missing = scroll_->verticalScrollBar()->maximum();
+    if (missing > 0 && height < room) {
+        height = std::min(height + missing, room);
+        card_->setFixedHeight(height);
+    }
+    card_->move((this->width() - width) / 2, (this->height() - height) / 2);
+}
+
+void OverlayDialog::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    placeCard();
+}
+
+void OverlayDialog::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), smoke);
+}
+
+void OverlayDialog::mousePressEvent(QMouseEvent*) {
+    // Presses inside the card never reach the layer; anything here is outside.
+    reject();
+}
+
+void OverlayDialog::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        return reject();
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool OverlayDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        setGeometry(parentWidget()->rect());
+        placeCard();
+    }
+    if (watched == scroll_->widget() && event->type() == QEvent::LayoutRequest && isVisible()) {
+        placeCard();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool OverlayDialog::focusNextPrevChild(bool next) {
+    // Tab cycles through the card's controls only.
+    QWidget* start = QApplication::focusWidget();
+    if (start == nullptr || !card_->isAncestorOf(start)) {
+        start = card_;
+    }
+    QWidget* candidate = start;
+    do {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (candidate != nullptr && card_->isAncestorOf(candidate) && candidate->isVisibleTo(card_) &&
+            candidate->isEnabled() && (candidate->focusPolicy() & Qt::TabFocus)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (candidate != nullptr && candidate != start);
+    return true;
+}
+
+} // namespace ruzedor::ui

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <Qt>
+
+class QScrollArea;
+class QWidget;
+
+namespace ruzedor::ui {
+
+// A frameless scroll area over `content` drawn in the page's own background (not the scroll
+// area's grey), scrolling horizontally or vertically only.
+QScrollArea* pageScroller(QWidget* content, QWidget* parent, Qt::Orientation direction);
+
+} // namespace ruzedor::ui

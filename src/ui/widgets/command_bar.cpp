@@ -1,0 +1,57 @@
+#include "ui/widgets/command_bar.h"
+
+#include "ui/theme/icons.h"
+#include "ui/theme/theme_colors.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QToolButton>
+
+namespace ruzedor::ui {
+
+CommandBar::CommandBar(QWidget* parent)
+    : QToolBar(parent) {
+    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    setIconSize(QSize(20, 20));
+    setStyleSheet(QStringLiteral("QToolBar { background: transparent; border: none; spacing: 4px; }"));
+}
+
+QAction* CommandBar::addCommand(const QString& label, const QString& tooltip, const QString& iconName) {
+    QAction* action = addAction(label);
+    action->setToolTip(tooltip);
+    action->setData(iconName);
+    if (auto* button = qobject_cast<QToolButton*>(widgetForAction(action))) {
+        button->setAccessibleName(label);
+        button->setAccessibleDescription(tooltip);
+        button->setFocusPolicy(Qt::StrongFocus);
+    }
+    commands_.append(action);
+    refreshIcons();
+    return action;
+}
+
+void CommandBar::setBadge(QAction* action, bool shown) {
+    QAction* next = shown ? action : (badged_ == action ? nullptr : badged_);
+    if (next != badged_) {
+        badged_ = next;
+        refreshIcons();
+    }
+}
+
+void CommandBar::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange) {
+        refreshIcons();
+    }
+    QToolBar::changeEvent(event);
+}
+
+void CommandBar::refreshIcons() {
+    const ThemeColors& theme = currentTheme();
+    for (QAction* action : commands_) {
+        const QString name = action->data().toString();
+        action->setIcon(action == badged_ ? badgedIcon(name, theme.text, theme.accent)
+                                          : tintedIcon(name, theme.text, 20));
+    }
+}
+
+} // namespace ruzedor::ui

@@ -1,0 +1,98 @@
+#include "keymap_shots.h"
+
+#include "app/settings/app_keyboard_notifier.h"
+#include "config/app_state.h"
+#include "config/layers_editor.h"
+#include "config/macros_editor.h"
+#include "ui/keymap/key_action_dialog.h"
+#include "ui/keymap/key_palette.h"
+#include "ui/keymap/keymap_editor_page.h"
+#include "ui/keymap/layer_tab.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/page_host.h"
+#include "ui/shell/root_navigation_page.h"
+#include "ui/shell/router.h"
+#include "ui/shell/startup_gate.h"
+
+#include <cstdio>
+#include <functional>
+#include <QLineEdit>
+#include <QTest>
+
+using namespace ruzedor;
+
+namespace {
+
+struct Run {
+    ui::MainWindow& window;
+    QString out;
+    QString suffix;
+    bool ok = true;
+
+    // Saves the window at the start size and at the minimum size; `prepare` runs after each resize.
+    void shoot(const QString& name, const std::function<void()>& prepare) {
+        for (const bool minimum : {false, true}) {
+            window.resize(minimum ? ui::MainWindow::minimumWindowSize : ui::MainWindow::startSize);
+            QTest::qWait(100);
+            prepare();
+            QTest::qWait(300);
+            const QString file = out + QLatin1Char('/') + name + suffix +
+                                 (minimum ? QStringLiteral("-min.png") : QStringLiteral(".png"));
+            const bool saved = window.grab().save(file);
+            std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(file));
+            ok = saved && ok;
+        }
+    }
+};
+
+// Some pending edits, so edited keys, the Upload badge and macro steps show.
+void makeEdits(config::AppState& state) {
+    config::LayersEditor& layers = state.layersEditor();
+    layers.setKeyBehavior({0, 38}, model::LayerTapBehavior{1, {0x070016, 0}});
+    layers.setKeyBehavior({0, 73}, model::ModTapBehavior{{0x0700E1, 0}, {0x070033, 0}});
+    config::MacrosEditor& macros = state.macrosEditor();
+    for (const model::Behavior& keyPress : macros.keyPressesFromText(QStringLiteral("Hello, Ruzedor!\n"))) {
+        macros.addBinding(0, keyPress);
+    }
+}
+
+void closeDialogs(ui::MainWindow& window) {
+    for (ui::KeyActionDialog* dialog : window.findChildren<ui::KeyActionDialog*>()) {
+        dialog->reject();
+    }
+    QTest::qWait(50);
+}
+
+} // namespace
+
+bool shootKeymapEditor(ui::MainWindow& window, app::AppKeyboardNotifier& keyboardSettings, bool japanese,
+                       const QString& out, const QString& suffix) {
+    keyboardSettings.setLanguage(japanese ? app::AppKeyboardLanguage::jp : app::AppKeyboardLanguage::us);
+    ui::RootNavigationPage& shell = *window.gate()->shell();
+    shell.router().go(ui::routes::keymap);
+    auto* page = qobject_cast<ui::KeymapEditorPage*>(shell.pageHost()->page());
+    if (page == nullptr) {
+        std::fprintf(stderr, "the keymap route does not show the keymap editor\n");
+        return false;
+    }
+    makeEdits(*window.gate()->state());
+
+    Run run{window, out, suffix};
+    ui::LayerTab& layers = *page->layerTab();
+    run.shoot(QStringLiteral("keymap-layer"),
+              [&] { page->setEditView(ui::KeymapEditorPage::EditView::layer); });
+    run.shoot(QStringLiteral("keymap-search"), [&] {
+        layers.palette()->searchBox()->setText(QStringLiteral("layer"));
+        layers.palette()->selectCategory(model::KeyGroupCategory::quantum);
+    });
+    layers.palette()->searchBox()->clear();
+    layers.palette()->selectCategory(model::KeyGroupCategory::iso);
+    run.shoot(QStringLiteral("keymap-dialog"), [&] {
+        closeDialogs(window);
+        layers.openKeyDialog({0, 73});
+    });
+    closeDialogs(window);
+    run.shoot(QStringLiteral("keymap-macro"),
+              [&] { page->setEditView(ui::KeymapEditorPage::EditView::macro); });
+    return run.ok;
+}

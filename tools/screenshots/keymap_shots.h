@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+
+namespace ruzedor::app {
+class AppKeyboardNotifier;
+}
+namespace ruzedor::ui {
+class MainWindow;
+}
+
+// Renders the keymap editor of a started window whose configuration is loaded: the LAYER tab with
+// the palette, a palette search, the key action dialog and the MACRO tab, each at the start size
+// and at the minimum size, as "<name><suffix>.png" and "<name><suffix>-min.png" in `out`. Legends
+// follow the language of the run. False when an image could not be written.
+bool shootKeymapEditor(ruzedor::ui::MainWindow& window, ruzedor::app::AppKeyboardNotifier& keyboardSettings,
+                       bool japanese, const QString& out, const QString& suffix);
