@@ -81,7 +81,8 @@ TEST(FactoryKeymapTest, EveryLayerBindingIsOneTheToolAccepts) {
 }
 
 TEST(FactoryKeymapTest, FunctionLayerIsReachableFromBothHalves) {
-    const std::vector<BehaviorRaw>& typing = factoryKeymap().layerMap.at(0);
+    const model::Keymap keymap = factoryKeymap();
+    const std::vector<BehaviorRaw>& typing = keymap.layerMap.at(0);
     const BehaviorRaw toFunctionLayer{idOf(BehaviorType::momentaryLayer), 0, 1, 0};
     bool left = false;
     bool right = false;
@@ -96,7 +97,8 @@ TEST(FactoryKeymapTest, FunctionLayerIsReachableFromBothHalves) {
 
 TEST(FactoryKeymapTest, FunctionLayerOffersProfilesOutputsAndFKeys) {
     std::set<std::pair<std::uint8_t, std::uint32_t>> offered;
-    for (const BehaviorRaw& raw : factoryKeymap().layerMap.at(1)) {
+    const model::Keymap keymap = factoryKeymap();
+    for (const BehaviorRaw& raw : keymap.layerMap.at(1)) {
         offered.insert({raw.id, raw.id == idOf(BehaviorType::bluetooth) ? raw.parameter1 * 8 + raw.parameter2
                                                                         : raw.parameter1});
     }
