@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <functional>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace ruzedor;
@@ -81,11 +83,16 @@ bool shootKeymapEditor(ui::MainWindow& window, app::AppKeyboardNotifier& keyboar
     ui::LayerTab& layers = *page->layerTab();
     run.shoot(QStringLiteral("keymap-layer"),
               [&] { page->setEditView(ui::KeymapEditorPage::EditView::layer); });
+    // Tooltips are searched in the language of the run.
+    const QString search = japanese ? QStringLiteral("レイヤー") : QStringLiteral("layer");
     run.shoot(QStringLiteral("keymap-search"), [&] {
-        layers.palette()->searchBox()->setText(QStringLiteral("layer"));
+        layers.palette()->searchBox()->setText(search);
         layers.palette()->selectCategory(model::KeyGroupCategory::quantum);
+        // In a small window the palette lies below the layer picture.
+        page->scrollArea()->ensureWidgetVisible(layers.palette(), 0, 0);
     });
     layers.palette()->searchBox()->clear();
+    page->scrollArea()->verticalScrollBar()->setValue(0);
     layers.palette()->selectCategory(model::KeyGroupCategory::iso);
     run.shoot(QStringLiteral("keymap-dialog"), [&] {
         closeDialogs(window);
