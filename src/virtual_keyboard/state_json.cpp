@@ -20,7 +20,7 @@ using model::Json;
 constexpr std::int64_t byteMax = 255;
 constexpr std::int64_t u32Max = std::numeric_limits<std::uint32_t>::max();
 
-// The spec fields in their record order, with a pointer to each.
+// The fields of the state file's "spec" object in record order, with a pointer to each.
 struct SpecField {
     const char* key;
     int model::KeymapSpecInfo::*field;
