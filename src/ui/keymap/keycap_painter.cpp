@@ -2,13 +2,14 @@
 
 #include "model/key_positions.h"
 #include "ui/keymap/keycap_colors.h"
+#include "ui/keymap/keycap_text.h"
 #include "ui/theme/icons.h"
 
 #include <cmath>
+#include <map>
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QTextLayout>
 
 namespace ruzedor::ui {
 namespace {
@@ -29,72 +30,68 @@ QPointF towards(const QPointF& from, const QPointF& to, double distance) {
     return size > 0 ? from + direction * (distance / size) : from;
 }
 
-void fillCap(QPainter& painter, const KeycapPaint& paint, const QPainterPath& path) {
+void fillCap(QPainter& painter, const KeycapPaint& paint, const KeycapPrepared& prepared) {
     const KeycapLook& look = *paint.look;
     if (look.kind == KeycapLook::Kind::flat) {
         painter.setPen(look.borderWidth > 0 ? QPen(look.borderColor, look.borderWidth) : Qt::NoPen);
         painter.setBrush(paint.fill);
-        painter.drawPath(path);
+        painter.drawPath(prepared.outline);
         return;
     }
     const RaisedCapColors colors = raisedCapColors(paint.fill);
-    const QRectF bounds = path.boundingRect();
+    const QRectF bounds = prepared.outline.boundingRect();
     QLinearGradient base(bounds.topLeft(), bounds.bottomRight());
     base.setColorAt(0, colors.baseStart);
     base.setColorAt(1, colors.baseEnd);
     painter.setPen(Qt::NoPen);
-    painter.fillPath(path, base);
-
-    QTransform shrink;
-    shrink.translate(bounds.center().x(), bounds.center().y());
-    shrink.scale(raisedTopScale, raisedTopScale);
-    shrink.translate(-bounds.center().x(), -bounds.center().y());
-    const QPainterPath top = shrink.map(path);
-    QLinearGradient face(top.boundingRect().left(), 0, top.boundingRect().right(), 0);
+    painter.fillPath(prepared.outline, base);
+    const QRectF faceBounds = prepared.face.boundingRect();
+    QLinearGradient face(faceBounds.left(), 0, faceBounds.right(), 0);
     face.setColorAt(0, colors.topStart);
     face.setColorAt(1, colors.topEnd);
-    painter.fillPath(top, face);
+    painter.fillPath(prepared.face, face);
 }
 
-void paintCaption(QPainter& painter, const KeycapPaint& paint) {
+void paintCaption(QPainter& painter, const KeycapPaint& paint, const KeycapPrepared& prepared) {
     const KeycapLook& look = *paint.look;
-    const QFont font = keycapFont(look.captionSize, false);
-    const QFontMetricsF metrics(font);
-    const double room = paint.box.width() - 2 * captionInset;
-    const QString text = metrics.elidedText(paint.content->caption, Qt::ElideRight, room - 4);
-    const QRectF area(paint.box.left() + captionInset, paint.box.top() + captionInset,
-                      std::min(metrics.horizontalAdvance(text) + 4, room), metrics.height());
     if (look.captionBackground) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(*look.captionBackground);
-        painter.drawRoundedRect(area, 2, 2);
+        painter.drawRoundedRect(prepared.captionArea, 2, 2);
     }
-    painter.setFont(font);
+    painter.setFont(keycapFont(look.captionSize, false));
     painter.setPen(look.textColor);
-    painter.drawText(area, Qt::AlignCenter, text);
+    painter.drawText(prepared.captionArea, Qt::AlignCenter, prepared.caption);
 }
 
-void paintLegend(QPainter& painter, const KeycapPaint& paint) {
+// The warning glyph of one size, rendered from its vector file once.
+const QPixmap& warningGlyph(int size, qreal ratio) {
+    static std::map<std::pair<int, qreal>, QPixmap> glyphs;
+    const auto key = std::make_pair(size, ratio);
+    auto found = glyphs.find(key);
+    if (found == glyphs.end()) {
+        found =
+            glyphs.emplace(key, tintedPixmap(QStringLiteral("warning_filled"), size, warningYellow, ratio))
+                .first;
+    }
+    return found->second;
+}
+
+void paintLegend(QPainter& painter, const KeycapPaint& paint, const KeycapPrepared& prepared) {
     const KeycapLook& look = *paint.look;
     if (paint.content->warning) {
         const int size = look.legendSize;
-        const QPixmap glyph = tintedPixmap(QStringLiteral("warning_filled"), size, warningYellow,
-                                           painter.device()->devicePixelRatioF());
         const QPointF centre = paint.box.center();
-        painter.drawPixmap(QPointF(centre.x() - size / 2.0, centre.y() - size / 2.0), glyph);
+        painter.drawPixmap(QPointF(centre.x() - size / 2.0, centre.y() - size / 2.0),
+                           warningGlyph(size, painter.device()->devicePixelRatioF()));
         return;
     }
-    if (paint.content->legend.isEmpty()) {
-        return;
-    }
-    const QFont font = keycapFont(look.legendSize, true);
-    const QStringList lines = legendLines(paint.content->legend, font, paint.box.width() - 4);
-    const QFontMetricsF metrics(font);
-    const double lineHeight = metrics.lineSpacing();
-    double top = paint.box.center().y() - lineHeight * static_cast<double>(lines.size()) / 2;
+    const QFont& font = keycapFont(look.legendSize, true);
+    const double lineHeight = QFontMetricsF(font).lineSpacing();
+    double top = paint.box.center().y() - lineHeight * static_cast<double>(prepared.legendLines.size()) / 2;
     painter.setFont(font);
     painter.setPen(look.textColor);
-    for (const QString& line : lines) {
+    for (const QString& line : prepared.legendLines) {
         painter.drawText(QRectF(paint.box.left(), top, paint.box.width(), lineHeight), Qt::AlignCenter, line);
         top += lineHeight;
     }
@@ -156,54 +153,47 @@ QPainterPath keycapPath(const model::KeycapShape& shape, const QRectF& box, doub
     return path;
 }
 
-QStringList legendLines(const QString& legend, const QFont& font, double width, int maxLines) {
-    const QFontMetricsF metrics(font);
-    QStringList lines;
-    const QStringList paragraphs = legend.split(QLatin1Char('\n'));
-    for (const QString& paragraph : paragraphs) {
-        QTextLayout layout(paragraph, font);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            if (static_cast<int>(lines.size()) == maxLines) {
-                // Text is left over: the last kept line shows that with an ellipsis.
-                lines.last() = metrics.elidedText(lines.last() + QStringLiteral("…"), Qt::ElideRight, width);
-                layout.endLayout();
-                return lines;
-            }
-            const QString text = paragraph.mid(line.textStart(), line.textLength()).trimmed();
-            lines << metrics.elidedText(text, Qt::ElideRight, width);
-        }
-        layout.endLayout();
+KeycapPrepared prepareKeycap(const KeycapPaint& paint) {
+    KeycapPrepared prepared;
+    prepared.outline = keycapPath(*paint.shape, paint.box, paint.look->cornerRadius);
+    const QPointF centre = prepared.outline.boundingRect().center();
+    QTransform shrink;
+    shrink.translate(centre.x(), centre.y());
+    shrink.scale(raisedTopScale, raisedTopScale);
+    shrink.translate(-centre.x(), -centre.y());
+    prepared.face = shrink.map(prepared.outline);
+    if (!paint.look->content) {
+        return prepared;
     }
-    return lines;
+    if (!paint.content->caption.isEmpty()) {
+        const QFontMetricsF metrics(keycapFont(paint.look->captionSize, false));
+        const double room = paint.box.width() - 2 * captionInset;
+        prepared.caption = metrics.elidedText(paint.content->caption, Qt::ElideRight, room - 4);
+        prepared.captionArea =
+            QRectF(paint.box.left() + captionInset, paint.box.top() + captionInset,
+                   std::min(metrics.horizontalAdvance(prepared.caption) + 4, room), metrics.height());
+    }
+    if (!paint.content->warning && !paint.content->legend.isEmpty()) {
+        prepared.legendLines = legendLines(paint.content->legend, keycapFont(paint.look->legendSize, true),
+                                           paint.box.width() - 4);
+    }
+    return prepared;
 }
 
-QFont keycapFont(int pixelSize, bool strong) {
-    QFont font(QStringLiteral("Barlow"));
-    font.setPixelSize(pixelSize);
-    font.setWeight(strong ? QFont::Medium : QFont::Normal);
-    font.setHintingPreference(QFont::PreferNoHinting);
-    return font;
-}
-
-void paintKeycap(QPainter& painter, const KeycapPaint& paint) {
+void paintKeycap(QPainter& painter, const KeycapPaint& paint, const KeycapPrepared& prepared) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.setOpacity(painter.opacity() * paint.opacity);
-    const QPainterPath path = keycapPath(*paint.shape, paint.box, paint.look->cornerRadius);
-    fillCap(painter, paint, path);
-    if (!paint.look->content) {
-        painter.restore();
-        return;
-    }
-    if (!paint.content->caption.isEmpty()) {
-        paintCaption(painter, paint);
-    }
-    paintLegend(painter, paint);
-    if (paint.content->modifierMarker && !paint.look->suppressModifierMarker) {
-        paintModifierMarker(painter, paint.box);
+    fillCap(painter, paint, prepared);
+    if (paint.look->content) {
+        if (!prepared.caption.isEmpty()) {
+            paintCaption(painter, paint, prepared);
+        }
+        paintLegend(painter, paint, prepared);
+        if (paint.content->modifierMarker && !paint.look->suppressModifierMarker) {
+            paintModifierMarker(painter, paint.box);
+        }
     }
     painter.restore();
     if (paint.focusRing) {
@@ -212,6 +202,10 @@ void paintKeycap(QPainter& painter, const KeycapPaint& paint) {
         paintFocusRing(painter, paint);
         painter.restore();
     }
+}
+
+void paintKeycap(QPainter& painter, const KeycapPaint& paint) {
+    paintKeycap(painter, paint, prepareKeycap(paint));
 }
 
 } // namespace ruzedor::ui

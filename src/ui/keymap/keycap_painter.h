@@ -9,20 +9,12 @@
 #include <QRectF>
 #include <QStringList>
 
-class QFont;
 class QPainter;
 
 namespace ruzedor::ui {
 
 // The key's outline (its shape's polygon, or its box) fitted into `box`, corners rounded.
 QPainterPath keycapPath(const model::KeycapShape& shape, const QRectF& box, double cornerRadius);
-
-// The legend broken into at most `maxLines` lines that fit `width`; the last line kept is cut
-// with an ellipsis when text is left over.
-QStringList legendLines(const QString& legend, const QFont& font, double width, int maxLines = 4);
-
-// The font of key cap texts: Barlow at a pixel size.
-QFont keycapFont(int pixelSize, bool strong);
 
 // Everything one cap drawing needs.
 struct KeycapPaint {
@@ -36,7 +28,21 @@ struct KeycapPaint {
     bool focusRing = false;
 };
 
+// What a cap's drawing computes from its box, shape and content alone; views keep it between
+// paints, as only the colours change with hover and edits.
+struct KeycapPrepared {
+    QPainterPath outline;
+    // The raised cap's top layer: the outline scaled down about its centre.
+    QPainterPath face;
+    QString caption;
+    QRectF captionArea;
+    QStringList legendLines;
+};
+
+KeycapPrepared prepareKeycap(const KeycapPaint& paint);
+
 // Paints the cap (flat or raised), then its caption, legend or warning glyph and modifier marker.
+void paintKeycap(QPainter& painter, const KeycapPaint& paint, const KeycapPrepared& prepared);
 void paintKeycap(QPainter& painter, const KeycapPaint& paint);
 
 } // namespace ruzedor::ui

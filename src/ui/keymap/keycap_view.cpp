@@ -34,10 +34,12 @@ void KeycapView::setBehavior(const model::Behavior& behavior) {
 
 void KeycapView::refreshContent() {
     content_ = model::keycapContent(behavior_, legends_.table());
+    prepared_.reset();
 }
 
 void KeycapView::setCapRect(const QRectF& rect) {
     capRect_ = rect;
+    prepared_.reset();
     update();
 }
 
@@ -75,7 +77,16 @@ QSize KeycapView::sizeHint() const {
 
 void KeycapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintKeycap(painter, {capRect(), &shape_, &look_, &content_, fillColor(), capOpacity(), focusMarked_});
+    const KeycapPaint paint{capRect(), &shape_, &look_, &content_, fillColor(), capOpacity(), focusMarked_};
+    if (!prepared_) {
+        prepared_ = prepareKeycap(paint);
+    }
+    paintKeycap(painter, paint, *prepared_);
+}
+
+void KeycapView::resizeEvent(QResizeEvent* event) {
+    prepared_.reset();
+    QWidget::resizeEvent(event);
 }
 
 bool KeycapView::event(QEvent* event) {

@@ -4,6 +4,7 @@
 #include "model/keyboard_layout.h"
 #include "model/keycap_content.h"
 #include "ui/keymap/keycap_look.h"
+#include "ui/keymap/keycap_painter.h"
 
 #include <optional>
 #include <QWidget>
@@ -68,6 +69,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void refreshContent();
@@ -79,6 +81,8 @@ private:
     model::Behavior behavior_;
     model::KeycapContent content_;
     std::optional<QRectF> capRect_;
+    // Outline and text layout of the current content and box; made again when either changes.
+    mutable std::optional<KeycapPrepared> prepared_;
     bool focusMarked_ = false;
     bool hovered_ = false;
 };

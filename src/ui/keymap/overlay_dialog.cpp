@@ -111,7 +111,8 @@ void OverlayDialog::placeCard() {
     content_->setContentsMargins(margin, margin, margin, margin);
     QWidget* body = scroll_->widget();
     const int footer = footer_->isHidden() ? 0 : footer_->sizeHint().height();
-    const int wanted = std::max(body->heightForWidth(width), body->sizeHint().height());
+    const int estimate = body->heightForWidth(width);
+    const int wanted = estimate > 0 ? estimate : body->sizeHint().height();
     const int room = std::max(0, this->height() - 2 * windowMargin);
     int height = std::min(wanted + footer, room);
     card_->setFixedHeight(height);

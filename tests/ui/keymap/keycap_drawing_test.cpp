@@ -5,6 +5,7 @@
 #include "ui/keymap/key_legends.h"
 #include "ui/keymap/keycap_colors.h"
 #include "ui/keymap/keycap_painter.h"
+#include "ui/keymap/keycap_text.h"
 #include "ui/keymap/keycap_view.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,7 @@
 // The LAYER tab of the real keymap page against a configuration loaded from the virtual keyboard:
 // clicking keys, the key action dialog, drops from the palette, the palette search, undo and the
 // keyboard use of the layer picture.
+#include "config/app_page_controller.h"
 #include "config/behavior_drop.h"
 #include "config/layers_editor.h"
 #include "config/macros_editor.h"
@@ -35,6 +36,7 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
+#include <QToolTip>
 
 Q_DECLARE_METATYPE(ruzedor::model::Behavior)
 
@@ -84,6 +86,8 @@ private Q_SLOTS:
     void keyboardMovesTheFocusOpensAndUndoes();
     void layerButtonsSwitchThePicture();
     void legendsFollowTheKeyboardSettings();
+    void pointerFindsKeysByTheirOutlines();
+    void commandBarAsksBeforeReplacingEdits();
 
 private:
     config::LayersEditor& editor() { return fixture_->state().layersEditor(); }
@@ -93,11 +97,24 @@ private:
 
     std::unique_ptr<testing::KeymapFixture> fixture_;
     std::unique_ptr<KeymapEditorPage> page_;
+    // The answer the command bar's questions get, and what they asked.
+    bool answer_ = false;
+    QStringList asked_;
 };
 
 void LayerEditingTest::init() {
     fixture_ = std::make_unique<testing::KeymapFixture>();
-    page_ = std::make_unique<KeymapEditorPage>(fixture_->state(), fixture_->keyboardSettings());
+    asked_.clear();
+    KeymapQuestions questions{[this](QWidget*) {
+                                  asked_ << QStringLiteral("discard");
+                                  return answer_;
+                              },
+                              [this](QWidget*, const QString& label, const QString& content) {
+                                  asked_ << label + QLatin1Char('|') + content;
+                                  return answer_;
+                              }};
+    page_ = std::make_unique<KeymapEditorPage>(fixture_->state(), fixture_->keyboardSettings(), nullptr,
+                                               std::move(questions));
     page_->resize(1300, 890);
     page_->show();
     QVERIFY(QTest::qWaitForWindowExposed(page_.get()));
@@ -304,6 +321,7 @@ void LayerEditingTest::layerButtonsSwitchThePicture() {
     testing::leftClick(page_->layerTab()->selector()->button(2));
     QCOMPARE(page_->layerTab()->selectedLayer(), 2);
     QVERIFY(page_->layerTab()->selector()->button(2)->isChecked());
+    QCOMPARE(page_->layerTab()->selector()->button(2)->toolTip(), QStringLiteral("Edit layer 2 ."));
     QVERIFY(!page_->layerTab()->selector()->button(0)->isChecked());
     for (const int index : {firstKey, 1, 70, 106}) {
         QCOMPARE(keyView(index)->position(), (model::KeyPosition{2, index}));
@@ -327,6 +345,59 @@ void LayerEditingTest::legendsFollowTheKeyboardSettings() {
     fixture_->keyboardSettings().setLanguage(app::AppKeyboardLanguage::jp);
     QCOMPARE(keyView(4)->content().legend, legendIn(app::AppKeyboardLanguage::jp));
     QVERIFY(legendIn(app::AppKeyboardLanguage::jp) != legendIn(app::AppKeyboardLanguage::us));
+}
+
+void LayerEditingTest::pointerFindsKeysByTheirOutlines() {
+    constexpr int lShapedEnter = 70;
+    QTest::mouseMove(picture(), testing::keyCentre(picture(), lShapedEnter));
+    QTRY_VERIFY(keyView(lShapedEnter)->isHovered());
+    // The notch of the L-shaped key belongs to no key or to its neighbour, never to the L.
+    const QRectF box = picture()->geometry().keys().at(picture()->geometry().slotOf(lShapedEnter)).box;
+    QTest::mouseMove(picture(), QPointF(box.left() + 4, box.top() + 1.5 * 45).toPoint());
+    QTRY_VERIFY(!keyView(lShapedEnter)->isHovered());
+
+    const QPoint onKey = testing::keyCentre(picture(), 20);
+    QHelpEvent help(QEvent::ToolTip, onKey, picture()->mapToGlobal(onKey));
+    QApplication::sendEvent(picture(), &help);
+    QCOMPARE(QToolTip::text(), keyView(20)->toolTipText());
+    QVERIFY(!QToolTip::text().isEmpty());
+}
+
+void LayerEditingTest::commandBarAsksBeforeReplacingEdits() {
+    KeymapCommandBar* bar = page_->commandBar();
+    config::AppPageController& controller = fixture_->state().controller();
+    // Nothing pending: Download goes without a question.
+    bar->downloadAction()->trigger();
+    QVERIFY(fixture_->waitUntilIdle());
+    QVERIFY(asked_.isEmpty());
+
+    editor().setKeyBehavior({0, 1}, model::NoneBehavior{});
+    answer_ = false;
+    bar->downloadAction()->trigger();
+    QCOMPARE(asked_, QStringList{QStringLiteral("discard")});
+    QVERIFY(!controller.isRunning());
+    QVERIFY(keyView(1)->isEdited());
+
+    answer_ = true;
+    bar->downloadAction()->trigger();
+    QVERIFY(!bar->uploadAction()->isEnabled());
+    QVERIFY(fixture_->waitUntilIdle());
+    QVERIFY(bar->uploadAction()->isEnabled());
+    QVERIFY(!keyView(1)->isEdited());
+    QVERIFY(!bar->uploadShowsBadge());
+
+    answer_ = false;
+    bar->resetAction()->trigger();
+    QCOMPARE(asked_.last(),
+             QStringLiteral("Manufacture Reset|Reset the keymap of the currently connected keyboard "
+                            "to the initial factory defaults."));
+    QVERIFY(!controller.isRunning());
+
+    editor().setKeyBehavior({0, 1}, model::NoneBehavior{});
+    const int questions = static_cast<int>(asked_.size());
+    bar->discardAction()->trigger();
+    QVERIFY(!editor().layerMapIsDirty());
+    QCOMPARE(static_cast<int>(asked_.size()), questions);
 }
 
 QTEST_MAIN(LayerEditingTest)
