@@ -10,6 +10,7 @@ namespace ruzedor::cli {
 class StderrLogSink : public logging::LogSink {
 public:
     void write(const logging::LogRecord& record) override;
+    logging::Level lowestLevel() const override { return logging::Level::debug; }
 
 private:
     std::mutex mutex_;

@@ -79,7 +79,7 @@ model::RuzedorConfig RuzedorConfigFileRepository::readConfigFile() const {
     const QByteArray bytes = readAll(*path);
     logging::info(QStringLiteral("Load file name is ") + path->section(QLatin1Char('/'), -1));
     const ConfigFile file = decodeConfigFile(bytes);
-    logging::trace(file.toString());
+    logging::trace([&] { return file.toString(); });
     checkFileVersion(toolVersion_, file.toolVersion);
     const model::RuzedorConfig repaired = model::repairConfig(file.config);
     model::verifyConfig(repaired, false);

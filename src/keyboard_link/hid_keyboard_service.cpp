@@ -91,10 +91,10 @@ HidRawPacket HidKeyboardService::exchange(KeyboardConnection& connection, const 
     if (!connection.isOpen()) {
         throw std::logic_error("Device is not open.");
     }
-    logging::trace(QStringLiteral("Write packet: ") + byteListText(request.data));
+    logging::trace([&] { return QStringLiteral("Write packet: ") + byteListText(request.data); });
     writeReport(connection.handle_, request);
     HidRawPacket response = readReport(connection.handle_);
-    logging::trace(QStringLiteral("Read packet: ") + byteListText(response.data));
+    logging::trace([&] { return QStringLiteral("Read packet: ") + byteListText(response.data); });
     return response;
 }
 

@@ -20,8 +20,7 @@ Clock& KeyboardCommands::clock() const {
 }
 
 PacketData KeyboardCommands::execute(CommandId id, const PacketData& request) {
-    const QString name = commandIdPrintedName(id);
-    logging::trace(QStringLiteral("Execute command: ") + name);
+    logging::trace([id] { return QStringLiteral("Execute command: ") + commandIdPrintedName(id); });
     HidRawPacket response;
     try {
         response = service_.exchange(connection_, HidRawPacket{request});
@@ -30,7 +29,8 @@ PacketData KeyboardCommands::execute(CommandId id, const PacketData& request) {
             throw;
         }
         // Name the command that went unanswered.
-        throw model::KeyboardException(failure.kind(), name + QStringLiteral(": ") + failure.detailText());
+        throw model::KeyboardException(failure.kind(), commandIdPrintedName(id) + QStringLiteral(": ") +
+                                                           failure.detailText());
     }
     progress_.commandDone();
     if (!echoesCommand(response.data, id)) {

@@ -29,7 +29,7 @@ std::vector<BehaviorRaw> readChunked(int index, int length,
     for (int offset = 0; offset < length; offset += chunkSize) {
         const int count = std::min(chunkSize, length - offset);
         const BehaviorPacket packet = readChunk(offset, count);
-        logging::trace(chunkTrace(index, offset, count, packet));
+        logging::trace([&] { return chunkTrace(index, offset, count, packet); });
         const auto copied = std::min(packet.raws.size(), bindings.size() - static_cast<std::size_t>(offset));
         std::copy_n(packet.raws.begin(), copied, bindings.begin() + offset);
     }
@@ -42,7 +42,7 @@ void writeChunked(int index, const std::vector<BehaviorRaw>& bindings,
     for (int offset = 0; offset < length; offset += chunkSize) {
         const int count = std::min(chunkSize, length - offset);
         const BehaviorPacket packet{{bindings.begin() + offset, bindings.begin() + offset + count}};
-        logging::trace(chunkTrace(index, offset, count, packet));
+        logging::trace([&] { return chunkTrace(index, offset, count, packet); });
         writeChunk(offset, packet);
     }
 }
@@ -69,7 +69,7 @@ model::Keymap readKeymapFrom(KeyboardCommands& commands) {
     logging::info(QStringLiteral("Load %1 layers successfully.").arg(keymap.layerMap.size()));
     for (int macro = 0; macro < spec.macroCount; ++macro) {
         const model::MacroConfig config = commands.getMacroConfig(macro);
-        logging::trace(QStringLiteral("macro config:%1 ").arg(macro) + config.toString());
+        logging::trace([&] { return QStringLiteral("macro config:%1 ").arg(macro) + config.toString(); });
         commands.progress().plan(chunkCount(config.bindingsCount));
         keymap.macroMap[macro] =
             model::MacroInfo{config, readChunked(macro, config.bindingsCount, [&](int offset, int count) {
@@ -77,7 +77,7 @@ model::Keymap readKeymapFrom(KeyboardCommands& commands) {
                              })};
     }
     logging::info(QStringLiteral("Load %1 macros successfully.").arg(keymap.macroMap.size()));
-    logging::trace(keymap.toString());
+    logging::trace([&] { return keymap.toString(); });
     return keymap;
 }
 
@@ -94,7 +94,7 @@ int plannedKeymapWriteCommands(const model::Keymap& keymap) {
 
 void writeKeymapTo(KeyboardCommands& commands, const model::Keymap& keymap) {
     logging::info(QStringLiteral("Write keymap to ") + commands.connection().toString());
-    logging::trace(keymap.toString());
+    logging::trace([&] { return keymap.toString(); });
     for (const auto& [layer, bindings] : keymap.layerMap) {
         writeChunked(layer, bindings, [&](int offset, const BehaviorPacket& packet) {
             commands.setLayer(layer, offset, packet);

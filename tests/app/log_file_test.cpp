@@ -77,6 +77,32 @@ TEST_F(LogFileTest, WritesInfoAndAboveToTheStartDaysFile) {
               QStringList{QStringLiteral("log_2024-05-01.log")});
 }
 
+// Costly trace texts are built only while some sink keeps trace records.
+TEST_F(LogFileTest, TraceTextsAreBuiltOnlyWhenASinkKeepsThem) {
+    int built = 0;
+    const auto traceOnce = [&built] {
+        logging::trace([&built] {
+            ++built;
+            return QStringLiteral("packet dump");
+        });
+    };
+    start();
+    EXPECT_FALSE(logging::isEnabled(Level::trace));
+    EXPECT_TRUE(logging::isEnabled(Level::info));
+    traceOnce();
+    EXPECT_EQ(built, 0);
+    {
+        logging::ScopedLogCapture capture;
+        EXPECT_TRUE(logging::isEnabled(Level::trace));
+        traceOnce();
+        EXPECT_EQ(built, 1);
+        EXPECT_TRUE(capture.contains(Level::trace, QStringLiteral("packet dump")));
+    }
+    traceOnce();
+    EXPECT_EQ(built, 1);
+    EXPECT_FALSE(contents().contains(QStringLiteral("packet dump")));
+}
+
 TEST_F(LogFileTest, SecondRunOfTheDayAppends) {
     const auto first = start();
     logging::warning(QStringLiteral("first run"));

@@ -1,6 +1,7 @@
 #include "app/logging/log.h"
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 
 namespace ruzedor::logging {
@@ -12,6 +13,16 @@ struct Registry {
     // on the same thread, and that must not deadlock.
     std::recursive_mutex mutex;
     std::vector<std::shared_ptr<LogSink>> sinks;
+    // The lowest level any sink keeps; read without the lock on every query.
+    std::atomic<int> lowest{static_cast<int>(Level::fatal) + 1};
+
+    void updateLowest() {
+        int level = static_cast<int>(Level::fatal) + 1;
+        for (const auto& sink : sinks) {
+            level = std::min(level, static_cast<int>(sink->lowestLevel()));
+        }
+        lowest.store(level, std::memory_order_relaxed);
+    }
 };
 
 Registry& registry() {
@@ -43,12 +54,18 @@ void addSink(std::shared_ptr<LogSink> sink) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
     r.sinks.push_back(std::move(sink));
+    r.updateLowest();
 }
 
 void removeSink(const std::shared_ptr<LogSink>& sink) {
     auto& r = registry();
     std::lock_guard lock(r.mutex);
     std::erase(r.sinks, sink);
+    r.updateLowest();
+}
+
+bool isEnabled(Level level) {
+    return static_cast<int>(level) >= registry().lowest.load(std::memory_order_relaxed);
 }
 
 void log(Level level, const QString& message, const QString& error, const QString& stackTrace) {

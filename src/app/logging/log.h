@@ -1,8 +1,10 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <memory>
 #include <QString>
+#include <utility>
 #include <vector>
 
 // The process-wide application logger. Every layer logs through these functions;
@@ -27,11 +29,17 @@ class LogSink {
 public:
     virtual ~LogSink() = default;
     virtual void write(const LogRecord& record) = 0;
+    // The lowest level this sink keeps; records below it may not be built at all.
+    virtual Level lowestLevel() const { return Level::trace; }
 };
 
 // Installs a sink for the rest of the process (or until removed). Thread-safe.
 void addSink(std::shared_ptr<LogSink> sink);
 void removeSink(const std::shared_ptr<LogSink>& sink);
+
+// True when some installed sink keeps records of this level. Callers that build costly texts (packet
+// dumps on every command) ask first.
+bool isEnabled(Level level);
 
 void log(Level level, const QString& message, const QString& error = {}, const QString& stackTrace = {});
 
@@ -40,6 +48,12 @@ inline void trace(const QString& message) {
 }
 inline void debug(const QString& message) {
     log(Level::debug, message);
+}
+// Builds the message only when a sink keeps the level: packet dumps cost more than the exchange itself.
+template <std::invocable MakeMessage> void trace(MakeMessage&& makeMessage) {
+    if (isEnabled(Level::trace)) {
+        log(Level::trace, std::forward<MakeMessage>(makeMessage)());
+    }
 }
 inline void info(const QString& message) {
     log(Level::info, message);

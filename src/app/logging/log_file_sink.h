@@ -19,6 +19,7 @@ public:
     LogFileSink(const QString& filePath, LogClock clock, StackTraceSource stackTrace);
 
     void write(const LogRecord& record) override;
+    Level lowestLevel() const override { return minimumLevel; }
     QString filePath() const { return file_.fileName(); }
 
     static constexpr Level minimumLevel = Level::info;

@@ -868,14 +868,6 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Ruzedor Tool - virtual keyboard (%1)</source>
         <translation>Ruzedor Tool - 仮想キーボード (%1)</translation>
     </message>
-    <message id="shell.keymapPlaceholder.title">
-        <source>KEYMAP</source>
-        <translation>KEYMAP</translation>
-    </message>
-    <message id="shell.keymapPlaceholder.content">
-        <source>The keymap editor is not available in this version yet.</source>
-        <translation>このバージョンではキーマップエディタはまだ利用できません。</translation>
-    </message>
     <message id="configLoadPage.title">
         <source>RUZEDOR TOOL</source>
         <translation>RUZEDOR TOOL</translation>

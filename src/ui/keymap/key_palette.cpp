@@ -47,7 +47,7 @@ KeyPalette::KeyPalette(model::CategorizedKeyMap all, const KeyLegends& legends, 
     , legends_(legends)
     , searchState_(std::move(all)) {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 8, 0, 0);
+    column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
     column->addWidget(buildHeader());
     pages_ = new QStackedWidget(this);

@@ -31,8 +31,8 @@ LayerTab::LayerTab(config::AppState& state, const KeyLegends& legends, QWidget* 
     , state_(state)
     , legends_(legends) {
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 12, 0, 0);
-    column->setSpacing(8);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(6);
     column->addWidget(buildStrip());
     auto* line = new QFrame(this);
     line->setProperty("role", QStringLiteral("divider"));

@@ -9,10 +9,11 @@ QScrollArea* pageScroller(QWidget* content, QWidget* parent, Qt::Orientation dir
     area->setFrameShape(QFrame::NoFrame);
     area->setProperty("role", QStringLiteral("page"));
     const bool horizontal = direction == Qt::Horizontal;
-    // A horizontal strip keeps its content's width; a vertical list follows the area's width.
+    // A horizontal strip keeps its content's size, shows its scrollbar always and scrolls vertically
+    // too when the window is shorter than the content; a vertical list follows the area's width.
     area->setWidgetResizable(!horizontal);
     area->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    area->setVerticalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     content->setProperty("role", QStringLiteral("page"));
     content->setAttribute(Qt::WA_StyledBackground);
     area->setWidget(content);

@@ -20,11 +20,11 @@ Expander::Expander(const QString& title, const QString& description, QWidget* pa
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
-    auto* header = new QWidget(this);
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(16, 12, 8, 12);
-    headerRow->setSpacing(16);
-    headerRow->addWidget(makeTitleColumn(title, description, header, nullptr), 1);
+    header_ = new QWidget(this);
+    headerRow_ = new QHBoxLayout(header_);
+    headerRow_->setContentsMargins(16, 12, 8, 12);
+    headerRow_->setSpacing(16);
+    headerRow_->addWidget(makeTitleColumn(title, description, header_, nullptr), 1);
     // The controls and the chevron stay together when the header stacks on a narrow window.
     auto* trailing = new QHBoxLayout;
     trailing->setSpacing(12);
@@ -32,14 +32,13 @@ Expander::Expander(const QString& title, const QString& description, QWidget* pa
     headerControls_->setSpacing(12);
     trailing->addLayout(headerControls_);
     trailing->addStretch(1);
-    toggle_ = new QToolButton(header);
+    toggle_ = new QToolButton(header_);
     toggle_->setCheckable(true);
     toggle_->setAccessibleName(title);
     toggle_->setToolTip(title);
     trailing->addWidget(toggle_, 0, Qt::AlignVCenter);
-    headerRow->addLayout(trailing);
-    new ResponsiveLayout(header, headerRow);
-    column->addWidget(header);
+    headerRow_->addLayout(trailing);
+    column->addWidget(header_);
 
     body_ = new QFrame(this);
     bodyLayout_ = new QVBoxLayout(body_);
@@ -60,6 +59,9 @@ Expander::Expander(const QString& title, const QString& description, QWidget* pa
 }
 
 void Expander::addHeaderControl(QWidget* control) {
+    if (headerControls_->isEmpty()) {
+        new ResponsiveLayout(header_, headerRow_);
+    }
     headerControls_->addWidget(control, 0, Qt::AlignVCenter);
 }
 

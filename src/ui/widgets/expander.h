@@ -16,6 +16,8 @@ class Expander : public QFrame {
 public:
     Expander(const QString& title, const QString& description, QWidget* parent = nullptr);
 
+    // Adds a control beside the chevron. A header with controls stacks under its title on a narrow
+    // window; one without keeps the chevron beside the (wrapping) title.
     void addHeaderControl(QWidget* control);
     // The body's layout; its inner margin is 16.
     QVBoxLayout* bodyLayout() const { return bodyLayout_; }
@@ -33,6 +35,8 @@ protected:
 private:
     void refreshChevron();
 
+    QWidget* header_ = nullptr;
+    QHBoxLayout* headerRow_ = nullptr;
     QHBoxLayout* headerControls_ = nullptr;
     QToolButton* toggle_ = nullptr;
     QFrame* body_ = nullptr;

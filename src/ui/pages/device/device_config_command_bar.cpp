@@ -4,20 +4,13 @@
 #include "config/app_state.h"
 #include "config/device_config_editor.h"
 #include "ui/dialogs/content_dialog.h"
-#include "ui/theme/icons.h"
-#include "ui/theme/theme_colors.h"
 
 #include <QAction>
-#include <QEvent>
-#include <QToolButton>
 
 namespace ruzedor::ui {
 DeviceConfigCommandBar::DeviceConfigCommandBar(config::AppState& state, QWidget* parent)
-    : QToolBar(parent)
+    : CommandBar(parent)
     , state_(state) {
-    setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    setIconSize(QSize(20, 20));
-    setStyleSheet(QStringLiteral("QToolBar { background: transparent; border: none; spacing: 4px; }"));
     //% "Upload"
     upload_ = addCommand(qtTrId("deviceConfigCommandBar.upload.button"),
                          //% "Upload the settings to the keyboard."
@@ -60,19 +53,6 @@ DeviceConfigCommandBar::DeviceConfigCommandBar(config::AppState& state, QWidget*
     refresh();
 }
 
-QAction* DeviceConfigCommandBar::addCommand(const QString& label, const QString& tooltip,
-                                            const QString& iconName) {
-    QAction* action = addAction(label);
-    action->setToolTip(tooltip);
-    action->setData(iconName);
-    if (auto* button = qobject_cast<QToolButton*>(widgetForAction(action))) {
-        button->setAccessibleName(label);
-        button->setAccessibleDescription(tooltip);
-        button->setFocusPolicy(Qt::StrongFocus);
-    }
-    return action;
-}
-
 void DeviceConfigCommandBar::refresh() {
     const bool busy = state_.controller().isBusy();
     const bool dirty = state_.deviceConfigEditor().deviceConfigIsDirty();
@@ -80,26 +60,7 @@ void DeviceConfigCommandBar::refresh() {
     download_->setEnabled(!busy);
     discard_->setEnabled(!busy && dirty);
     reset_->setEnabled(!busy);
-    badge_ = dirty;
-    refreshIcons();
-}
-
-void DeviceConfigCommandBar::changeEvent(QEvent* event) {
-    // The style sheet set while the bar is built reports a change before the commands exist.
-    if (event->type() == QEvent::StyleChange && upload_ != nullptr) {
-        refreshIcons();
-    }
-    QToolBar::changeEvent(event);
-}
-
-void DeviceConfigCommandBar::refreshIcons() {
-    const ThemeColors& theme = currentTheme();
-    for (QAction* action : {upload_, download_, discard_, reset_}) {
-        action->setIcon(tintedIcon(action->data().toString(), theme.text, 20));
-    }
-    if (badge_) {
-        upload_->setIcon(badgedIcon(QStringLiteral("arrow_upload"), theme.text, theme.accent));
-    }
+    setBadge(upload_, dirty);
 }
 
 } // namespace ruzedor::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QToolBar>
+#include "ui/widgets/command_bar.h"
 
 namespace ruzedor::config {
 class AppState;
@@ -10,7 +10,7 @@ namespace ruzedor::ui {
 
 // Upload, Download, Discard and Manufacture Reset of the device settings. Disabled while an
 // operation runs; Discard only while edits are pending, which also puts a dot on Upload.
-class DeviceConfigCommandBar : public QToolBar {
+class DeviceConfigCommandBar : public CommandBar {
     Q_OBJECT
 public:
     explicit DeviceConfigCommandBar(config::AppState& state, QWidget* parent = nullptr);
@@ -19,22 +19,16 @@ public:
     QAction* downloadAction() const { return download_; }
     QAction* discardAction() const { return discard_; }
     QAction* resetAction() const { return reset_; }
-    bool uploadShowsBadge() const { return badge_; }
-
-protected:
-    void changeEvent(QEvent* event) override;
+    bool uploadShowsBadge() const { return hasBadge(upload_); }
 
 private:
-    QAction* addCommand(const QString& label, const QString& tooltip, const QString& iconName);
     void refresh();
-    void refreshIcons();
 
     config::AppState& state_;
     QAction* upload_ = nullptr;
     QAction* download_ = nullptr;
     QAction* discard_ = nullptr;
     QAction* reset_ = nullptr;
-    bool badge_ = false;
 };
 
 } // namespace ruzedor::ui
