@@ -30,7 +30,7 @@ QPointF towards(const QPointF& from, const QPointF& to, double distance) {
     return size > 0 ? from + direction * (distance / size) : from;
 }
 
-void fillCap(QPainter& painter, const KeycapPaint& paint, const KeycapPrepared& prepared) {
+void drawBody(QPainter& painter, const KeycapPaint& paint, const KeycapPrepared& prepared) {
     const KeycapLook& look = *paint.look;
     if (look.kind == KeycapLook::Kind::flat) {
         painter.setPen(look.borderWidth > 0 ? QPen(look.borderColor, look.borderWidth) : Qt::NoPen);
@@ -50,6 +50,30 @@ void fillCap(QPainter& painter, const KeycapPaint& paint, const KeycapPrepared& 
     face.setColorAt(0, colors.topStart);
     face.setColorAt(1, colors.topEnd);
     painter.fillPath(prepared.face, face);
+}
+
+// Draws the body through its kept pixels, drawing them again when the colour or pixel ratio
+// changed. The pixels sit on whole device pixels, so they match a direct drawing exactly.
+void fillCap(QPainter& painter, const KeycapPaint& paint, KeycapPrepared& prepared) {
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    KeycapPrepared::Body& body = prepared.body;
+    if (body.pixmap.isNull() || body.fill != paint.fill || body.pixmap.devicePixelRatio() != ratio) {
+        const double border = paint.look->kind == KeycapLook::Kind::flat ? paint.look->borderWidth : 0;
+        const QRect area = prepared.outline.boundingRect()
+                               .adjusted(-border, -border, border, border)
+                               .toAlignedRect()
+                               .adjusted(-1, -1, 1, 1);
+        body.pixmap = QPixmap(area.size() * ratio);
+        body.pixmap.setDevicePixelRatio(ratio);
+        body.pixmap.fill(Qt::transparent);
+        QPainter pixels(&body.pixmap);
+        pixels.setRenderHint(QPainter::Antialiasing);
+        pixels.translate(-area.topLeft());
+        drawBody(pixels, paint, prepared);
+        body.fill = paint.fill;
+        body.topLeft = area.topLeft();
+    }
+    painter.drawPixmap(body.topLeft, body.pixmap);
 }
 
 void paintCaption(QPainter& painter, const KeycapPaint& paint, const KeycapPrepared& prepared) {
@@ -162,8 +186,16 @@ KeycapPrepared prepareKeycap(const KeycapPaint& paint) {
     shrink.scale(raisedTopScale, raisedTopScale);
     shrink.translate(-centre.x(), -centre.y());
     prepared.face = shrink.map(prepared.outline);
+    prepareKeycapText(paint, prepared);
+    return prepared;
+}
+
+void prepareKeycapText(const KeycapPaint& paint, KeycapPrepared& prepared) {
+    prepared.caption.clear();
+    prepared.captionArea = {};
+    prepared.legendLines.clear();
     if (!paint.look->content) {
-        return prepared;
+        return;
     }
     if (!paint.content->caption.isEmpty()) {
         const QFontMetricsF metrics(keycapFont(paint.look->captionSize, false));
@@ -177,10 +209,9 @@ KeycapPrepared prepareKeycap(const KeycapPaint& paint) {
         prepared.legendLines = legendLines(paint.content->legend, keycapFont(paint.look->legendSize, true),
                                            paint.box.width() - 4);
     }
-    return prepared;
 }
 
-void paintKeycap(QPainter& painter, const KeycapPaint& paint, const KeycapPrepared& prepared) {
+void paintKeycap(QPainter& painter, const KeycapPaint& paint, KeycapPrepared& prepared) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -205,7 +236,8 @@ void paintKeycap(QPainter& painter, const KeycapPaint& paint, const KeycapPrepar
 }
 
 void paintKeycap(QPainter& painter, const KeycapPaint& paint) {
-    paintKeycap(painter, paint, prepareKeycap(paint));
+    KeycapPrepared prepared = prepareKeycap(paint);
+    paintKeycap(painter, paint, prepared);
 }
 
 } // namespace ruzedor::ui

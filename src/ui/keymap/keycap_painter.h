@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QRectF>
 #include <QStringList>
 
@@ -37,12 +38,25 @@ struct KeycapPrepared {
     QString caption;
     QRectF captionArea;
     QStringList legendLines;
+    // The body (outline, shading and border) as last drawn, for one fill colour and pixel ratio.
+    // Antialiased gradient fills cost far more than copying their pixels, and a layer switch
+    // changes the texts of every cap but rarely its colour.
+    struct Body {
+        QColor fill;
+        QPixmap pixmap;
+        QPoint topLeft;
+    };
+    Body body;
 };
 
 KeycapPrepared prepareKeycap(const KeycapPaint& paint);
+// Lays the caption and legend out again for new content in the same box; the outline and the
+// drawn body stay.
+void prepareKeycapText(const KeycapPaint& paint, KeycapPrepared& prepared);
 
 // Paints the cap (flat or raised), then its caption, legend or warning glyph and modifier marker.
-void paintKeycap(QPainter& painter, const KeycapPaint& paint, const KeycapPrepared& prepared);
+// Keeps the drawn body in `prepared` for the next paint.
+void paintKeycap(QPainter& painter, const KeycapPaint& paint, KeycapPrepared& prepared);
 void paintKeycap(QPainter& painter, const KeycapPaint& paint);
 
 } // namespace ruzedor::ui

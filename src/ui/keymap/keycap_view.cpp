@@ -34,7 +34,7 @@ void KeycapView::setBehavior(const model::Behavior& behavior) {
 
 void KeycapView::refreshContent() {
     content_ = model::keycapContent(behavior_, legends_.table());
-    prepared_.reset();
+    textStale_ = true;
 }
 
 void KeycapView::setCapRect(const QRectF& rect) {
@@ -80,7 +80,10 @@ void KeycapView::paintEvent(QPaintEvent*) {
     const KeycapPaint paint{capRect(), &shape_, &look_, &content_, fillColor(), capOpacity(), focusMarked_};
     if (!prepared_) {
         prepared_ = prepareKeycap(paint);
+    } else if (textStale_) {
+        prepareKeycapText(paint, *prepared_);
     }
+    textStale_ = false;
     paintKeycap(painter, paint, *prepared_);
 }
 

@@ -81,8 +81,10 @@ private:
     model::Behavior behavior_;
     model::KeycapContent content_;
     std::optional<QRectF> capRect_;
-    // Outline and text layout of the current content and box; made again when either changes.
-    mutable std::optional<KeycapPrepared> prepared_;
+    // Outline, drawn body and text layout of the current box; made again when the box changes,
+    // the texts alone when the content changes.
+    std::optional<KeycapPrepared> prepared_;
+    bool textStale_ = false;
     bool focusMarked_ = false;
     bool hovered_ = false;
 };
