@@ -138,7 +138,13 @@ int main(int argc, char** argv) {
     using namespace ruzedor::bench;
     std::vector<std::chrono::microseconds> delays;
     for (int i = 1; i < argc; ++i) {
-        delays.emplace_back(std::atoi(argv[i]));
+        char* end = nullptr;
+        const long delay = std::strtol(argv[i], &end, 10);
+        if (end == argv[i] || *end != '\0' || delay < 0) {
+            std::fprintf(stderr, "usage: %s [DELAY_MICROSECONDS...]   (default: 0 1000)\n", argv[0]);
+            return 2;
+        }
+        delays.emplace_back(delay);
     }
     if (delays.empty()) {
         delays = {std::chrono::microseconds(0), std::chrono::microseconds(1000)};
