@@ -7,6 +7,7 @@
 #include "ui/shell/main_window.h"
 #include "ui/shell/root_navigation_page.h"
 #include "ui/shell/startup_gate.h"
+#include "ui/widgets/elided_label.h"
 
 #include <functional>
 #include <QPointer>
@@ -22,7 +23,7 @@ namespace {
 
 // A window whose start-up task fails `failures` times before it builds the state.
 struct Window {
-    explicit Window(int failures = 0)
+    explicit Window(int failures = 0, const QString& title = QStringLiteral("Ruzedor Tool"))
         : failuresLeft(failures) {
         auto* gate = new StartupGate(
             [this]() -> std::unique_ptr<config::AppState> {
@@ -39,7 +40,7 @@ struct Window {
                     state, PageFactory(), [](const QUrl&) {}, parent);
             });
         window = new MainWindow(gate, [this] { ++quits; });
-        window->prepare(QStringLiteral("Ruzedor Tool"));
+        window->prepare(title);
         window->show();
     }
     ~Window() { delete window.data(); }
@@ -70,6 +71,26 @@ private Q_SLOTS:
         QCOMPARE(w.window->minimumSize(), QSize(400, 700));
         QCOMPARE(w.window->windowTitle(), QStringLiteral("Ruzedor Tool"));
         QVERIFY(w.window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    }
+
+    // The drawn title bar is the only title a frameless window shows: it names the virtual keyboard's
+    // state file, and a long one is cut on a narrow window rather than holding the window wide.
+    void titleBarShowsTheWindowsTitleAndCutsItWhenNarrow() {
+        const QString title =
+            QStringLiteral("Ruzedor Tool - virtual keyboard (/home/someone/.local/share/Ruzedor/Ruzedor "
+                           "Tool/virtual-keyboard.json)");
+        Window w(0, title);
+        w.gate()->start();
+        QTRY_COMPARE(w.gate()->stage(), StartupGate::Stage::done);
+        auto* label = w.gate()->shell()->findChild<ElidedLabel*>();
+        QVERIFY(label != nullptr);
+        QTRY_COMPARE(label->text(), title);
+        w.window->resize(400, 700);
+        QTRY_VERIFY(label->text().contains(QChar(0x2026)));
+        QCOMPARE(w.window->width(), 400);
+        QCOMPARE(label->toolTip(), title);
+        w.window->setWindowTitle(QStringLiteral("Ruzedor Tool"));
+        QTRY_COMPARE(label->text(), QStringLiteral("Ruzedor Tool"));
     }
 
     void closingDuringStartUpEndsAtOnce_data() {

@@ -74,6 +74,9 @@ int main(int argc, char* argv[]) {
     desktop.themeSettings().setThemeMode(theme == QStringLiteral("dark") ? app::ThemeMode::dark
                                                                          : app::ThemeMode::light);
     ui::MainWindow& window = *desktop.window();
+    // Pictures of the product as it is with a real keyboard: the virtual keyboard's temporary state
+    // file would otherwise name itself in the title bar.
+    window.setWindowTitle(QStringLiteral("Ruzedor Tool"));
     if (!waitFor([&] { return window.gate()->stage() == ui::StartupGate::Stage::done; }, 10000)) {
         std::fprintf(stderr, "start-up did not finish: %s\n", qPrintable(window.gate()->errorText()));
         return 1;

@@ -3,6 +3,7 @@
 #include "ui/shell/window_buttons.h"
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"
+#include "ui/widgets/elided_label.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -25,11 +26,13 @@ TitleBar::TitleBar(bool showIdentity, QWidget* parent)
         icon_ = new QLabel(this);
         icon_->setFixedSize(24, 24);
         row->addWidget(icon_);
-        auto* title = new QLabel(QStringLiteral("Ruzedor Tool"), this);
-        title->setProperty("role", QStringLiteral("appTitle"));
-        row->addWidget(title);
+        title_ = new ElidedLabel(this);
+        title_->setProperty("role", QStringLiteral("appTitle"));
+        row->addWidget(title_, 0, Qt::AlignVCenter);
+        refreshTitle();
         refreshIcon();
     }
+    // The stretch gives way before the title does; a long title is cut only on a narrow window.
     row->addStretch(1);
     trailing_ = new QHBoxLayout;
     trailing_->setSpacing(4);
@@ -84,6 +87,32 @@ void TitleBar::changeEvent(QEvent* event) {
         refreshIcon();
     }
     QWidget::changeEvent(event);
+}
+
+void TitleBar::showEvent(QShowEvent* event) {
+    // The bar is built before it is put into its window, so it finds the window when shown.
+    if (title_ != nullptr && window() != watchedWindow_) {
+        if (watchedWindow_ != nullptr) {
+            watchedWindow_->removeEventFilter(this);
+        }
+        watchedWindow_ = window();
+        watchedWindow_->installEventFilter(this);
+        refreshTitle();
+    }
+    QWidget::showEvent(event);
+}
+
+bool TitleBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == watchedWindow_ && event->type() == QEvent::WindowTitleChange) {
+        refreshTitle();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TitleBar::refreshTitle() {
+    // The window's title names the virtual keyboard's state file when one stands in for the keyboard.
+    const QString windowTitle = window() != this ? window()->windowTitle() : QString();
+    title_->setFullText(windowTitle.isEmpty() ? QStringLiteral("Ruzedor Tool") : windowTitle);
 }
 
 void TitleBar::refreshIcon() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QHBoxLayout;
@@ -7,10 +8,11 @@ class QLabel;
 
 namespace ruzedor::ui {
 
+class ElidedLabel;
 class WindowButtons;
 
-// The window's own title bar: the application icon and title at the left (or an empty title area
-// on the splash), extra items and the window buttons at the right. Dragging the bar moves the
+// The window's own title bar: the application icon and the window's title at the left (or an empty
+// title area on the splash), extra items and the window buttons at the right. Dragging the bar moves the
 // window; a double click maximizes or restores it.
 class TitleBar : public QWidget {
     Q_OBJECT
@@ -27,12 +29,17 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refreshIcon();
+    void refreshTitle();
 
     QHBoxLayout* trailing_ = nullptr;
     QLabel* icon_ = nullptr;
+    ElidedLabel* title_ = nullptr;
+    QPointer<QWidget> watchedWindow_;
     WindowButtons* buttons_ = nullptr;
     QPoint dragOffset_;
     bool dragging_ = false;
