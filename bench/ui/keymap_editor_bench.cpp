@@ -1,15 +1,18 @@
-// Times the keymap editor's two hot paths against a configuration loaded from the virtual
-// keyboard: switching the shown layer (86 key caps re-pointed and repainted) and applying edits
-// through the layers editor (each repaints its one key cap). Prints the figures per step next to
+// Times the keymap editor's hot paths against a configuration loaded from the virtual keyboard:
+// switching the shown layer (86 key caps re-pointed and repainted), a keystroke in the palette's
+// search box (every palette key matched again) and applying edits through the layers editor (each
+// repaints its one key cap). Prints the figures per step next to
 // the budget of one 60 Hz frame.
 #include "config/layers_editor.h"
 #include "support/test_settings.h"
 #include "support/virtual_app.h"
 #include "ui/i18n/app_locale.h"
+#include "ui/keymap/key_palette.h"
 #include "ui/keymap/keyboard_picture.h"
 #include "ui/keymap/keymap_editor_page.h"
 #include "ui/keymap/layer_picture.h"
 #include "ui/keymap/layer_tab.h"
+#include "ui/keymap/palette_key.h"
 #include "ui/theme/theme_controller.h"
 
 #include <algorithm>
@@ -17,6 +20,7 @@
 #include <cstdio>
 #include <functional>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <vector>
@@ -85,6 +89,19 @@ int main(int argc, char* argv[]) {
 
     report("  of which re-pointing the caps", 400, [&](int i) { tab.selectLayer((i + 1) % 8); });
     report("  of which repainting the caps", 400, [&](int) { picture.repaint(); });
+
+    // Typing into the palette's search box: every palette key is matched again and the shown
+    // category repaints its dimmed and undimmed keys.
+    ui::KeyPalette& palette = *tab.palette();
+    palette.selectCategory(model::KeyGroupCategory::quantum);
+    const QStringList searches{QStringLiteral("l"), QStringLiteral("la"), QStringLiteral("lay"),
+                               QStringLiteral("layer"), QString()};
+    std::printf("palette: %d keys in all categories\n",
+                static_cast<int>(palette.findChildren<ui::PaletteKey*>().size()));
+    report("search palette (one keystroke)", 400, [&](int i) {
+        palette.searchBox()->setText(searches[i % searches.size()]);
+        palette.repaint();
+    });
 
     tab.selectLayer(0);
     config::LayersEditor& editor = app.state->layersEditor();
