@@ -76,6 +76,20 @@ void fillCap(QPainter& painter, const KeycapPaint& paint, KeycapPrepared& prepar
     painter.drawPixmap(body.topLeft, body.pixmap);
 }
 
+QStaticText shapedText(const QString& text, const QFont& font) {
+    QStaticText shaped(text);
+    shaped.setTextFormat(Qt::PlainText);
+    shaped.prepare(QTransform(), font);
+    return shaped;
+}
+
+void drawCentred(QPainter& painter, const QRectF& area, const QStaticText& text) {
+    const QSizeF size = text.size();
+    painter.drawStaticText(QPointF(area.left() + (area.width() - size.width()) / 2,
+                                   area.top() + (area.height() - size.height()) / 2),
+                           text);
+}
+
 void paintCaption(QPainter& painter, const KeycapPaint& paint, const KeycapPrepared& prepared) {
     const KeycapLook& look = *paint.look;
     if (look.captionBackground) {
@@ -85,7 +99,7 @@ void paintCaption(QPainter& painter, const KeycapPaint& paint, const KeycapPrepa
     }
     painter.setFont(keycapFont(look.captionSize, false));
     painter.setPen(look.textColor);
-    painter.drawText(prepared.captionArea, Qt::AlignCenter, prepared.caption);
+    drawCentred(painter, prepared.captionArea, prepared.captionText);
 }
 
 // The warning glyph of one size, rendered from its vector file once.
@@ -115,8 +129,8 @@ void paintLegend(QPainter& painter, const KeycapPaint& paint, const KeycapPrepar
     double top = paint.box.center().y() - lineHeight * static_cast<double>(prepared.legendLines.size()) / 2;
     painter.setFont(font);
     painter.setPen(look.textColor);
-    for (const QString& line : prepared.legendLines) {
-        painter.drawText(QRectF(paint.box.left(), top, paint.box.width(), lineHeight), Qt::AlignCenter, line);
+    for (const QStaticText& line : prepared.legendTexts) {
+        drawCentred(painter, QRectF(paint.box.left(), top, paint.box.width(), lineHeight), line);
         top += lineHeight;
     }
 }
@@ -194,20 +208,27 @@ void prepareKeycapText(const KeycapPaint& paint, KeycapPrepared& prepared) {
     prepared.caption.clear();
     prepared.captionArea = {};
     prepared.legendLines.clear();
+    prepared.captionText = {};
+    prepared.legendTexts.clear();
     if (!paint.look->content) {
         return;
     }
     if (!paint.content->caption.isEmpty()) {
-        const QFontMetricsF metrics(keycapFont(paint.look->captionSize, false));
+        const QFont& font = keycapFont(paint.look->captionSize, false);
+        const QFontMetricsF metrics(font);
         const double room = paint.box.width() - 2 * captionInset;
         prepared.caption = metrics.elidedText(paint.content->caption, Qt::ElideRight, room - 4);
         prepared.captionArea =
             QRectF(paint.box.left() + captionInset, paint.box.top() + captionInset,
                    std::min(metrics.horizontalAdvance(prepared.caption) + 4, room), metrics.height());
+        prepared.captionText = shapedText(prepared.caption, font);
     }
     if (!paint.content->warning && !paint.content->legend.isEmpty()) {
-        prepared.legendLines = legendLines(paint.content->legend, keycapFont(paint.look->legendSize, true),
-                                           paint.box.width() - 4);
+        const QFont& font = keycapFont(paint.look->legendSize, true);
+        prepared.legendLines = legendLines(paint.content->legend, font, paint.box.width() - 4);
+        for (const QString& line : prepared.legendLines) {
+            prepared.legendTexts.push_back(shapedText(line, font));
+        }
     }
 }
 

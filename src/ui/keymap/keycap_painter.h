@@ -8,7 +8,9 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QRectF>
+#include <QStaticText>
 #include <QStringList>
+#include <vector>
 
 class QPainter;
 
@@ -38,6 +40,9 @@ struct KeycapPrepared {
     QString caption;
     QRectF captionArea;
     QStringList legendLines;
+    // The same texts shaped once: shaping on every paint costs more than drawing the glyphs.
+    QStaticText captionText;
+    std::vector<QStaticText> legendTexts;
     // The body (outline, shading and border) as last drawn, for one fill colour and pixel ratio.
     // Antialiased gradient fills cost far more than copying their pixels, and a layer switch
     // changes the texts of every cap but rarely its colour.
