@@ -4,6 +4,9 @@
 
 namespace ruzedor::ui {
 
+// The yellow of warning glyphs: on caps with parameters out of range and beside number pickers.
+inline const QColor warningYellow{255, 214, 0};
+
 // The two gradients of a raised key cap, derived from its colour.
 struct RaisedCapColors {
     // Bottom layer: top-left to bottom-right.

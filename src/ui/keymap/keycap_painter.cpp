@@ -18,7 +18,6 @@ constexpr double captionInset = 1.5;
 constexpr double markerSize = 8;
 constexpr double markerInset = 4;
 constexpr double raisedTopScale = 0.85;
-const QColor warningYellow{255, 214, 0};
 
 double length(const QPointF& vector) {
     return std::hypot(vector.x(), vector.y());

@@ -1,6 +1,7 @@
 #include "ui/keymap/macro_settings_dialog.h"
 
 #include "config/macros_editor.h"
+#include "model/config_verification.h"
 #include "ui/widgets/expander.h"
 #include "ui/widgets/number_box.h"
 
@@ -11,13 +12,6 @@
 #include <QVBoxLayout>
 
 namespace ruzedor::ui {
-namespace {
-
-constexpr int minMilliseconds = 0;
-constexpr int maxMilliseconds = 10000;
-
-} // namespace
-
 MacroSettingsDialog::MacroSettingsDialog(QWidget* anchor, config::MacrosEditor& editor, int macro)
     : OverlayDialog(anchor) {
     //% "Macro Settings #%1"
@@ -32,7 +26,9 @@ MacroSettingsDialog::MacroSettingsDialog(QWidget* anchor, config::MacrosEditor& 
             //% "Set the delay time between key actions."
             qtTrId("editMacroConfigDialog.waitTime.description"),
             //% "Can be set between %1 ms and %2 ms."
-            qtTrId("editMacroConfigDialog.waitTime.details").arg(minMilliseconds).arg(maxMilliseconds),
+            qtTrId("editMacroConfigDialog.waitTime.details")
+                .arg(model::macroTimeMin)
+                .arg(model::macroTimeMax),
             //% "Wait time (milliseconds)"
             qtTrId("editMacroConfigDialog.waitTime.label"),
             config.defaultWaitMs,
@@ -47,7 +43,7 @@ MacroSettingsDialog::MacroSettingsDialog(QWidget* anchor, config::MacrosEditor& 
             //% "Set the tap time for key actions."
             qtTrId("editMacroConfigDialog.tapTime.description"),
             //% "Can be set between %1 ms and %2 ms."
-            qtTrId("editMacroConfigDialog.tapTime.details").arg(minMilliseconds).arg(maxMilliseconds),
+            qtTrId("editMacroConfigDialog.tapTime.details").arg(model::macroTimeMin).arg(model::macroTimeMax),
             //% "Tap time (milliseconds)"
             qtTrId("editMacroConfigDialog.tapTime.label"),
             config.defaultTapMs,
@@ -67,7 +63,7 @@ NumberBox* MacroSettingsDialog::addSection(const Section& section, QWidget** def
     auto* row = new QHBoxLayout;
     auto* label = new QLabel(section.label, expander);
     row->addWidget(label, 1);
-    auto* box = new NumberBox({minMilliseconds, maxMilliseconds, 1}, false, expander);
+    auto* box = new NumberBox({model::macroTimeMin, model::macroTimeMax, 1}, false, expander);
     box->setValue(section.value);
     box->setAccessibleLabel(section.label);
     label->setBuddy(box->textBox());

@@ -1,5 +1,6 @@
 #include "ui/keymap/number_picker.h"
 
+#include "ui/keymap/keycap_colors.h"
 #include "ui/keymap/titled_column.h"
 #include "ui/theme/icons.h"
 
@@ -29,7 +30,7 @@ NumberPicker::NumberPicker(const QString& title, const QString& placeholder, int
     row->addWidget(combo_);
     warning_ = new QLabel(this);
     warning_->setPixmap(
-        tintedPixmap(QStringLiteral("warning_filled"), 20, QColor(255, 214, 0), devicePixelRatioF()));
+        tintedPixmap(QStringLiteral("warning_filled"), 20, warningYellow, devicePixelRatioF()));
     warning_->setVisible(!inRange);
     row->addWidget(warning_);
     row->addStretch(1);

@@ -3,6 +3,7 @@
 #include "model/behavior_command_texts.h"
 #include "model/behavior_commands.h"
 #include "model/behavior_edits.h"
+#include "model/config_verification.h"
 #include "model/key_action_kinds.h"
 #include "ui/keymap/choice_picker.h"
 #include "ui/keymap/key_code_picker.h"
@@ -20,7 +21,6 @@ namespace {
 constexpr int layerCount = 8;
 constexpr int macroCount = 8;
 constexpr int profileCount = 5;
-constexpr int maxMilliseconds = 10000;
 
 struct Column {
     QWidget* widget;
@@ -115,8 +115,9 @@ void addTimeSlider(const Column& column, std::int64_t milliseconds, const ApplyC
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* slider = new QSlider(Qt::Horizontal, row);
-    slider->setRange(0, maxMilliseconds);
-    slider->setValue(static_cast<int>(std::clamp<std::int64_t>(milliseconds, 0, maxMilliseconds)));
+    slider->setRange(model::macroTimeMin, model::macroTimeMax);
+    slider->setValue(
+        static_cast<int>(std::clamp<std::int64_t>(milliseconds, model::macroTimeMin, model::macroTimeMax)));
     auto* text = new QLabel(QStringLiteral("%1 ms").arg(milliseconds), row);
     text->setMinimumWidth(64);
     layout->addWidget(slider, 1);
