@@ -1,6 +1,7 @@
 #include "ui/keymap/overlay_dialog.h"
 
 #include <algorithm>
+#include <iterator>
 #include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -10,6 +11,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace ruzedor::ui {
 namespace {
@@ -35,6 +37,8 @@ OverlayDialog::OverlayDialog(QWidget* anchor, int maxWidth)
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The first control, not the scrolling frame, takes the focus when the card opens.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     auto* body = new QWidget(scroll_);
     content_ = new QVBoxLayout(body);
     content_->setContentsMargins(24, 24, 24, 24);
@@ -159,21 +163,45 @@ bool OverlayDialog::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
+QList<QWidget*> OverlayDialog::focusOrder() const {
+    // Reading order: the content top to bottom, then the footer's buttons. The focus chain follows
+    // creation order, which would put editors made after the buttons behind them.
+    const auto collect = [](QWidget* area) {
+        QList<QWidget*> found;
+        for (QWidget* widget : area->findChildren<QWidget*>()) {
+            if (!widget->isWindow() && widget->focusProxy() == nullptr && widget->isVisibleTo(area) &&
+                widget->isEnabled() && (widget->focusPolicy() & Qt::TabFocus) != 0) {
+                found.append(widget);
+            }
+        }
+        std::stable_sort(found.begin(), found.end(), [area](const QWidget* a, const QWidget* b) {
+            const QPoint first = a->mapTo(area, QPoint());
+            const QPoint second = b->mapTo(area, QPoint());
+            return std::pair(first.y(), first.x()) < std::pair(second.y(), second.x());
+        });
+        return found;
+    };
+    return collect(scroll_->widget()) + collect(footer_);
+}
+
 bool OverlayDialog::focusNextPrevChild(bool next) {
     // Tab cycles through the card's controls only.
-    QWidget* start = QApplication::focusWidget();
-    if (start == nullptr || !card_->isAncestorOf(start)) {
-        start = card_;
+    const QList<QWidget*> order = focusOrder();
+    if (order.isEmpty()) {
+        return true;
     }
-    QWidget* candidate = start;
-    do {
-        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
-        if (candidate != nullptr && card_->isAncestorOf(candidate) && candidate->isVisibleTo(card_) &&
-            candidate->isEnabled() && (candidate->focusPolicy() & Qt::TabFocus)) {
-            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
-    } while (candidate != nullptr && candidate != start);
+    const QWidget* current = QApplication::focusWidget();
+    const auto at = std::find_if(order.begin(), order.end(), [current](const QWidget* widget) {
+        return widget == current || widget->isAncestorOf(current);
+    });
+    qsizetype index = 0;
+    if (at == order.end()) {
+        index = next ? 0 : order.size() - 1;
+    } else {
+        const qsizetype step = next ? 1 : order.size() - 1;
+        index = (std::distance(order.begin(), at) + step) % order.size();
+    }
+    order[index]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QPointer>
 #include <QWidget>
 
@@ -46,6 +47,8 @@ protected:
 
 private:
     void finish(bool accepted);
+    // The card's controls that Tab visits, in the order it visits them.
+    QList<QWidget*> focusOrder() const;
     void placeCard();
 
     int maxWidth_;
