@@ -7,6 +7,7 @@
 #include "ui/theme/theme_colors.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCompleter>
 #include <QEvent>
 #include <QLabel>
@@ -19,7 +20,6 @@
 namespace ruzedor::ui {
 namespace {
 
-constexpr int symbolRole = Qt::UserRole + 1;
 constexpr int rowHeight = 32;
 constexpr int listMaxHeight = 380;
 
@@ -30,10 +30,12 @@ public:
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
+        // The row's background and selection only: the base class would fill the text in again.
         QStyleOptionViewItem plain = option;
         initStyleOption(&plain, index);
         plain.text.clear();
-        QStyledItemDelegate::paint(painter, plain, index);
+        const QStyle* style = option.widget != nullptr ? option.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &plain, painter, option.widget);
         const QRect area = option.rect.adjusted(12, 0, -12, 0);
         const int symbolWidth = area.width() / 3;
         painter->save();
@@ -41,7 +43,7 @@ public:
         strong.setBold(true);
         painter->setFont(strong);
         painter->setPen(currentTheme().text);
-        const QString symbol = index.data(symbolRole).toString();
+        const QString symbol = index.data(KeyCodePicker::symbolRole).toString();
         painter->drawText(QRect(area.left(), area.top(), symbolWidth, area.height()),
                           Qt::AlignVCenter | Qt::AlignLeft,
                           QFontMetrics(strong).elidedText(symbol, Qt::ElideRight, symbolWidth - 8));

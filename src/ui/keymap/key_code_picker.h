@@ -22,8 +22,10 @@ public:
 
     QLineEdit* textBox() const { return edit_; }
     QCompleter* completer() const { return completer_; }
-    // The suggestions for the current text; rows hold the code in Qt::UserRole.
+    // The suggestions for the current text; rows hold the description as their text, the code in
+    // Qt::UserRole and the symbol in symbolRole.
     QStandardItemModel* suggestions() const { return suggestions_; }
+    static constexpr int symbolRole = Qt::UserRole + 1;
 
 Q_SIGNALS:
     void codeChosen(std::uint32_t code);
