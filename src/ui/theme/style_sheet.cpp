@@ -41,6 +41,10 @@ QString fill(QString text, const ThemeColors& c) {
                                                        : QStringLiteral(":/icon/overflow_light.svg"));
     text.replace(QStringLiteral("%{comboArrow}"), c.dark ? QStringLiteral(":/icon/combo_arrow_dark.svg")
                                                          : QStringLiteral(":/icon/combo_arrow_light.svg"));
+    // The check mark sits on the accent colour, so it takes the text colour readable there.
+    text.replace(QStringLiteral("%{checkMark}"), c.onAccent.lightness() > 128
+                                                     ? QStringLiteral(":/icon/check_mark_white.svg")
+                                                     : QStringLiteral(":/icon/check_mark_black.svg"));
     return text;
 }
 
@@ -73,7 +77,7 @@ QPushButton, QToolButton[role="command"] {
 QPushButton:hover, QToolButton[role="command"]:hover { background: %{controlHover}; }
 QPushButton:pressed, QToolButton[role="command"]:pressed { background: %{controlPressed}; }
 QPushButton:disabled, QToolButton:disabled { color: %{disabledText}; }
-QPushButton:focus, QToolButton:focus, QComboBox:focus, QLineEdit:focus, QSlider:focus, QCheckBox:focus {
+QPushButton:focus, QToolButton:focus, QComboBox:focus, QLineEdit:focus, QSlider:focus {
   border: 2px solid %{text};
 }
 QPushButton[role="primary"] { background: %{accent}; color: %{onAccent}; border: 1px solid %{accent}; }
@@ -110,7 +114,15 @@ QSlider::sub-page:horizontal:disabled { background: %{disabledText}; }
 QSlider::handle:horizontal { background: %{control}; border: 5px solid %{accent}; width: 10px; height: 10px;
   margin: -8px 0; border-radius: 10px; }
 QSlider::handle:horizontal:disabled { border: 5px solid %{disabledText}; }
-QCheckBox { spacing: 8px; background: transparent; }
+QCheckBox { spacing: 8px; }
+QCheckBox::indicator { width: 16px; height: 16px; border: 1px solid %{secondaryText}; border-radius: 4px;
+  background: %{control}; }
+QCheckBox::indicator:hover { background: %{controlHover}; }
+QCheckBox::indicator:focus { border: 2px solid %{text}; width: 14px; height: 14px; }
+QCheckBox::indicator:checked { background: %{accent}; border: 1px solid %{accent}; image: url(%{checkMark}); }
+QCheckBox::indicator:checked:hover { background: %{accentHover}; border: 1px solid %{accentHover}; }
+QCheckBox::indicator:checked:focus { border: 2px solid %{text}; }
+QCheckBox::indicator:disabled { border: 1px solid %{disabledText}; background: transparent; }
 QListWidget, QPlainTextEdit { background: %{control}; color: %{text}; border: 1px solid %{controlBorder};
   border-radius: 4px; selection-background-color: %{accent}; selection-color: %{onAccent}; }
 QListWidget::item { padding: 6px; }

@@ -5,17 +5,26 @@
 #include "ui/keymap/behavior_kind_picker.h"
 #include "ui/keymap/choice_picker.h"
 #include "ui/keymap/key_action_dialog.h"
+#include "ui/keymap/key_code_picker.h"
 #include "ui/keymap/key_legends.h"
 #include "ui/keymap/keycap_view.h"
+#include "ui/keymap/modifier_selector.h"
 #include "ui/keymap/number_picker.h"
+#include "ui/widgets/expander.h"
 #include "ui_actions.h"
 
+#include <cstdlib>
 #include <optional>
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCompleter>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
@@ -35,6 +44,8 @@ private Q_SLOTS:
     void timeSliderSetsWholeMilliseconds();
     void returningToTheInitialBehaviorDisablesApply();
     void cancelAndClickOutsideApplyNothing();
+    void keyboardStaysInTheCardAndEscapeCloses();
+    void suggestionRowsShowTheSymbolAndTheDescriptionOnly();
 
 private:
     KeyActionDialog* open(model::KeyActionMode mode, const model::Behavior& initial,
@@ -167,6 +178,74 @@ void KeyActionDialogTest::cancelAndClickOutsideApplyNothing() {
         }
         QTRY_VERIFY(dialog.isNull());
         QVERIFY(!applied_.has_value());
+    }
+}
+
+void KeyActionDialogTest::keyboardStaysInTheCardAndEscapeCloses() {
+    auto* outside = new QPushButton(QStringLiteral("outside"), window_.get());
+    outside->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    outside->setFocus();
+
+    QPointer<KeyActionDialog> dialog = open(model::KeyActionMode::layer, model::KeyPressBehavior{});
+    // The kind picker, the first control, takes the keys at once.
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog->kindPicker()));
+
+    // Tab walks the card in reading order (Apply is still disabled) and wraps around inside it.
+    auto* editors = dialog->parameterEditors();
+    QList<QWidget*> expected;
+    expected << editors->findChild<KeyCodePicker*>()->textBox()
+             << editors->findChild<ModifierSelector*>()->expander()->toggleButton() << dialog->cancelButton()
+             << dialog->kindPicker();
+    QList<QWidget*> visited;
+    for (qsizetype step = 0; step < expected.size(); ++step) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget());
+    }
+    QCOMPARE(visited, expected);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog->cancelButton()));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(dialog.isNull());
+    QVERIFY(!applied_.has_value());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(outside));
+}
+
+void KeyActionDialogTest::suggestionRowsShowTheSymbolAndTheDescriptionOnly() {
+    KeyActionDialog* dialog = open(model::KeyActionMode::layer, model::KeyPressBehavior{});
+    auto* picker = dialog->parameterEditors()->findChild<KeyCodePicker*>();
+    picker->textBox()->setFocus();
+    QTest::keyClicks(picker->textBox(), QStringLiteral("parenthesis"));
+    QAbstractItemView* popup = picker->completer()->popup();
+    QTRY_VERIFY(popup->isVisible());
+
+    // Between the bold symbol at the left and the description at the right the row is empty:
+    // nothing else, such as the row's plain text, is drawn over it.
+    const QModelIndex first = popup->model()->index(0, 0);
+    QFont bold = popup->font();
+    bold.setBold(true);
+    const int symbolEnd =
+        12 + QFontMetrics(bold).horizontalAdvance(first.data(KeyCodePicker::symbolRole).toString());
+    const int descriptionWidth = QFontMetrics(popup->font()).horizontalAdvance(first.data().toString());
+    const QRect row = popup->visualRect(first);
+    // The middle band of the row, where any text would leave ink.
+    const QRect gap(row.left() + symbolEnd + 6, row.center().y() - 6,
+                    row.width() - 12 - descriptionWidth - symbolEnd - 12, 12);
+    QVERIFY2(gap.width() > 40, "the row leaves room between symbol and description");
+    const QImage image = popup->viewport()->grab().toImage();
+    const QColor background = image.pixelColor(gap.topLeft());
+    const auto close = [&background](const QColor& pixel) {
+        // The selection is a faint gradient; text would stand out by far more.
+        return std::abs(pixel.red() - background.red()) <= 8 &&
+               std::abs(pixel.green() - background.green()) <= 8 &&
+               std::abs(pixel.blue() - background.blue()) <= 8;
+    };
+    for (int y = gap.top(); y <= gap.bottom(); ++y) {
+        for (int x = gap.left(); x <= gap.right(); ++x) {
+            QVERIFY2(close(image.pixelColor(x, y)), qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+        }
     }
 }
 
