@@ -201,7 +201,11 @@ bool OverlayDialog::focusNextPrevChild(bool next) {
         const qsizetype step = next ? 1 : order.size() - 1;
         index = (std::distance(order.begin(), at) + step) % order.size();
     }
-    order[index]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    QWidget* target = order[index];
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    if (scroll_->widget()->isAncestorOf(target)) {
+        scroll_->ensureWidgetVisible(target);
+    }
     return true;
 }
 
