@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <QCheckBox>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,6 +76,39 @@ private Q_SLOTS:
         const QImage checked = on->grab().toImage();
         QVERIFY(shows(checked, indicatorOf(on), colors.accent));
         QVERIFY(shows(checked, indicatorOf(on).adjusted(3, 3, -3, -3), colors.onAccent, 48));
+    }
+
+    void focusRingsShowForKeyboardFocusOnly() {
+        QTemporaryDir folder;
+        test::TestSettings settings(folder.filePath(QStringLiteral("settings.ini")));
+        settings.theme().setThemeMode(app::ThemeMode::light);
+        ThemeController themes(settings.theme());
+        QWidget window;
+        themes.watch(&window);
+        auto* row = new QHBoxLayout(&window);
+        auto* first = new QPushButton(QStringLiteral("First"), &window);
+        auto* second = new QPushButton(QStringLiteral("Second"), &window);
+        row->addWidget(first);
+        row->addWidget(second);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        // The ring is the button's top edge drawn in the text colour.
+        const QColor ring = themes.colors().text;
+        const auto ringed = [&ring](QPushButton* button) {
+            const QImage image = button->grab().toImage();
+            return shows(image, QRect(6, 0, image.width() - 12, 2), ring, 8);
+        };
+
+        QTest::mouseClick(second, Qt::LeftButton);
+        QVERIFY(second->hasFocus());
+        QVERIFY(!ringed(second));
+        QTest::keyClick(second, Qt::Key_Backtab);
+        QVERIFY(first->hasFocus());
+        QVERIFY(ringed(first));
+        QVERIFY(!ringed(second));
+        QTest::mouseClick(second, Qt::LeftButton);
+        QVERIFY(!ringed(second));
     }
 };
 

@@ -77,7 +77,8 @@ QPushButton, QToolButton[role="command"] {
 QPushButton:hover, QToolButton[role="command"]:hover { background: %{controlHover}; }
 QPushButton:pressed, QToolButton[role="command"]:pressed { background: %{controlPressed}; }
 QPushButton:disabled, QToolButton:disabled { color: %{disabledText}; }
-QPushButton:focus, QToolButton:focus, QComboBox:focus, QLineEdit:focus, QSlider:focus {
+QPushButton[keyboardFocus="true"]:focus, QToolButton[keyboardFocus="true"]:focus,
+QComboBox[keyboardFocus="true"]:focus, QSlider[keyboardFocus="true"]:focus, QLineEdit:focus {
   border: 2px solid %{text};
 }
 QPushButton[role="primary"] { background: %{accent}; color: %{onAccent}; border: 1px solid %{accent}; }
@@ -85,7 +86,7 @@ QPushButton[role="primary"]:hover { background: %{accentHover}; }
 QPushButton[role="primary"]:pressed { background: %{accentPressed}; }
 QPushButton[role="primary"]:disabled { background: %{controlPressed}; color: %{disabledText};
   border: 1px solid %{controlBorder}; }
-QPushButton[role="primary"]:focus { border: 2px solid %{text}; }
+QPushButton[role="primary"][keyboardFocus="true"]:focus { border: 2px solid %{text}; }
 QPushButton[role="link"] { background: transparent; border: none; color: %{accent}; padding: 5px 4px; }
 QPushButton[role="link"]:hover { text-decoration: underline; }
 QToolButton { background: transparent; border: 1px solid transparent; border-radius: 4px; padding: 4px; }
@@ -118,10 +119,10 @@ QCheckBox { spacing: 8px; }
 QCheckBox::indicator { width: 16px; height: 16px; border: 1px solid %{secondaryText}; border-radius: 4px;
   background: %{control}; }
 QCheckBox::indicator:hover { background: %{controlHover}; }
-QCheckBox::indicator:focus { border: 2px solid %{text}; width: 14px; height: 14px; }
+QCheckBox[keyboardFocus="true"]::indicator:focus { border: 2px solid %{text}; width: 14px; height: 14px; }
 QCheckBox::indicator:checked { background: %{accent}; border: 1px solid %{accent}; image: url(%{checkMark}); }
 QCheckBox::indicator:checked:hover { background: %{accentHover}; border: 1px solid %{accentHover}; }
-QCheckBox::indicator:checked:focus { border: 2px solid %{text}; }
+QCheckBox[keyboardFocus="true"]::indicator:checked:focus { border: 2px solid %{text}; }
 QCheckBox::indicator:disabled { border: 1px solid %{disabledText}; background: transparent; }
 QListWidget, QPlainTextEdit { background: %{control}; color: %{text}; border: 1px solid %{controlBorder};
   border-radius: 4px; selection-background-color: %{accent}; selection-color: %{onAccent}; }

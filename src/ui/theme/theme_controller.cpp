@@ -2,6 +2,7 @@
 
 #include "app/logging/log.h"
 #include "app/settings/app_theme_notifier.h"
+#include "ui/theme/focus_cue.h"
 #include "ui/theme/platform_accent_source.h"
 #include "ui/theme/style_sheet.h"
 
@@ -72,6 +73,8 @@ ThemeController::ThemeController(app::AppThemeNotifier& settings, QObject* paren
     platformWindow_ = QGuiApplication::palette().color(QPalette::Active, QPalette::Window);
     platformHighlight_ = QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
     qApp->installEventFilter(this);
+    // The style sheet draws focus rings only where this marks keyboard focus.
+    new FocusCue(this);
     apply();
 }
 

@@ -16,9 +16,9 @@ namespace ruzedor::ui {
 
 AccentShades toShades(const app::AccentPalette& palette);
 
-// Applies the colour preferences to the whole application: the theme colours, the style sheet and
-// the palette of the watched windows. Follows the preferences and, in system mode, the platform's
-// palette and highlight colour.
+// Applies the colour preferences to the whole application: the theme colours, the style sheet
+// (with focus rings for keyboard focus only) and the palette of the watched windows. Follows the
+// preferences and, in system mode, the platform's palette and highlight colour.
 class ThemeController : public QObject {
     Q_OBJECT
 public:

@@ -1,5 +1,6 @@
 #include "ui/widgets/toggle_switch.h"
 
+#include "ui/theme/focus_cue.h"
 #include "ui/theme/theme_colors.h"
 
 #include <QPainter>
@@ -41,7 +42,7 @@ void ToggleSwitch::paintEvent(QPaintEvent*) {
     painter.setPen(Qt::NoPen);
     painter.setBrush(knob);
     painter.drawEllipse(QRectF(x, track.top() + 4, knobSize, knobSize));
-    if (hasFocus()) {
+    if (showsFocusCue(this)) {
         painter.setPen(QPen(theme.text, 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(0.75, 0.75, -0.75, -0.75), radius + 2, radius + 2);

@@ -1,5 +1,6 @@
 #include "ui/pages/settings/accent_palette_button.h"
 
+#include "ui/theme/focus_cue.h"
 #include "ui/theme/icons.h"
 
 #include <QPainter>
@@ -42,7 +43,7 @@ void AccentPaletteButton::paintEvent(QPaintEvent*) {
         const QPixmap check = tintedPixmap(QStringLiteral("checkmark"), 22, mark, devicePixelRatioF());
         painter.drawPixmap((width() - 22) / 2, (height() - 22) / 2, check);
     }
-    if (hasFocus()) {
+    if (showsFocusCue(this)) {
         painter.setPen(QPen(currentTheme().text, 2));
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
