@@ -5,6 +5,7 @@
 #include "ui/theme/theme_controller.h"
 
 #include <cstdlib>
+#include <memory>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -38,6 +39,24 @@ QRect indicatorOf(QCheckBox* box) {
     return box->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, box);
 }
 
+// A window under the application's theme, light or dark, with a row for the widgets under test.
+struct ThemedWindow {
+    explicit ThemedWindow(bool dark)
+        : settings(folder.filePath(QStringLiteral("settings.ini"))) {
+        settings.theme().setThemeMode(dark ? app::ThemeMode::dark : app::ThemeMode::light);
+        themes = std::make_unique<ThemeController>(settings.theme());
+        themes->watch(&window);
+        row = new QHBoxLayout(&window);
+    }
+    const ThemeColors& colors() const { return themes->colors(); }
+
+    QTemporaryDir folder;
+    test::TestSettings settings;
+    std::unique_ptr<ThemeController> themes;
+    QWidget window;
+    QHBoxLayout* row = nullptr;
+};
+
 } // namespace
 
 class ThemeStyleTest : public QObject {
@@ -51,24 +70,18 @@ private Q_SLOTS:
     }
     void checkBoxesShowTheirBoxAndTheirMark() {
         QFETCH(bool, dark);
-        QTemporaryDir folder;
-        test::TestSettings settings(folder.filePath(QStringLiteral("settings.ini")));
-        settings.theme().setThemeMode(dark ? app::ThemeMode::dark : app::ThemeMode::light);
-        ThemeController themes(settings.theme());
-        QWidget window;
-        themes.watch(&window);
-        auto* row = new QHBoxLayout(&window);
-        auto* off = new QCheckBox(QStringLiteral("Left Ctrl"), &window);
-        auto* on = new QCheckBox(QStringLiteral("Left Shift"), &window);
+        ThemedWindow themed(dark);
+        auto* off = new QCheckBox(QStringLiteral("Left Ctrl"), &themed.window);
+        auto* on = new QCheckBox(QStringLiteral("Left Shift"), &themed.window);
         on->setChecked(true);
         // Unfocused, so the boxes show their resting outline.
         off->setFocusPolicy(Qt::NoFocus);
         on->setFocusPolicy(Qt::NoFocus);
-        row->addWidget(off);
-        row->addWidget(on);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        const ThemeColors& colors = themes.colors();
+        themed.row->addWidget(off);
+        themed.row->addWidget(on);
+        themed.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&themed.window));
+        const ThemeColors& colors = themed.colors();
 
         // An empty box is outlined; a checked one is filled with the accent and carries a mark.
         const QImage empty = off->grab().toImage();
@@ -79,22 +92,16 @@ private Q_SLOTS:
     }
 
     void focusRingsShowForKeyboardFocusOnly() {
-        QTemporaryDir folder;
-        test::TestSettings settings(folder.filePath(QStringLiteral("settings.ini")));
-        settings.theme().setThemeMode(app::ThemeMode::light);
-        ThemeController themes(settings.theme());
-        QWidget window;
-        themes.watch(&window);
-        auto* row = new QHBoxLayout(&window);
-        auto* first = new QPushButton(QStringLiteral("First"), &window);
-        auto* second = new QPushButton(QStringLiteral("Second"), &window);
-        row->addWidget(first);
-        row->addWidget(second);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
+        ThemedWindow themed(false);
+        auto* first = new QPushButton(QStringLiteral("First"), &themed.window);
+        auto* second = new QPushButton(QStringLiteral("Second"), &themed.window);
+        themed.row->addWidget(first);
+        themed.row->addWidget(second);
+        themed.window.show();
+        themed.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&themed.window));
         // The ring is the button's top edge drawn in the text colour.
-        const QColor ring = themes.colors().text;
+        const QColor ring = themed.colors().text;
         const auto ringed = [&ring](QPushButton* button) {
             const QImage image = button->grab().toImage();
             return shows(image, QRect(6, 0, image.width() - 12, 2), ring, 8);
