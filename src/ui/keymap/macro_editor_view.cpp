@@ -143,6 +143,13 @@ void MacroEditorView::selectMacro(int macro) {
 }
 
 void MacroEditorView::rebuildTiles() {
+    // A step removed with the keyboard hands the focus on to the tile that takes its place.
+    int focusedStep = -1;
+    for (std::size_t step = 0; step < tiles_.size(); ++step) {
+        if (tiles_[step]->hasFocus()) {
+            focusedStep = static_cast<int>(step);
+        }
+    }
     for (BindingTile* tile : tiles_) {
         // A tile may be the sender of the change that got here.
         tile->hide();
@@ -159,9 +166,23 @@ void MacroEditorView::rebuildTiles() {
         connect(tile, &BindingTile::removeRequested, this,
                 [this](int step) { editor_.removeBinding(selected_, step); });
         tileLayout_->addWidget(tile);
+        // Shown now rather than on the layout's next pass, so it can take the focus at once.
+        tile->show();
         tiles_.push_back(tile);
     }
     refreshFill();
+    if (focusedStep >= 0) {
+        focusStep(focusedStep);
+    }
+}
+
+void MacroEditorView::focusStep(int step) {
+    if (tiles_.empty()) {
+        addKey_->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const auto last = static_cast<int>(tiles_.size()) - 1;
+    tiles_[static_cast<std::size_t>(std::min(step, last))]->setFocus(Qt::OtherFocusReason);
 }
 
 void MacroEditorView::refreshFill() {
@@ -212,6 +233,12 @@ void MacroEditorView::openStepDialog(int index) {
         }
     };
     auto* dialog = new KeyActionDialog(this, legends_, std::move(setup));
+    // Opened from the keyboard: the focus comes back to the step's tile, which an edit rebuilds.
+    const bool fromKeyboard =
+        index < static_cast<int>(tiles_.size()) && tiles_[static_cast<std::size_t>(index)]->hasFocus();
+    if (fromKeyboard) {
+        connect(dialog, &OverlayDialog::finished, this, [this, index] { focusStep(index); });
+    }
     dialog->open();
 }
 

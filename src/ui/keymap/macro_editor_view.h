@@ -55,6 +55,8 @@ private:
     QWidget* buildButtonRow();
     void rebuildSelector();
     void rebuildTiles();
+    // Focuses the tile of `step`, or the last one, or Add Key when there are none.
+    void focusStep(int step);
     void refreshFill();
     void addKey();
     int macroCount() const;

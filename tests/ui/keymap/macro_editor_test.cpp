@@ -13,6 +13,7 @@
 #include "ui/widgets/number_box.h"
 #include "ui_actions.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,6 +45,7 @@ private Q_SLOTS:
     void textLongerThanTheRoomIsCutAndTheUserIsTold();
     void addKeyAppendsAnEmptyKeyPressUntilTheMacroIsFull();
     void tilesEditAndRemoveTheirStep();
+    void keyboardFocusStaysWithTheSteps();
     void timeBoxesKeepToTheRangeAndDefaults();
 
 private:
@@ -168,6 +170,39 @@ void MacroEditorTest::tilesEditAndRemoveTheirStep() {
     QCOMPARE(model::behaviorFromRaw(editor().macro(1).bindings.back()),
              model::Behavior(model::KeyPressBehavior{{keyA, 0}}));
     QTRY_COMPARE(view()->tiles().size(), std::size_t(3));
+}
+
+void MacroEditorTest::keyboardFocusStaysWithTheSteps() {
+    fillSelectedMacro(3);
+    QTRY_COMPARE(view()->tiles().size(), std::size_t(3));
+    page_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page_.get()));
+    const auto focused = [this](std::size_t step) { return view()->tiles().at(step)->hasFocus(); };
+
+    // Delete hands the focus to the tile taking the step's place, or to the one before the end.
+    view()->tiles()[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(view()->tiles()[1], Qt::Key_Delete);
+    QCOMPARE(view()->tiles().size(), std::size_t(2));
+    QVERIFY(focused(1));
+    QTest::keyClick(view()->tiles()[1], Qt::Key_Delete);
+    QVERIFY(focused(0));
+
+    // A step edited from the keyboard gets the focus back on its rebuilt tile.
+    QTest::keyClick(view()->tiles()[0], Qt::Key_Return);
+    auto* dialog = openDialog<KeyActionDialog>();
+    QVERIFY(dialog != nullptr);
+    dialog->parameterEditors()->findChild<QCheckBox*>()->click();
+    QVERIFY(dialog->applyButton()->isEnabled());
+    QTest::keyClick(dialog->applyButton(), Qt::Key_Space);
+    QTRY_VERIFY(openDialog<KeyActionDialog>() == nullptr);
+    QCOMPARE(model::behaviorFromRaw(editor().macro(1).bindings[0]),
+             model::Behavior(model::KeyPressBehavior{{keyB, 1}}));
+    QVERIFY(focused(0));
+
+    // The last step gone, Add Key is next in line.
+    QTest::keyClick(view()->tiles()[0], Qt::Key_Delete);
+    QVERIFY(view()->tiles().empty());
+    QVERIFY(view()->addKeyButton()->hasFocus());
 }
 
 void MacroEditorTest::timeBoxesKeepToTheRangeAndDefaults() {
