@@ -1,10 +1,10 @@
 // The application's style sheet restyles the stock controls; these tests grab real widgets in
 // each theme and look for the parts a user must be able to see.
 #include "app/settings/app_theme_notifier.h"
+#include "support/pixel_checks.h"
 #include "support/test_settings.h"
 #include "ui/theme/theme_controller.h"
 
-#include <cstdlib>
 #include <memory>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -17,21 +17,6 @@ using namespace ruzedor;
 using namespace ruzedor::ui;
 
 namespace {
-
-// Whether some pixel of `area` is within `tolerance` of `color` in every channel.
-bool shows(const QImage& image, const QRect& area, const QColor& color, int tolerance = 24) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            if (std::abs(pixel.red() - color.red()) <= tolerance &&
-                std::abs(pixel.green() - color.green()) <= tolerance &&
-                std::abs(pixel.blue() - color.blue()) <= tolerance) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
 
 QRect indicatorOf(QCheckBox* box) {
     QStyleOptionButton option;
@@ -85,10 +70,10 @@ private Q_SLOTS:
 
         // An empty box is outlined; a checked one is filled with the accent and carries a mark.
         const QImage empty = off->grab().toImage();
-        QVERIFY(shows(empty, indicatorOf(off), colors.secondaryText));
+        QVERIFY(test::showsColor(empty, indicatorOf(off), colors.secondaryText, 24));
         const QImage checked = on->grab().toImage();
-        QVERIFY(shows(checked, indicatorOf(on), colors.accent));
-        QVERIFY(shows(checked, indicatorOf(on).adjusted(3, 3, -3, -3), colors.onAccent, 48));
+        QVERIFY(test::showsColor(checked, indicatorOf(on), colors.accent, 24));
+        QVERIFY(test::showsColor(checked, indicatorOf(on).adjusted(3, 3, -3, -3), colors.onAccent, 48));
     }
 
     void focusRingsShowForKeyboardFocusOnly() {
@@ -104,7 +89,7 @@ private Q_SLOTS:
         const QColor ring = themed.colors().text;
         const auto ringed = [&ring](QPushButton* button) {
             const QImage image = button->grab().toImage();
-            return shows(image, QRect(6, 0, image.width() - 12, 2), ring, 8);
+            return test::showsColor(image, QRect(6, 0, image.width() - 12, 2), ring, 8);
         };
 
         QTest::mouseClick(second, Qt::LeftButton);

@@ -2,6 +2,7 @@
 // would and check what "Apply" would hand over.
 #include "keymap_fixture.h"
 #include "model/keyboard_model_registry.h"
+#include "support/pixel_checks.h"
 #include "ui/keymap/behavior_kind_picker.h"
 #include "ui/keymap/choice_picker.h"
 #include "ui/keymap/key_action_dialog.h"
@@ -13,7 +14,6 @@
 #include "ui/widgets/expander.h"
 #include "ui_actions.h"
 
-#include <cstdlib>
 #include <optional>
 #include <QAbstractItemView>
 #include <QApplication>
@@ -236,15 +236,11 @@ void KeyActionDialogTest::suggestionRowsShowTheSymbolAndTheDescriptionOnly() {
     QVERIFY2(gap.width() > 40, "the row leaves room between symbol and description");
     const QImage image = popup->viewport()->grab().toImage();
     const QColor background = image.pixelColor(gap.topLeft());
-    const auto close = [&background](const QColor& pixel) {
-        // The selection is a faint gradient; text would stand out by far more.
-        return std::abs(pixel.red() - background.red()) <= 8 &&
-               std::abs(pixel.green() - background.green()) <= 8 &&
-               std::abs(pixel.blue() - background.blue()) <= 8;
-    };
     for (int y = gap.top(); y <= gap.bottom(); ++y) {
         for (int x = gap.left(); x <= gap.right(); ++x) {
-            QVERIFY2(close(image.pixelColor(x, y)), qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
+            // The selection is a faint gradient; text would stand out by far more.
+            QVERIFY2(test::colorsNear(image.pixelColor(x, y), background, 8),
+                     qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
         }
     }
 }
