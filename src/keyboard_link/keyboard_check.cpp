@@ -7,8 +7,26 @@
 
 namespace ruzedor::link {
 
+namespace {
+
+// A keyboard that does not understand the check's questions is refused by the check's own errors
+// (protocol version -1, product code -1, dimensions 0), so here a rejected answer counts as the
+// command's "no value".
+template <typename Read> auto answerOrNoValue(Read read) -> decltype(read()) {
+    try {
+        return read();
+    } catch (const model::KeyboardException& failure) {
+        if (failure.kind() != model::KeyboardErrorType::rejectedResponse) {
+            throw;
+        }
+        return {};
+    }
+}
+
+} // namespace
+
 CheckedKeyboard checkKeyboard(KeyboardCommands& commands, std::optional<int> expectedProductCode) {
-    const Protocol protocol = commands.getProtocolVersion();
+    const Protocol protocol = answerOrNoValue([&] { return commands.getProtocolVersion(); });
     logging::info(protocol.toString());
     if (protocol.version < 0 || protocol.version > maxSupportedProtocolVersion) {
         throw model::KeyboardException(
@@ -16,7 +34,7 @@ CheckedKeyboard checkKeyboard(KeyboardCommands& commands, std::optional<int> exp
             QStringLiteral("unsupported protocol version: %1").arg(protocol.version));
     }
 
-    const model::FirmwareInfo firmware = commands.getFirmwareInfo();
+    const model::FirmwareInfo firmware = answerOrNoValue([&] { return commands.getFirmwareInfo(); });
     logging::info(firmware.toString());
     model::modelByProductCode(firmware.productCode);
     if (expectedProductCode && *expectedProductCode != firmware.productCode) {
@@ -26,11 +44,11 @@ CheckedKeyboard checkKeyboard(KeyboardCommands& commands, std::optional<int> exp
                                            .arg(firmware.productCode));
     }
 
-    const model::KeymapSpecInfo spec = commands.getKeymapSpecInfo();
+    const model::KeymapSpecInfo spec = answerOrNoValue([&] { return commands.getKeymapSpecInfo(); });
     logging::info(spec.toString());
     model::checkKeyboardSpec(spec);
 
-    const KeyboardStatusInfo status = commands.getKeyboardStatusInfo();
+    const KeyboardStatusInfo status = answerOrNoValue([&] { return commands.getKeyboardStatusInfo(); });
     logging::info(status.toString());
     return CheckedKeyboard{firmware, status};
 }

@@ -21,7 +21,9 @@ struct CheckedKeyboard {
 
 // The identity check every conversation starts with: protocol version, firmware and model,
 // keymap dimensions, status. Changes nothing on the keyboard. Throws model::KeyboardException
-// protocolVersionError, unknownKeyboardModel, notMatchedKeyboardModel or unknownKeyboardSpec.
+// protocolVersionError, unknownKeyboardModel, notMatchedKeyboardModel or unknownKeyboardSpec; an
+// answer the commands refuse counts as the command's "no value", which those checks then refuse
+// (a refused status gives the no-reading values).
 CheckedKeyboard checkKeyboard(KeyboardCommands& commands, std::optional<int> expectedProductCode);
 
 } // namespace ruzedor::link

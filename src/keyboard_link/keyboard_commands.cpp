@@ -7,7 +7,16 @@
 #include "keyboard_link/response_decoding.h"
 #include "model/keyboard_error.h"
 
+#include <span>
+
 namespace ruzedor::link {
+
+namespace {
+
+// Enough of a refused response to see what came back; the whole report is in the error line.
+constexpr std::size_t responseExcerptBytes = 8;
+
+} // namespace
 
 KeyboardCommands::KeyboardCommands(HidKeyboardService& service, KeyboardConnection& connection,
                                    OperationProgress& progress)
@@ -42,42 +51,42 @@ PacketData KeyboardCommands::execute(CommandId id, const PacketData& request) {
 void KeyboardCommands::acknowledge(CommandId id, const PacketData& request) {
     const PacketData response = execute(id, request);
     if (!acceptsAcknowledgement(response, id)) {
-        logRejected(response);
+        reject(request, response);
     }
 }
 
-void KeyboardCommands::logRejected(const PacketData& response) {
+void KeyboardCommands::reject(const PacketData& request, const PacketData& response) {
     logging::error(QStringLiteral("Failed to parse command: ") + HidRawPacket{response}.toString());
+    const auto id = static_cast<CommandId>(request[0]);
+    const QString mismatch = echoMismatch(response, request).value_or(QStringLiteral("not understood"));
+    throw model::KeyboardException(model::KeyboardErrorType::rejectedResponse,
+                                   commandIdPrintedName(id) + QStringLiteral(": ") + mismatch +
+                                       QStringLiteral("; response begins ") +
+                                       byteListText(std::span(response).first(responseExcerptBytes)));
 }
 
 Protocol KeyboardCommands::getProtocolVersion() {
-    const PacketData response =
-        execute(CommandId::getProtocolVersion, encodeCommand(CommandId::getProtocolVersion));
-    return acceptedOr(decodeProtocol(response), response);
+    return ask(CommandId::getProtocolVersion, encodeCommand(CommandId::getProtocolVersion), decodeProtocol);
 }
 
 model::FirmwareInfo KeyboardCommands::getFirmwareInfo() {
-    const PacketData response =
-        execute(CommandId::getKeyboardInfo, encodeKeyboardInfoRequest(KeyboardInfoKind::firmwareInfo));
-    return acceptedOr(decodeFirmwareInfo(response), response);
+    return ask(CommandId::getKeyboardInfo, encodeKeyboardInfoRequest(KeyboardInfoKind::firmwareInfo),
+               decodeFirmwareInfo);
 }
 
 model::KeymapSpecInfo KeyboardCommands::getKeymapSpecInfo() {
-    const PacketData response =
-        execute(CommandId::getKeyboardInfo, encodeKeyboardInfoRequest(KeyboardInfoKind::keymapSpecInfo));
-    return acceptedOr(decodeKeymapSpecInfo(response), response);
+    return ask(CommandId::getKeyboardInfo, encodeKeyboardInfoRequest(KeyboardInfoKind::keymapSpecInfo),
+               decodeKeymapSpecInfo);
 }
 
 KeyboardStatusInfo KeyboardCommands::getKeyboardStatusInfo() {
-    const PacketData response =
-        execute(CommandId::getKeyboardInfo, encodeKeyboardInfoRequest(KeyboardInfoKind::keyboardStatusInfo));
-    return acceptedOr(decodeKeyboardStatusInfo(response), response);
+    return ask(CommandId::getKeyboardInfo, encodeKeyboardInfoRequest(KeyboardInfoKind::keyboardStatusInfo),
+               decodeKeyboardStatusInfo);
 }
 
 KeymapSettingsStatus KeyboardCommands::getKeymapSettingsStatus() {
-    const PacketData response =
-        execute(CommandId::getKeymapSettingsStatus, encodeCommand(CommandId::getKeymapSettingsStatus));
-    return acceptedOr(decodeKeymapSettingsStatus(response), response);
+    return ask(CommandId::getKeymapSettingsStatus, encodeCommand(CommandId::getKeymapSettingsStatus),
+               decodeKeymapSettingsStatus);
 }
 
 void KeyboardCommands::keymapSettingsSave() {
@@ -89,9 +98,10 @@ void KeyboardCommands::keymapSettingsDelete() {
 }
 
 BehaviorPacket KeyboardCommands::getLayer(int layer, int offset, int count) {
-    const PacketData response =
-        execute(CommandId::getLayer, encodeChunkRead(CommandId::getLayer, layer, offset, count));
-    return acceptedOr(decodeChunk(response, CommandId::getLayer, layer, offset, count), response);
+    return ask(CommandId::getLayer, encodeChunkRead(CommandId::getLayer, layer, offset, count),
+               [&](const PacketData& response) {
+                   return decodeChunk(response, CommandId::getLayer, layer, offset, count);
+               });
 }
 
 void KeyboardCommands::setLayer(int layer, int offset, const BehaviorPacket& packet) {
@@ -99,8 +109,8 @@ void KeyboardCommands::setLayer(int layer, int offset, const BehaviorPacket& pac
 }
 
 model::MacroConfig KeyboardCommands::getMacroConfig(int macro) {
-    const PacketData response = execute(CommandId::getMacroConfig, encodeGetMacroConfig(macro));
-    return acceptedOr(decodeMacroConfig(response, macro), response);
+    return ask(CommandId::getMacroConfig, encodeGetMacroConfig(macro),
+               [macro](const PacketData& response) { return decodeMacroConfig(response, macro); });
 }
 
 void KeyboardCommands::setMacroConfig(int macro, const model::MacroConfig& config) {
@@ -108,9 +118,10 @@ void KeyboardCommands::setMacroConfig(int macro, const model::MacroConfig& confi
 }
 
 BehaviorPacket KeyboardCommands::getMacro(int macro, int offset, int count) {
-    const PacketData response =
-        execute(CommandId::getMacro, encodeChunkRead(CommandId::getMacro, macro, offset, count));
-    return acceptedOr(decodeChunk(response, CommandId::getMacro, macro, offset, count), response);
+    return ask(CommandId::getMacro, encodeChunkRead(CommandId::getMacro, macro, offset, count),
+               [&](const PacketData& response) {
+                   return decodeChunk(response, CommandId::getMacro, macro, offset, count);
+               });
 }
 
 void KeyboardCommands::setMacro(int macro, int offset, const BehaviorPacket& packet) {
@@ -118,8 +129,7 @@ void KeyboardCommands::setMacro(int macro, int offset, const BehaviorPacket& pac
 }
 
 model::DeviceConfig KeyboardCommands::getDeviceConfig() {
-    const PacketData response = execute(CommandId::getDeviceConfig, encodeGetDeviceConfig());
-    return acceptedOr(decodeDeviceConfig(response), response);
+    return ask(CommandId::getDeviceConfig, encodeGetDeviceConfig(), decodeDeviceConfig);
 }
 
 void KeyboardCommands::setDeviceConfig(const model::DeviceConfig& config) {
@@ -127,9 +137,8 @@ void KeyboardCommands::setDeviceConfig(const model::DeviceConfig& config) {
 }
 
 SettingsStatus KeyboardCommands::getSettingsStatus() {
-    const PacketData response =
-        execute(CommandId::getSettingsStatus, encodeCommand(CommandId::getSettingsStatus));
-    return acceptedOr(decodeSettingsStatus(response), response);
+    return ask(CommandId::getSettingsStatus, encodeCommand(CommandId::getSettingsStatus),
+               decodeSettingsStatus);
 }
 
 } // namespace ruzedor::link

@@ -18,8 +18,10 @@ class KeyboardConnection;
 class OperationProgress;
 
 // The protocol's commands on one open connection: one request report, one response report each.
-// A response that does not echo the request yields the command's default value and the error
-// line "Failed to parse command: "; only transport failures throw (model::KeyboardException).
+// Every call throws model::KeyboardException: the transport's kinds, and rejectedResponse when the
+// response does not repeat what its request asked (after the error line "Failed to parse
+// command: "), so that a read never passes a made-up value off as the keyboard's and a write the
+// keyboard refused never counts as done.
 class KeyboardCommands {
 public:
     KeyboardCommands(HidKeyboardService& service, KeyboardConnection& connection,
@@ -51,14 +53,16 @@ private:
     PacketData execute(CommandId id, const PacketData& request);
     void acknowledge(CommandId id, const PacketData& request);
 
-    template <typename T> T acceptedOr(std::optional<T> decoded, const PacketData& response) {
-        if (decoded) {
-            return *std::move(decoded);
+    // The value `decode` makes of the response to `request`; a response it refuses fails.
+    template <typename Decode> auto ask(CommandId id, const PacketData& request, Decode decode) {
+        const PacketData response = execute(id, request);
+        auto decoded = decode(response);
+        if (!decoded) {
+            reject(request, response);
         }
-        logRejected(response);
-        return T{};
+        return *std::move(decoded);
     }
-    static void logRejected(const PacketData& response);
+    [[noreturn]] static void reject(const PacketData& request, const PacketData& response);
 
     HidKeyboardService& service_;
     KeyboardConnection& connection_;

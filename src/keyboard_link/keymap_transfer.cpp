@@ -5,6 +5,7 @@
 #include "keyboard_link/keyboard_connection.h"
 #include "keyboard_link/operation_progress.h"
 #include "keyboard_link/storage_wait.h"
+#include "model/keyboard_model_registry.h"
 
 #include <algorithm>
 #include <functional>
@@ -24,14 +25,14 @@ QString chunkTrace(int index, int offset, int count, const BehaviorPacket& packe
 // Fills `length` bindings chunk by chunk from `readChunk(offset, count)`.
 std::vector<BehaviorRaw> readChunked(int index, int length,
                                      const std::function<BehaviorPacket(int offset, int count)>& readChunk) {
-    std::vector<BehaviorRaw> bindings(static_cast<std::size_t>(std::max(length, 0)),
-                                      model::undefinedBehaviorRaw);
+    std::vector<BehaviorRaw> bindings;
+    bindings.reserve(static_cast<std::size_t>(std::max(length, 0)));
     for (int offset = 0; offset < length; offset += chunkSize) {
         const int count = std::min(chunkSize, length - offset);
+        // An accepted chunk holds exactly `count` bindings.
         const BehaviorPacket packet = readChunk(offset, count);
         logging::trace([&] { return chunkTrace(index, offset, count, packet); });
-        const auto copied = std::min(packet.raws.size(), bindings.size() - static_cast<std::size_t>(offset));
-        std::copy_n(packet.raws.begin(), copied, bindings.begin() + offset);
+        bindings.insert(bindings.end(), packet.raws.begin(), packet.raws.end());
     }
     return bindings;
 }
@@ -60,6 +61,9 @@ int plannedKeymapReadCommands(int layerCount, int keymapLength, int macroCount) 
 model::Keymap readKeymapFrom(KeyboardCommands& commands) {
     logging::info(QStringLiteral("Read keymap from ") + commands.connection().toString());
     const model::KeymapSpecInfo spec = commands.getKeymapSpecInfo();
+    // Asked again, answered again: trusted no more than the identity check's answer, since the
+    // whole read is sized by it.
+    model::checkKeyboardSpec(spec);
     model::Keymap keymap;
     for (int layer = 0; layer < spec.layerCount; ++layer) {
         keymap.layerMap[layer] = readChunked(layer, spec.keymapLength, [&](int offset, int count) {
@@ -95,12 +99,16 @@ int plannedKeymapWriteCommands(const model::Keymap& keymap) {
 void writeKeymapTo(KeyboardCommands& commands, const model::Keymap& keymap) {
     logging::info(QStringLiteral("Write keymap to ") + commands.connection().toString());
     logging::trace([&] { return keymap.toString(); });
-    for (const auto& [layer, bindings] : keymap.layerMap) {
-        writeChunked(layer, bindings, [&](int offset, const BehaviorPacket& packet) {
+    // Plain loop variables rather than structured bindings: clang 14 cannot capture those.
+    for (const auto& entry : keymap.layerMap) {
+        const int layer = entry.first;
+        writeChunked(layer, entry.second, [&](int offset, const BehaviorPacket& packet) {
             commands.setLayer(layer, offset, packet);
         });
     }
-    for (const auto& [macro, info] : keymap.macroMap) {
+    for (const auto& entry : keymap.macroMap) {
+        const int macro = entry.first;
+        const model::MacroInfo& info = entry.second;
         // The count sent is the list's own length, never a stored count that may disagree with it.
         commands.setMacroConfig(macro,
                                 model::MacroConfig{.bindingsCount = static_cast<int>(info.bindings.size()),

@@ -14,8 +14,9 @@ int chunkCount(int length);
 // Commands a keymap read sends for a keyboard of these dimensions, not counting the macros'
 // binding chunks (their lengths are known only once each macro's configuration has been read).
 int plannedKeymapReadCommands(int layerCount, int keymapLength, int macroCount);
-// Reads the keyboard's dimensions, every layer and every macro. Positions whose chunk was
-// rejected keep the all-zero placeholder binding.
+// Reads the keyboard's dimensions, every layer and every macro. The dimensions are checked as
+// strictly as by the identity check before anything else is read (model::KeyboardException
+// unknownKeyboardSpec).
 model::Keymap readKeymapFrom(KeyboardCommands& commands);
 
 // Commands writeKeymapTo sends before the storage wait (the save command included).

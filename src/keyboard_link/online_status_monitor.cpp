@@ -4,6 +4,8 @@
 #include "keyboard_link/clock.h"
 #include "keyboard_link/hid_keyboard_service.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -16,37 +18,53 @@ struct OnlineStatusMonitor::Shared {
     std::shared_ptr<HidKeyboardService> service;
     std::mutex mutex;
     std::condition_variable wake;
-    bool stopRequested = false;
+    // Every start and stop begins a new round; a worker whose round is over drops what it polled
+    // and ends.
+    std::uint64_t round = 0;
+    bool polling = false;
     bool refreshRequested = false;
-    bool running = false;
-    // Touched only by the monitor's thread.
-    std::thread worker;
 };
 
-void OnlineStatusMonitor::pollUntilStopped(Shared& shared, const std::function<void(OnlineStatus)>& deliver,
+struct OnlineStatusMonitor::Worker {
+    std::thread thread;
+    // Set as the worker's last step: joining it then no longer waits for a poll.
+    std::shared_ptr<std::atomic<bool>> ended;
+};
+
+void OnlineStatusMonitor::pollUntilStopped(Shared& shared, std::uint64_t round,
+                                           const std::function<void(OnlineStatus)>& deliver,
                                            const std::function<void(QString)>& fail) {
     Clock& clock = shared.service->clock();
-    while (true) {
-        {
-            std::lock_guard lock(shared.mutex);
-            if (shared.stopRequested) {
-                logging::trace(QStringLiteral("already disposed"));
-                shared.running = false;
-                return;
-            }
-            shared.refreshRequested = false;
+    const auto roundIsOver = [&] {
+        if (shared.round == round) {
+            return false;
         }
+        logging::trace(QStringLiteral("already disposed"));
+        return true;
+    };
+    std::unique_lock lock(shared.mutex);
+    while (!roundIsOver()) {
+        shared.refreshRequested = false;
+        lock.unlock();
+        std::optional<OnlineStatus> status;
+        QString failure;
         try {
-            deliver(pollOnlineStatus(*shared.service));
-        } catch (const std::exception& failure) {
-            std::lock_guard lock(shared.mutex);
-            shared.running = false;
-            fail(QString::fromUtf8(failure.what()));
+            status = pollOnlineStatus(*shared.service);
+        } catch (const std::exception& error) {
+            failure = QString::fromUtf8(error.what());
+        }
+        lock.lock();
+        if (roundIsOver()) {
             return;
         }
-        std::unique_lock lock(shared.mutex);
+        if (!status) {
+            shared.polling = false;
+            fail(failure);
+            return;
+        }
+        deliver(*std::move(status));
         clock.waitUntil(lock, shared.wake, clock.now() + std::chrono::milliseconds(pollPeriodMilliseconds),
-                        [&] { return shared.stopRequested || shared.refreshRequested; });
+                        [&] { return shared.round != round || shared.refreshRequested; });
     }
 }
 
@@ -58,42 +76,60 @@ OnlineStatusMonitor::OnlineStatusMonitor(std::shared_ptr<HidKeyboardService> ser
 
 OnlineStatusMonitor::~OnlineStatusMonitor() {
     stop();
-    joinWorker();
+    // Workers post to this object: none may be left once it goes. Deliveries still queued die
+    // with the object.
+    for (Worker& worker : workers_) {
+        worker.thread.join();
+    }
 }
 
 void OnlineStatusMonitor::start() {
-    std::unique_lock lock(shared_->mutex);
-    if (shared_->running && !shared_->stopRequested) {
-        return;
+    std::uint64_t round = 0;
+    {
+        std::lock_guard lock(shared_->mutex);
+        if (shared_->polling) {
+            return;
+        }
+        round = ++shared_->round;
+        shared_->polling = true;
+        shared_->refreshRequested = false;
     }
-    lock.unlock();
-    // A worker that is still finishing its last poll after stop() is waited for here.
-    joinWorker();
-    lock.lock();
-    shared_->stopRequested = false;
-    shared_->refreshRequested = false;
-    shared_->running = true;
-    lock.unlock();
-    // Results are posted to this object's thread; the destructor joins the worker first, so the
-    // worker never posts to a destroyed monitor, and queued deliveries die with it.
-    shared_->worker = std::thread([this, shared = shared_] {
+    forgetEndedWorkers();
+    auto ended = std::make_shared<std::atomic<bool>>(false);
+    // Both callbacks run on the worker with the shared mutex held and the round still current;
+    // the queued call checks the round again, as polling may have stopped or restarted since.
+    std::thread thread([this, shared = shared_, round, ended] {
         pollUntilStopped(
-            *shared,
-            [this](OnlineStatus status) {
+            *shared, round,
+            [this, round](OnlineStatus status) {
                 QMetaObject::invokeMethod(
-                    this, [this, status] { deliver(status); }, Qt::QueuedConnection);
+                    this,
+                    [this, round, status] {
+                        if (isCurrentRound(round)) {
+                            deliver(status);
+                        }
+                    },
+                    Qt::QueuedConnection);
             },
-            [this](QString error) {
+            [this, round](QString error) {
                 QMetaObject::invokeMethod(
-                    this, [this, error] { Q_EMIT pollingFailed(error); }, Qt::QueuedConnection);
+                    this,
+                    [this, round, error] {
+                        if (isCurrentRound(round)) {
+                            Q_EMIT pollingFailed(error);
+                        }
+                    },
+                    Qt::QueuedConnection);
             });
+        ended->store(true);
     });
+    workers_.push_back(Worker{std::move(thread), std::move(ended)});
 }
 
 void OnlineStatusMonitor::refresh() {
     {
         std::lock_guard lock(shared_->mutex);
-        if (shared_->running && !shared_->stopRequested) {
+        if (shared_->polling) {
             shared_->refreshRequested = true;
             shared_->wake.notify_all();
             return;
@@ -104,16 +140,23 @@ void OnlineStatusMonitor::refresh() {
 
 void OnlineStatusMonitor::stop() {
     std::lock_guard lock(shared_->mutex);
-    if (shared_->running && !shared_->stopRequested) {
-        logging::trace(QStringLiteral("onlineStatusStream disposed"));
+    if (!shared_->polling) {
+        return;
     }
-    shared_->stopRequested = true;
+    logging::trace(QStringLiteral("onlineStatusStream disposed"));
+    shared_->polling = false;
+    ++shared_->round;
     shared_->wake.notify_all();
 }
 
 bool OnlineStatusMonitor::isRunning() const {
     std::lock_guard lock(shared_->mutex);
-    return shared_->running && !shared_->stopRequested;
+    return shared_->polling;
+}
+
+bool OnlineStatusMonitor::isCurrentRound(std::uint64_t round) const {
+    std::lock_guard lock(shared_->mutex);
+    return shared_->round == round;
 }
 
 void OnlineStatusMonitor::deliver(const OnlineStatus& status) {
@@ -125,10 +168,13 @@ void OnlineStatusMonitor::deliver(const OnlineStatus& status) {
     }
 }
 
-void OnlineStatusMonitor::joinWorker() {
-    if (shared_->worker.joinable()) {
-        shared_->worker.join();
+void OnlineStatusMonitor::forgetEndedWorkers() {
+    const auto ended = std::partition(workers_.begin(), workers_.end(),
+                                      [](const Worker& worker) { return !worker.ended->load(); });
+    for (auto it = ended; it != workers_.end(); ++it) {
+        it->thread.join();
     }
+    workers_.erase(ended, workers_.end());
 }
 
 } // namespace ruzedor::link

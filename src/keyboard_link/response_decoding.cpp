@@ -2,6 +2,8 @@
 
 #include "keyboard_link/wire_integers.h"
 
+#include <vector>
+
 namespace ruzedor::link {
 
 namespace {
@@ -16,6 +18,29 @@ bool echoesInfoKind(const PacketData& response, KeyboardInfoKind kind) {
 
 bool echoesByte(const PacketData& response, std::size_t at, int value) {
     return value >= 0 && value <= 0xFF && response[at] == value;
+}
+
+// The request bytes a response repeats, after the command id, and what they mean.
+std::vector<const char*> echoedFields(std::uint8_t commandId) {
+    switch (static_cast<CommandId>(commandId)) {
+    case CommandId::getKeyboardInfo:
+        return {"info kind"};
+    case CommandId::getMacroConfig:
+        return {"index"};
+    case CommandId::getLayer:
+    case CommandId::getMacro:
+        return {"index", "offset", "count"};
+    case CommandId::getDeviceConfig:
+    case CommandId::setDeviceConfig:
+        return {nullptr};
+    default:
+        return {};
+    }
+}
+
+QString mismatchText(std::size_t at, const char* field, int actual, int expected) {
+    const QString name = field ? QStringLiteral(" (%1)").arg(QLatin1String(field)) : QString();
+    return QStringLiteral("byte %1%2 is %3, expected %4").arg(at).arg(name).arg(actual).arg(expected);
 }
 
 model::BehaviorRaw recordAt(const PacketData& response, std::size_t at) {
@@ -136,6 +161,20 @@ bool acceptsAcknowledgement(const PacketData& response, CommandId id) {
         return false;
     }
     return id != CommandId::setDeviceConfig || response[1] == 0;
+}
+
+std::optional<QString> echoMismatch(const PacketData& response, const PacketData& request) {
+    if (response[0] != request[0]) {
+        return mismatchText(0, "command id", response[0], request[0]);
+    }
+    const std::vector<const char*> fields = echoedFields(request[0]);
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const std::size_t at = i + 1;
+        if (response[at] != request[at]) {
+            return mismatchText(at, fields[i], response[at], request[at]);
+        }
+    }
+    return std::nullopt;
 }
 
 } // namespace ruzedor::link

@@ -13,8 +13,8 @@
 namespace ruzedor::link {
 
 // Response reports. Each decoder accepts a response only when it echoes what was asked (command
-// id, and per command the info kind, index, offset or count) and gives nothing otherwise; the
-// caller then falls back to the command's default. Pure functions: no I/O.
+// id, and per command the info kind, index, offset or count) and gives nothing otherwise.
+// Pure functions: no I/O.
 
 bool echoesCommand(const PacketData& response, CommandId id);
 
@@ -32,5 +32,9 @@ std::optional<model::DeviceConfig> decodeDeviceConfig(const PacketData& response
 // Set and storage commands carry no value: accepted when the id is echoed, and for
 // setDeviceConfig also byte 1 = 0, as its request has.
 bool acceptsAcknowledgement(const PacketData& response, CommandId id);
+
+// Why a response to `request` was refused: the first byte it had to repeat from the request but
+// did not, as "byte 2 (offset) is 7, expected 6". Nothing when it repeats them all.
+std::optional<QString> echoMismatch(const PacketData& response, const PacketData& request);
 
 } // namespace ruzedor::link

@@ -49,6 +49,8 @@ constexpr std::array<KindInfo, keyboardErrorTypeCount> kinds{{
     {"fatal", QT_TRID_NOOP("core.error.fatal")},
     //% "The keyboard failed to store the settings."
     {"storageError", QT_TRID_NOOP("core.error.storageError")},
+    //% "The keyboard's answer did not match the request."
+    {"rejectedResponse", QT_TRID_NOOP("core.error.rejectedResponse")},
 }};
 
 const KindInfo& info(KeyboardErrorType kind) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
-
 #include <exception>
 #include <optional>
+#include <QString>
 #include <string>
 
 namespace ruzedor::model {
@@ -28,9 +27,10 @@ enum class KeyboardErrorType {
     unknownKeyboardSpec,
     fatal,
     storageError,
+    rejectedResponse,
 };
 
-inline constexpr int keyboardErrorTypeCount = 17;
+inline constexpr int keyboardErrorTypeCount = 18;
 
 // "KeyboardErrorType.deviceBusy"
 QString keyboardErrorTypePrintedName(KeyboardErrorType kind);

@@ -61,6 +61,11 @@ TEST_P(KeyboardFailureTest, ReachesTheCallerWithKindAndDetailAndFreesTheKeyboard
     }
 }
 
+// Every answer to this command repeats its request wrongly in `field`.
+std::function<void(vk::Faults&)> spoiltEcho(std::uint8_t command, vk::EchoField field) {
+    return [=](vk::Faults& f) { f.wrongEcho = vk::WrongEcho{testing::command(command), field}; };
+}
+
 const auto read = Operation::read;
 const auto write = Operation::write;
 
@@ -149,6 +154,29 @@ INSTANTIATE_TEST_SUITE_P(
                     write,
                     KeyboardErrorType::timeout,
                     QStringLiteral("CommandId.setMacro: No response from the keyboard within 1000 ms.")},
+        FailureCase{
+            "layerWriteRefused",
+            {},
+            spoiltEcho(0x21, vk::EchoField::commandId),
+            write,
+            KeyboardErrorType::rejectedResponse,
+            QStringLiteral("CommandId.setLayer: byte 0 (command id) is 34, expected 33; response begins "
+                           "[34, 0, 0, 0, 0, 0, 0, 0]")},
+        FailureCase{"deviceSettingsWriteRefused",
+                    {},
+                    spoiltEcho(0x51, vk::EchoField::index),
+                    write,
+                    KeyboardErrorType::rejectedResponse,
+                    QStringLiteral("CommandId.setDeviceConfig: byte 1 is 1, expected 0; response begins "
+                                   "[81, 1, 0, 0, 0, 0, 0, 0]")},
+        FailureCase{
+            "storageStatusNotUnderstood",
+            {},
+            spoiltEcho(0x10, vk::EchoField::commandId),
+            write,
+            KeyboardErrorType::rejectedResponse,
+            QStringLiteral("CommandId.getKeymapSettingsStatus: byte 0 (command id) is 17, expected 16; "
+                           "response begins [17, 1, 0, 0, 0, 0, 0, 0]")},
         FailureCase{"cablePulledDuringWrite",
                     {},
                     [](vk::Faults& f) { f.disconnectAfterAnswers = 40; },

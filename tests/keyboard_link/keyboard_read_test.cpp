@@ -1,4 +1,5 @@
 #include "app/logging/log.h"
+#include "scripted_hid.h"
 #include "virtual_keyboard_fixture.h"
 
 #include <algorithm>
@@ -103,53 +104,58 @@ TEST_F(KeyboardReadTest, SingleReadsCheckTheProductCodeBeforeReadingAnything) {
     expectKeyboardFree();
 }
 
-// A response that does not echo its request gives the command's default value and the error line.
+// A response that does not repeat what its request asked fails the whole read at once: no
+// placeholder stands in for what the keyboard did not say.
 struct RejectedCase {
     std::string name;
     vk::WrongEcho echo;
-    std::function<void(const model::RuzedorConfig& read, const model::Keymap& stored)> check;
+    RequestHead rejected;
+    const char* detailStart;
 };
 
 class RejectedResponseTest : public KeyboardReadTest, public ::testing::WithParamInterface<RejectedCase> {};
 
-TEST_P(RejectedResponseTest, GivesTheDefaultValueAndTheParseErrorLine) {
+TEST_P(RejectedResponseTest, FailsTheReadNamingTheCommandAndTheByte) {
     changeFaults([&](vk::Faults& faults) { faults.wrongEcho = GetParam().echo; });
     logging::ScopedLogCapture log;
-    const model::RuzedorConfig read = repository->readConfigAll();
-    GetParam().check(read, keyboard->storedKeymap());
+
+    const model::KeyboardException failure = failureOf([&] { repository->readConfigAll(); });
+
+    EXPECT_EQ(failure.kind(), KeyboardErrorType::rejectedResponse);
+    EXPECT_TRUE(failure.detailText().startsWith(QString::fromUtf8(GetParam().detailStart)))
+        << failure.detailText().toStdString();
     EXPECT_TRUE(
         log.contains(logging::Level::error, QStringLiteral("Failed to parse command: HidRawPacket(data: [")));
+    ASSERT_FALSE(requestHeads().empty());
+    EXPECT_EQ(requestHeads().back(), GetParam().rejected) << "nothing is asked after the refused answer";
+    expectKeyboardFree();
 }
-
-const std::vector<model::BehaviorRaw> placeholders(108, model::BehaviorRaw{});
 
 INSTANTIATE_TEST_SUITE_P(
     Echoes, RejectedResponseTest,
     ::testing::Values(
         RejectedCase{"layerOffset",
                      {testing::command(0x20), vk::EchoField::offset},
-                     [](const model::RuzedorConfig& read, const model::Keymap&) {
-                         EXPECT_EQ(read.keymap.layerMap.at(0), placeholders);
-                         EXPECT_EQ(read.keymap.layerMap.size(), 8U);
-                     }},
+                     {0x20, 0, 0, 6},
+                     "CommandId.getLayer: byte 2 (offset) is 1, expected 0; response begins [32, 0, 1, 6, "},
         RejectedCase{
             "macroConfigIndex",
             {testing::command(0x30), vk::EchoField::index},
-            [](const model::RuzedorConfig& read, const model::Keymap&) {
-                EXPECT_EQ(read.keymap.macroMap.at(0), (model::MacroInfo{model::MacroConfig{0, 30, 15}, {}}));
-            }},
-        RejectedCase{"macroChunkCount",
+            {0x30, 0},
+            "CommandId.getMacroConfig: byte 1 (index) is 1, expected 0; response begins [48, 1, 13, "},
+        RejectedCase{"macroBindingsCount",
                      {testing::command(0x32), vk::EchoField::count},
-                     [](const model::RuzedorConfig& read, const model::Keymap& stored) {
-                         const model::MacroInfo& macro = read.keymap.macroMap.at(0);
-                         EXPECT_EQ(macro.config, stored.macroMap.at(0).config);
-                         EXPECT_EQ(macro.bindings, std::vector<model::BehaviorRaw>(13, model::BehaviorRaw{}));
-                     }},
+                     {0x32, 0, 0, 6},
+                     "CommandId.getMacro: byte 3 (count) is 7, expected 6; response begins [50, 0, 0, 7, "},
         RejectedCase{"deviceConfigCommandId",
                      {testing::command(0x50), vk::EchoField::commandId},
-                     [](const model::RuzedorConfig& read, const model::Keymap&) {
-                         EXPECT_EQ(read.deviceConfig, (model::DeviceConfig{10000, 600000, true}));
-                     }}),
+                     {0x50},
+                     "CommandId.getDeviceConfig: byte 0 (command id) is 81, expected 80; response begins "
+                     "[81, 0, 0, 0, 78, 32, 0, 13]"},
+        RejectedCase{"deviceConfigByte1",
+                     {testing::command(0x50), vk::EchoField::index},
+                     {0x50},
+                     "CommandId.getDeviceConfig: byte 1 is 1, expected 0; response begins [80, 1, "}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(KeyboardReadTest, SpoiltCommandIdIsAlsoWarnedAbout) {
@@ -157,8 +163,50 @@ TEST_F(KeyboardReadTest, SpoiltCommandIdIsAlsoWarnedAbout) {
         faults.wrongEcho = vk::WrongEcho{testing::command(0x50), vk::EchoField::commandId};
     });
     logging::ScopedLogCapture log;
-    repository->readConfigAll();
+    EXPECT_THROW(repository->readConfigAll(), model::KeyboardException);
     EXPECT_TRUE(log.contains(logging::Level::warning, QStringLiteral("invalid command id")));
+}
+
+// The keymap read asks for the dimensions again; that answer sizes the whole read, so it is held
+// to the identity check's rules before any layer is asked for.
+TEST_F(KeyboardReadTest, SecondSpecAnswerOutsideTheModelFailsBeforeAnyLayerIsRead) {
+    testing::ScriptedHid hid;
+    int specAnswers = 0;
+    hid.answer = [&specAnswers](const PacketData& request) {
+        PacketData response = request;
+        if (request[0] == 0x01) {
+            response[2] = 1; // protocol version 1
+        } else if (request[0] == getKeyboardInfo && request[1] == 0) {
+            response[2] = 1; // product code 1
+        } else if (request[0] == getKeyboardInfo && request[1] == 1) {
+            const std::array<std::uint8_t, 9> supported{6, 18, 108, 8, 8, 0, 32, 0, 5};
+            std::array<std::uint8_t, 9> answer = supported;
+            if (++specAnswers > 1) {
+                answer.fill(255);
+            }
+            std::copy(answer.begin(), answer.end(), response.begin() + 2);
+        }
+        return response;
+    };
+    const RuzedorConfigRepository scripted(std::make_shared<HidKeyboardService>(hid.api(), clock));
+
+    for (const bool wholeRead : {true, false}) {
+        SCOPED_TRACE(wholeRead ? "readConfigAll" : "readKeymap");
+        hid.writes.clear();
+        specAnswers = 0;
+        const model::KeyboardException failure = failureOf([&] {
+            if (wholeRead) {
+                scripted.readConfigAll();
+            } else {
+                scripted.readKeymap(1);
+            }
+        });
+        EXPECT_EQ(failure.kind(), KeyboardErrorType::unknownKeyboardSpec);
+        EXPECT_TRUE(failure.detailText().contains(QStringLiteral("but the keyboard has 255 x 255")))
+            << failure.detailText().toStdString();
+        EXPECT_EQ(hid.writes.size(), 6U) << "the check's four commands, the firmware and the spec again";
+        EXPECT_EQ(hid.openHandles, 0);
+    }
 }
 
 } // namespace

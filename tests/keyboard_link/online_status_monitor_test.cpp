@@ -3,7 +3,9 @@
 #include "virtual_keyboard_fixture.h"
 
 #include <chrono>
+#include <condition_variable>
 #include <gtest/gtest.h>
+#include <mutex>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -106,18 +108,23 @@ TEST_P(OfflineStatusTest, ReportsOfflineWithTheReasonAndRecovers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Polls, OfflineStatusTest,
-    ::testing::Values(OfflineCase{"noKeyboard", [](vk::Faults& f) { f.noKeyboard = true; },
-                                  KeyboardErrorType::deviceNotFound},
-                      OfflineCase{"twoKeyboards", [](vk::Faults& f) { f.secondKeyboard = true; },
-                                  KeyboardErrorType::multipleDevices},
-                      OfflineCase{
-                          "protocolVersionNotUnderstood",
-                          [](vk::Faults& f) {
-                              f.wrongEcho = vk::WrongEcho{testing::command(0x01), vk::EchoField::commandId};
-                          },
-                          KeyboardErrorType::protocolVersionError},
-                      OfflineCase{"unplugged", [](vk::Faults& f) { f.disconnectAfterAnswers = 2; },
-                                  KeyboardErrorType::hidException}),
+    ::testing::Values(
+        OfflineCase{"noKeyboard", [](vk::Faults& f) { f.noKeyboard = true; },
+                    KeyboardErrorType::deviceNotFound},
+        OfflineCase{"twoKeyboards", [](vk::Faults& f) { f.secondKeyboard = true; },
+                    KeyboardErrorType::multipleDevices},
+        OfflineCase{"protocolVersionNotUnderstood",
+                    [](vk::Faults& f) {
+                        f.wrongEcho = vk::WrongEcho{testing::command(0x01), vk::EchoField::commandId};
+                    },
+                    KeyboardErrorType::protocolVersionError},
+        OfflineCase{"unplugged", [](vk::Faults& f) { f.disconnectAfterAnswers = 2; },
+                    KeyboardErrorType::hidException},
+        OfflineCase{"statusNotUnderstood",
+                    [](vk::Faults& f) {
+                        f.wrongEcho = vk::WrongEcho{vk::CommandSelector{0x02, 2}, vk::EchoField::index};
+                    },
+                    KeyboardErrorType::rejectedResponse}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(OnlineStatusMonitorTest, PollDuringALongOperationReportsBusy) {
@@ -153,6 +160,117 @@ TEST_F(OnlineStatusMonitorTest, StopEndsPollingAndStartResumesIt) {
     monitor.start();
     ASSERT_TRUE(waitForStatuses(2));
     EXPECT_TRUE(monitor.isRunning());
+}
+
+// Holds the first HID read until the test lets it go: a keyboard that does not answer while the
+// test looks at what the caller of the monitor does meanwhile.
+class HeldFirstRead {
+public:
+    explicit HeldFirstRead(HidApi& api) {
+        auto read = api.readTimeout;
+        api.readTimeout = [this, read](hid_device* device, unsigned char* data, std::size_t length,
+                                       int milliseconds) {
+            hold();
+            return read(device, data, length, milliseconds);
+        };
+    }
+
+    // True once a read is being held; the real-time guard only stops a hanging test.
+    bool awaitHolding() {
+        std::unique_lock lock(mutex_);
+        return changed_.wait_for(lock, 10s, [this] { return holding_; });
+    }
+    bool isHolding() const {
+        std::lock_guard lock(mutex_);
+        return holding_;
+    }
+    void release() {
+        std::lock_guard lock(mutex_);
+        released_ = true;
+        changed_.notify_all();
+    }
+
+private:
+    void hold() {
+        std::unique_lock lock(mutex_);
+        if (released_ || heldOnce_) {
+            return;
+        }
+        heldOnce_ = holding_ = true;
+        changed_.notify_all();
+        // Gives up after a while so that a monitor that waits for the held poll fails the test
+        // instead of hanging it.
+        changed_.wait_for(lock, 10s, [this] { return released_; });
+        holding_ = false;
+    }
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    bool heldOnce_ = false;
+    bool holding_ = false;
+    bool released_ = false;
+};
+
+// Leaving Home stops the monitor and coming back starts it again, on the UI thread: neither may
+// wait for a poll that a silent keyboard holds up.
+class SilentKeyboardMonitorTest : public testing::VirtualKeyboardTest {
+protected:
+    SilentKeyboardMonitorTest() {
+        QObject::connect(monitor.get(), &OnlineStatusMonitor::statusChanged, monitor.get(),
+                         [this](const OnlineStatus& status) { statuses.push_back(status); });
+    }
+
+    HidApi heldApi() {
+        HidApi api = bus->hidApi();
+        held = std::make_unique<HeldFirstRead>(api);
+        return api;
+    }
+
+    std::unique_ptr<HeldFirstRead> held;
+    std::unique_ptr<OnlineStatusMonitor> monitor =
+        std::make_unique<OnlineStatusMonitor>(std::make_shared<HidKeyboardService>(heldApi(), clock));
+    std::vector<OnlineStatus> statuses;
+};
+
+TEST_F(SilentKeyboardMonitorTest, StopAndStartReturnWhileThePollIsHeldAndItsResultIsDropped) {
+    monitor->start();
+    ASSERT_TRUE(held->awaitHolding());
+
+    monitor->stop();
+    monitor->start();
+
+    EXPECT_TRUE(held->isHolding()) << "stop and start returned only after the held poll";
+    EXPECT_TRUE(monitor->isRunning());
+    held->release();
+    // The new round's poll queues for the keyboard behind the held one, then reports; the held
+    // poll's result belongs to the stopped round and never arrives.
+    QElapsedTimer guard;
+    guard.start();
+    while (statuses.empty() && guard.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    ASSERT_EQ(statuses.size(), 1U);
+    EXPECT_TRUE(statuses.front().isOnline);
+    EXPECT_EQ(bus->received().size(), 12U) << "two whole polls";
+    QCoreApplication::processEvents();
+    EXPECT_EQ(statuses.size(), 1U);
+}
+
+TEST_F(SilentKeyboardMonitorTest, DestroyingTheMonitorLetsRunningPollsFinishFirst) {
+    monitor->start();
+    ASSERT_TRUE(held->awaitHolding());
+    monitor->stop();
+    monitor->start();
+    held->release();
+
+    monitor.reset();
+
+    // Both polls ended before the monitor went: the keyboard is closed and free, nothing is left
+    // to post to the destroyed monitor.
+    expectKeyboardFree();
+    EXPECT_GE(bus->received().size(), 6U);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(statuses.empty());
 }
 
 TEST(OnlineStatusText, OfflineStatusPrintsPlaceholdersAndTheError) {

@@ -1,5 +1,6 @@
 #include "keyboard_link/response_decoding.h"
 #include "packet_bytes.h"
+#include "qstring_printer.h"
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,32 @@ INSTANTIATE_TEST_SUITE_P(
         RejectedCase{"setLayerWrongCommand",
                      [] { return acceptsAcknowledgement(packetOf({0x20}), CommandId::setLayer); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// What a refusal tells: the first byte the response had to repeat from its request but did not.
+TEST(ResponseDecoding, EchoMismatchNamesTheFirstByteThatDiffers) {
+    struct Case {
+        const char* name;
+        PacketData request;
+        PacketData response;
+        std::optional<QString> mismatch;
+    };
+    const Case cases[] = {
+        {"chunkOffset", packetOf({0x20, 0, 0, 6}), packetOf({0x20, 0, 6, 6}),
+         QStringLiteral("byte 2 (offset) is 6, expected 0")},
+        {"commandId", packetOf({0x50}), packetOf({0x51, 1}),
+         QStringLiteral("byte 0 (command id) is 81, expected 80")},
+        {"infoKind", packetOf({0x02, 2}), packetOf({0x02, 0}),
+         QStringLiteral("byte 1 (info kind) is 0, expected 2")},
+        {"deviceSettingsAcknowledgement", packetOf({0x51, 0, 0, 0, 0x27, 0x10}), packetOf({0x51, 1}),
+         QStringLiteral("byte 1 is 1, expected 0")},
+        {"layerAcknowledgementRepeatsOnlyTheId", packetOf({0x21, 3, 6, 6, 6}), packetOf({0x21}),
+         std::nullopt},
+        {"acceptedMacroConfig", packetOf({0x30, 3}), packetOf({0x30, 3, 13}), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(echoMismatch(c.response, c.request), c.mismatch) << c.name;
+    }
+}
 
 TEST(ResponseDecoding, AcknowledgementsOtherThanDeviceConfigNeedOnlyTheCommandEcho) {
     for (const CommandId id : {CommandId::setLayer, CommandId::setMacro, CommandId::setMacroConfig,

@@ -149,6 +149,10 @@ Please update the tool to the latest version.</translation>
         <source>The keyboard failed to store the settings.</source>
         <translation>The keyboard failed to store the settings.</translation>
     </message>
+    <message id="core.error.rejectedResponse">
+        <source>The keyboard's answer did not match the request.</source>
+        <translation>The keyboard's answer did not match the request.</translation>
+    </message>
     <message id="core.error.hidrawPermissionDenied">
         <source>No permission to open the keyboard device %1.
 Install the udev rule that gives the logged-in user access to it, then reconnect the keyboard:
