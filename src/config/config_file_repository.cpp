@@ -54,6 +54,18 @@ void writeAtomically(const QString& path, const QByteArray& bytes) {
     }
 }
 
+// Names the first value that the keyboard may not be given as it is: the strict rules refuse
+// what the lenient ones let through, and exactly that is what opening the file repairs.
+void warnAboutValuesToRepair(const model::RuzedorConfig& config) {
+    try {
+        model::verifyConfig(config, true);
+    } catch (const KeyboardException& fault) {
+        logging::warning(
+            QStringLiteral("Saving values out of range as they are; opening the file repairs them: ") +
+            fault.detailText());
+    }
+}
+
 } // namespace
 
 RuzedorConfigFileRepository::RuzedorConfigFileRepository(std::shared_ptr<FileDialogs> dialogs,
@@ -87,7 +99,8 @@ model::RuzedorConfig RuzedorConfigFileRepository::readConfigFile() const {
 }
 
 void RuzedorConfigFileRepository::writeConfigFile(const model::RuzedorConfig& config) const {
-    model::verifyConfig(config, true);
+    model::verifyConfig(config, false);
+    warnAboutValuesToRepair(config);
     const QByteArray bytes = encodeConfigFile(ConfigFile{toolVersion_, config});
     const QString suggestedName = defaultConfigFileName(config.firmware.productCode, now_());
     const std::optional<QString> path = dialogs_->saveFilePath(typeGroups(), suggestedName);

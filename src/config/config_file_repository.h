@@ -32,7 +32,10 @@ public:
 
     // Lets the user pick a file and returns its repaired, leniently verified configuration.
     model::RuzedorConfig readConfigFile() const;
-    // Verifies `config` strictly, lets the user pick a place and writes the file there.
+    // Lets the user pick a place and writes `config` there as it is: a backup keeps what the
+    // keyboard holds. Refused only when no file could be opened again (an unknown model, a keymap
+    // of the wrong shape); values out of range are saved with a warning, and opening the file
+    // repairs them.
     void writeConfigFile(const model::RuzedorConfig& config) const;
 
     // The one file type of both dialogs, labelled in the current language.

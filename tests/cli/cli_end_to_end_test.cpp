@@ -1,6 +1,7 @@
 // Runs the built ruzedor-cli against virtual keyboards kept in state files.
 #include "model/keyboard_error.h"
 #include "ui/i18n/app_locale.h"
+#include "virtual_keyboard/command_set.h"
 #include "virtual_keyboard/factory_keymap.h"
 #include "virtual_keyboard/state_file.h"
 
@@ -144,6 +145,66 @@ TEST_F(CliEndToEndTest, ResetsRestoreTheFactoryValuesOfTheirPart) {
         EXPECT_EQ(after.keymap, c.keymapReset ? vk::factoryKeymap() : changed.keymap);
         EXPECT_EQ(after.deviceConfig, c.deviceReset ? factoryDevice : changed.deviceConfig);
     }
+}
+
+// A keyboard answer that does not match its request fails the download: no backup of blanks.
+TEST_F(CliEndToEndTest, DownloadWithARefusedAnswerFailsAndWritesNoFile) {
+    struct Case {
+        const char* command;
+        vk::EchoField field;
+        const char* detailStart;
+    };
+    const Case cases[] = {
+        {"getLayer", vk::EchoField::offset, "CommandId.getLayer: byte 2 (offset) is 1, expected 0; "},
+        {"getMacroConfig", vk::EchoField::index,
+         "CommandId.getMacroConfig: byte 1 (index) is 1, expected 0; "},
+        {"getMacro", vk::EchoField::count, "CommandId.getMacro: byte 3 (count) is 2, expected 1; "},
+        {"getDeviceConfig", vk::EchoField::commandId,
+         "CommandId.getDeviceConfig: byte 0 (command id) is 81, expected 80; "},
+    };
+    vk::KeyboardState state = vk::factoryState();
+    // A macro with a binding to be read.
+    state.keymap.macroMap[0] = state.keymap.macroMap[0].withBindings({model::BehaviorRaw{6, 0, 0x070004, 0}});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.command);
+        state.faults.wrongEcho = vk::WrongEcho{*vk::commandSelectorFromName(c.command), c.field};
+        setStoredState(state);
+
+        const CliRun download = cli({QStringLiteral("download"), path("a.config")});
+
+        EXPECT_EQ(download.exitCode, 1);
+        EXPECT_TRUE(download.out.isEmpty()) << download.out.toStdString();
+        const QString message = model::keyboardErrorMessage(model::KeyboardErrorType::rejectedResponse);
+        EXPECT_TRUE(download.err.startsWith(message + QLatin1Char('\n') + QString::fromUtf8(c.detailStart)))
+            << download.err.toStdString();
+        EXPECT_FALSE(QFile::exists(path("a.config")));
+    }
+}
+
+// A backup saves what the keyboard holds, even settings the keyboard should not have been given;
+// opening the file repairs them as it always does.
+TEST_F(CliEndToEndTest, ABackupKeepsOutOfRangeSettingsAndOpeningTheFileRepairsThem) {
+    vk::KeyboardState state = vk::factoryState();
+    state.deviceConfig.idleTime = 4500;
+    state.deviceConfig.sleepTime = 7200001;
+    setStoredState(state);
+
+    const CliRun download =
+        cli({QStringLiteral("--verbose"), QStringLiteral("download"), path("backup.config")});
+
+    EXPECT_EQ(download.exitCode, 0) << download.err.toStdString();
+    EXPECT_TRUE(download.err.contains(QStringLiteral("Level.warning: Saving values out of range as they are; "
+                                                     "opening the file repairs them: idle time(4500) is less "
+                                                     "than 5000\n")))
+        << download.err.toStdString();
+    const nlohmann::ordered_json saved = readJson("backup.config")["config"]["deviceConfig"];
+    EXPECT_EQ(saved["idleTime"], 4500);
+    EXPECT_EQ(saved["sleepTime"], 7200001);
+
+    const CliRun upload = cli({QStringLiteral("upload"), path("backup.config")});
+
+    EXPECT_EQ(upload.exitCode, 0) << upload.err.toStdString();
+    EXPECT_EQ(storedState().deviceConfig, (model::DeviceConfig{5000, 7200000, true}));
 }
 
 TEST_F(CliEndToEndTest, StatusShowsBothUnitsAndTheRightUnitWarning) {

@@ -22,6 +22,8 @@ using model::KeyboardErrorType;
 using model::KeyboardException;
 using model::testing_support::hasRecord;
 using model::testing_support::keyA;
+using model::testing_support::macroTap;
+using model::testing_support::momentaryLayer9;
 using model::testing_support::validKeymap;
 
 // Hands out fixed paths and remembers what it was asked.
@@ -106,19 +108,63 @@ TEST_F(ConfigFileRepositoryTest, SavedFileOpensAsTheSameConfiguration) {
     EXPECT_TRUE(hasRecord(capture, Level::info, QStringLiteral("Load file name is backup.config")));
 }
 
-TEST_F(ConfigFileRepositoryTest, SaveVerifiesStrictlyBeforeAskingForAPlace) {
+// Refused before any dialog: what no file could be opened with again.
+TEST_F(ConfigFileRepositoryTest, SaveRefusesOnlyWhatCouldNotBeOpenedAgain) {
     dialogs->savePath = pathIn("never.config");
     const auto badMacro = validConfig.withKeymap(
         validConfig.keymap.withMacro(0, model::MacroInfo{model::MacroConfig{1, 10001, 15}, {keyA}}));
     EXPECT_EQ(failure([&] { repository.writeConfigFile(badMacro); }),
               std::make_pair(KeyboardErrorType::keymapError, QStringLiteral("macro(0) tap time error.")));
-    const auto badDevice = validConfig.withDeviceConfig(model::DeviceConfig{4999, 600000, true});
-    EXPECT_EQ(failure([&] { repository.writeConfigFile(badDevice); }).first,
-              KeyboardErrorType::deviceConfigError);
+    model::RuzedorConfig shortLayer = validConfig;
+    shortLayer.keymap.layerMap[3].pop_back();
+    EXPECT_EQ(
+        failure([&] { repository.writeConfigFile(shortLayer); }),
+        std::make_pair(KeyboardErrorType::keymapError, QStringLiteral("layer(3) binding count error.")));
     EXPECT_EQ(failure([&] { repository.writeConfigFile(validConfig.withFirmware({})); }).first,
               KeyboardErrorType::unknownKeyboardModel);
     EXPECT_EQ(dialogs->saveRequests, 0);
     EXPECT_FALSE(QFile::exists(*dialogs->savePath));
+}
+
+// A backup keeps what the keyboard holds, even what it should not have been given: the file holds
+// it unchanged, a warning names it, and opening the file repairs it.
+TEST_F(ConfigFileRepositoryTest, SaveKeepsValuesOutOfRangeAndOpeningRepairsThem) {
+    struct Case {
+        const char* name;
+        std::function<void(model::RuzedorConfig&)> spoil;
+        std::function<void(model::RuzedorConfig&)> repair;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"idleTimeTooShort", [](auto& c) { c.deviceConfig.idleTime = 4500; },
+         [](auto& c) { c.deviceConfig.idleTime = 5000; }, "idle time(4500) is less than 5000"},
+        {"sleepTimeTooLong", [](auto& c) { c.deviceConfig.sleepTime = 7200001; },
+         [](auto& c) { c.deviceConfig.sleepTime = 7200000; }, "sleep time(7200001) is greater than 7200000"},
+        {"layerOutOfRange", [](auto& c) { c.keymap.layerMap[2][9] = momentaryLayer9; },
+         [](auto& c) { c.keymap.layerMap[2][9] = model::undefinedBehaviorRaw; },
+         "layer(2),index(9): BehaviorRaw(id: 12, reserved: 0, parameter1: 9, parameter2: 0)"},
+        {"macroStepOnALayerKey", [](auto& c) { c.keymap.layerMap[0][5] = macroTap; },
+         [](auto& c) { c.keymap.layerMap[0][5] = model::undefinedBehaviorRaw; }, "layer(0),index(5): "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        model::RuzedorConfig held = validConfig;
+        c.spoil(held);
+        dialogs->savePath = pathIn(c.name);
+        ScopedLogCapture capture;
+
+        repository.writeConfigFile(held);
+
+        EXPECT_EQ(fileBytes(*dialogs->savePath), encodeConfigFile(ConfigFile{QStringLiteral("1.0.0"), held}));
+        EXPECT_TRUE(capture.contains(
+            Level::warning, QStringLiteral("Saving values out of range as they are; opening the file repairs "
+                                           "them: ") +
+                                QString::fromUtf8(c.warning)));
+        model::RuzedorConfig repaired = held;
+        c.repair(repaired);
+        dialogs->openPath = dialogs->savePath;
+        EXPECT_EQ(repository.readConfigFile(), repaired);
+    }
 }
 
 TEST_F(ConfigFileRepositoryTest, CancelledDialogsFailWithoutDetail) {
@@ -155,7 +201,6 @@ TEST_F(ConfigFileRepositoryTest, BadFilesFailWithTheirKind) {
 }
 
 TEST_F(ConfigFileRepositoryTest, OpeningRepairsWhatTheModelCannotTake) {
-    const model::BehaviorRaw macroTap{24, 0, 0, 0};
     model::RuzedorConfig stored = validConfig.withDeviceConfig(model::DeviceConfig{100, 600000, true});
     stored.keymap.layerMap[2][9] = macroTap;
     dialogs->openPath = pathIn("old.config");
