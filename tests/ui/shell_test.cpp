@@ -2,6 +2,7 @@
 #include "config/device_config_editor.h"
 #include "config/ruzedor_config_notifier.h"
 #include "support/dialog_driver.h"
+#include "support/shell_window.h"
 #include "support/test_settings.h"
 #include "support/virtual_app.h"
 #include "ui/i18n/app_locale.h"
@@ -27,34 +28,9 @@
 using namespace ruzedor;
 using namespace ruzedor::ui;
 using test::DialogDriver;
+using test::Shell;
 
 namespace {
-
-// The window's root page over a virtual keyboard, with preferences in a temporary folder.
-struct Shell {
-    explicit Shell(vk::KeyboardState keyboard = vk::factoryState())
-        : app(std::move(keyboard))
-        , settings(folder.filePath(QStringLiteral("settings.ini")))
-        , services{settings.keyboard(), settings.theme(),
-                   PackageInfo{QStringLiteral("Ruzedor Tool"), QStringLiteral("ruzedor-tool"),
-                               QStringLiteral("1.0.0"), QString()},
-                   [this](const QUrl& url) { opened.append(url); }} {
-        page = std::make_unique<RootNavigationPage>(*app.state, defaultPageFactory(*app.state, services),
-                                                    services.openUrl);
-        page->resize(1300, 890);
-        page->show();
-    }
-
-    config::AppPageController& controller() const { return app.state->controller(); }
-    bool finished() const { return !controller().isRunning(); }
-
-    QTemporaryDir folder;
-    test::VirtualApp app;
-    test::TestSettings settings;
-    AppServices services;
-    QList<QUrl> opened;
-    std::unique_ptr<RootNavigationPage> page;
-};
 
 vk::KeyboardState keyboardWith(void (*change)(vk::Faults&)) {
     vk::KeyboardState state = vk::factoryState();
