@@ -169,10 +169,10 @@ TEST_F(KeyboardReadTest, SpoiltCommandIdIsAlsoWarnedAbout) {
 
 // The keymap read asks for the dimensions again; that answer sizes the whole read, so it is held
 // to the identity check's rules before any layer is asked for.
-TEST_F(KeyboardReadTest, SecondSpecAnswerOutsideTheModelFailsBeforeAnyLayerIsRead) {
+TEST_F(KeyboardReadTest, SecondDimensionsAnswerOutsideTheModelFailsBeforeAnyLayerIsRead) {
     testing::ScriptedHid hid;
-    int specAnswers = 0;
-    hid.answer = [&specAnswers](const PacketData& request) {
+    int dimensionsAnswers = 0;
+    hid.answer = [&dimensionsAnswers](const PacketData& request) {
         PacketData response = request;
         if (request[0] == 0x01) {
             response[2] = 1; // protocol version 1
@@ -181,7 +181,7 @@ TEST_F(KeyboardReadTest, SecondSpecAnswerOutsideTheModelFailsBeforeAnyLayerIsRea
         } else if (request[0] == getKeyboardInfo && request[1] == 1) {
             const std::array<std::uint8_t, 9> supported{6, 18, 108, 8, 8, 0, 32, 0, 5};
             std::array<std::uint8_t, 9> answer = supported;
-            if (++specAnswers > 1) {
+            if (++dimensionsAnswers > 1) {
                 answer.fill(255);
             }
             std::copy(answer.begin(), answer.end(), response.begin() + 2);
@@ -193,7 +193,7 @@ TEST_F(KeyboardReadTest, SecondSpecAnswerOutsideTheModelFailsBeforeAnyLayerIsRea
     for (const bool wholeRead : {true, false}) {
         SCOPED_TRACE(wholeRead ? "readConfigAll" : "readKeymap");
         hid.writes.clear();
-        specAnswers = 0;
+        dimensionsAnswers = 0;
         const model::KeyboardException failure = failureOf([&] {
             if (wholeRead) {
                 scripted.readConfigAll();
@@ -204,7 +204,8 @@ TEST_F(KeyboardReadTest, SecondSpecAnswerOutsideTheModelFailsBeforeAnyLayerIsRea
         EXPECT_EQ(failure.kind(), KeyboardErrorType::unknownKeyboardSpec);
         EXPECT_TRUE(failure.detailText().contains(QStringLiteral("but the keyboard has 255 x 255")))
             << failure.detailText().toStdString();
-        EXPECT_EQ(hid.writes.size(), 6U) << "the check's four commands, the firmware and the spec again";
+        EXPECT_EQ(hid.writes.size(), 6U)
+            << "the check's four commands, the firmware and the dimensions again";
         EXPECT_EQ(hid.openHandles, 0);
     }
 }
