@@ -10,6 +10,7 @@ packages=(
   libhidapi-dev nlohmann-json3-dev libboost-stacktrace-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick fonts-noto-cjk
+  clang-14 libclang-rt-14-dev llvm-14
 )
 
 missing=()

@@ -1,5 +1,6 @@
 #include "config/config_file_json.h"
 
+#include "app/json/json_input.h"
 #include "model/field_json.h"
 #include "model/keyboard_error.h"
 #include "model/ruzedor_config_json.h"
@@ -39,16 +40,16 @@ QByteArray encodeConfigFile(const ConfigFile& file) {
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-ConfigFile decodeConfigFile(const QByteArray& bytes) {
-    Json json;
+ConfigFile decodeConfigFile(const QByteArray& bytes, std::string_view fileName) {
     try {
-        json = Json::parse(bytes.begin(), bytes.end());
-    } catch (const Json::parse_error& error) {
+        return configFileFromJson(app::parseJsonInput(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), fileName));
+    } catch (const app::JsonInputError& error) {
         parseFailure(error.what());
-    }
-    try {
-        return configFileFromJson(json);
     } catch (const model::JsonFormatError& error) {
+        parseFailure(error.what());
+    } catch (const Json::exception& error) {
+        // Anything nlohmann refuses while the records are built is as much the file's fault.
         parseFailure(error.what());
     }
 }

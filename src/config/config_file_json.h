@@ -3,6 +3,7 @@
 #include "config/config_file.h"
 
 #include <QByteArray>
+#include <string_view>
 
 namespace ruzedor::config {
 
@@ -11,9 +12,10 @@ namespace ruzedor::config {
 QByteArray encodeConfigFile(const ConfigFile& file);
 
 // Reads a file's bytes as UTF-8 JSON. Any document that is not a configuration file (a syntax
-// error, a value of the wrong type, a missing "toolVersion" or "config", a malformed map key or a
-// number that does not fit its field) fails with KeyboardException jsonParseError and the
-// decoder's message as detail.
-ConfigFile decodeConfigFile(const QByteArray& bytes);
+// error, a number no double holds, nesting deeper than the format needs, a value of the wrong
+// type, a missing "toolVersion" or "config", a malformed map key or a number that does not fit its
+// field) fails with KeyboardException jsonParseError and the decoder's message as detail; the
+// nesting message names the file as `fileName`.
+ConfigFile decodeConfigFile(const QByteArray& bytes, std::string_view fileName = "the configuration file");
 
 } // namespace ruzedor::config

@@ -83,19 +83,25 @@ std::vector<FileTypeGroup> RuzedorConfigFileRepository::typeGroups() {
     }};
 }
 
+model::RuzedorConfig loadConfigFile(const QByteArray& bytes, const QString& toolVersion,
+                                    const QString& fileName) {
+    const ConfigFile file = decodeConfigFile(bytes, fileName.toStdString());
+    logging::trace([&] { return file.toString(); });
+    checkFileVersion(toolVersion, file.toolVersion);
+    const model::RuzedorConfig repaired = model::repairConfig(file.config);
+    model::verifyConfig(repaired, false);
+    return repaired;
+}
+
 model::RuzedorConfig RuzedorConfigFileRepository::readConfigFile() const {
     const std::optional<QString> path = dialogs_->openFilePath(typeGroups());
     if (!path) {
         throw KeyboardException(KeyboardErrorType::fileOperaronCancelled);
     }
     const QByteArray bytes = readAll(*path);
-    logging::info(QStringLiteral("Load file name is ") + path->section(QLatin1Char('/'), -1));
-    const ConfigFile file = decodeConfigFile(bytes);
-    logging::trace([&] { return file.toString(); });
-    checkFileVersion(toolVersion_, file.toolVersion);
-    const model::RuzedorConfig repaired = model::repairConfig(file.config);
-    model::verifyConfig(repaired, false);
-    return repaired;
+    const QString fileName = path->section(QLatin1Char('/'), -1);
+    logging::info(QStringLiteral("Load file name is ") + fileName);
+    return loadConfigFile(bytes, toolVersion_, fileName);
 }
 
 void RuzedorConfigFileRepository::writeConfigFile(const model::RuzedorConfig& config) const {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <stdexcept>
@@ -18,6 +19,12 @@ class FileAccessError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// A configuration file's bytes as Open takes them: decoded, version-checked against the tool's
+// `toolVersion`, repaired and leniently verified. Fails like readConfigFile; `fileName` names the file
+// in the messages that need it.
+model::RuzedorConfig loadConfigFile(const QByteArray& bytes, const QString& toolVersion,
+                                    const QString& fileName);
 
 // Backup files of whole configurations. Calls run on the caller's thread (they show dialogs);
 // failures are KeyboardExceptions, except FileAccessError for the file system itself. A failed

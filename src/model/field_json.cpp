@@ -1,5 +1,7 @@
 #include "model/field_json.h"
 
+#include "app/json/json_input.h"
+
 #include <charconv>
 #include <cmath>
 #include <utility>
@@ -127,21 +129,7 @@ int parseMapKey(const std::string& text, std::string_view mapName) {
 }
 
 std::string jsonValueText(const Json& value) {
-    if (value.is_number_float()) {
-        const double number = value.get<double>();
-        if (std::isnan(number)) {
-            return "NaN";
-        }
-        if (std::isinf(number)) {
-            return number > 0 ? "Infinity" : "-Infinity";
-        }
-    }
-    std::string text = value.dump(-1, ' ', false, Json::error_handler_t::replace);
-    if (text.size() > maxValueTextLength) {
-        text.resize(maxValueTextLength);
-        text += "...";
-    }
-    return text;
+    return app::jsonExcerpt(value, maxValueTextLength);
 }
 
 } // namespace ruzedor::model

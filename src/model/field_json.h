@@ -52,7 +52,8 @@ bool readBool(const Json& object, std::string_view key, bool fallback);
 // an int, is a format error naming the map.
 int parseMapKey(const std::string& text, std::string_view mapName);
 
-// Short printable form of a JSON value for error messages (non-finite numbers spelt out).
+// Short printable form of a JSON value for error messages (non-finite numbers spelt out), at most
+// 60 characters and "..."; never prints more of the value than it keeps.
 std::string jsonValueText(const Json& value);
 
 // Runs `read`, prefixing any format error it raises with `context` so nested faults say where

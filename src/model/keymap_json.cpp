@@ -41,9 +41,10 @@ Keymap::LayerMap layerMapFromJson(const Json& object) {
 Keymap::MacroMap macroMapFromJson(const Json& object) {
     requireObject(object, "\"macroMap\"");
     Keymap::MacroMap macros;
-    for (const auto& [key, value] : object.items()) {
-        const int macro = parseMapKey(key, "macroMap");
-        macros[macro] = withJsonContext("macroMap " + key, [&] { return macroInfoFromJson(value); });
+    for (const auto& item : object.items()) {
+        const int macro = parseMapKey(item.key(), "macroMap");
+        macros[macro] =
+            withJsonContext("macroMap " + item.key(), [&] { return macroInfoFromJson(item.value()); });
     }
     return macros;
 }

@@ -1,5 +1,6 @@
 #include "virtual_keyboard/state_file.h"
 
+#include "app/json/json_input.h"
 #include "virtual_keyboard/state_json.h"
 
 #include <fstream>
@@ -16,6 +17,22 @@ namespace {
 
 } // namespace
 
+KeyboardState loadStateText(std::string_view text, const std::filesystem::path& path) {
+    model::Json json;
+    try {
+        json = app::parseJsonInput(text, "the file");
+    } catch (const app::JsonInputError& error) {
+        fail(path, std::string("is not valid JSON (") + error.what() + ")");
+    }
+    try {
+        return keyboardStateFromJson(json);
+    } catch (const model::JsonFormatError& error) {
+        fail(path, error.what());
+    } catch (const model::Json::exception& error) {
+        fail(path, error.what());
+    }
+}
+
 KeyboardState loadStateFile(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -26,17 +43,7 @@ KeyboardState loadStateFile(const std::filesystem::path& path) {
     if (in.bad()) {
         fail(path, "cannot be read");
     }
-    model::Json json;
-    try {
-        json = model::Json::parse(text.str());
-    } catch (const model::Json::exception& error) {
-        fail(path, std::string("is not valid JSON (") + error.what() + ")");
-    }
-    try {
-        return keyboardStateFromJson(json);
-    } catch (const model::JsonFormatError& error) {
-        fail(path, error.what());
-    }
+    return loadStateText(text.str(), path);
 }
 
 void saveStateFile(const std::filesystem::path& path, const KeyboardState& state) {

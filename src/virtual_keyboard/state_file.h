@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <string_view>
 
 namespace ruzedor::vk {
 
@@ -15,6 +16,8 @@ public:
 };
 
 KeyboardState loadStateFile(const std::filesystem::path& path);
+// The state a file of `path` holding `text` gives, with the same checks and errors as loadStateFile.
+KeyboardState loadStateText(std::string_view text, const std::filesystem::path& path);
 // Replaces the file as a whole, so a crash while writing never leaves half a state behind.
 void saveStateFile(const std::filesystem::path& path, const KeyboardState& state);
 

@@ -4,6 +4,8 @@
 #include "qstring_printer.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
+#include <string>
 
 namespace ruzedor::app {
 namespace {
@@ -37,15 +39,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct DecodeErrorCase {
     const char* name;
-    const char* stored;
-    const char* messageStart;
+    std::string stored;
+    std::string messageStart;
 };
+
+// Failures name the case instead of dumping its bytes.
+void PrintTo(const DecodeErrorCase& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class DecodeErrorTest : public ::testing::TestWithParam<DecodeErrorCase> {};
 
 TEST_P(DecodeErrorTest, UnreadableTextsFailWithAReason) {
     try {
-        decodeAppThemeSettings(QString::fromUtf8(GetParam().stored));
+        decodeAppThemeSettings(QString::fromStdString(GetParam().stored));
         FAIL() << "decoded without error";
     } catch (const SettingsDecodeError& e) {
         EXPECT_TRUE(std::string(e.what()).starts_with(GetParam().messageStart)) << e.what();
@@ -66,7 +73,15 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeErrorCase{"caseMatters", R"({"themeMode":"Dark"})", "`Dark` is not one of"},
         DecodeErrorCase{"notJson", "dark", "[json.exception.parse_error"},
         DecodeErrorCase{"truncated", R"({"themeMode":"da)", "[json.exception.parse_error"},
-        DecodeErrorCase{"notAnObject", R"(["dark"])", "expected a JSON object"}),
+        DecodeErrorCase{"notAnObject", R"(["dark"])", "expected a JSON object"},
+        DecodeErrorCase{"numberBeyondADouble", R"({"themeMode":1e400})", "[json.exception.out_of_range.406]"},
+        DecodeErrorCase{"nestedTooDeep",
+                        R"({"themeMode":)" + std::string(32, '[') + std::string(32, ']') + "}",
+                        "appTheme nests arrays and objects deeper than 32 levels"},
+        DecodeErrorCase{"longTextQuotedInPart", R"({"themeMode":")" + std::string(1000, 'b') + R"("})",
+                        "`" + std::string(60, 'b') + "...` is not one of the supported values"},
+        DecodeErrorCase{"longValueQuotedInPart", R"({"themeMode":[")" + std::string(1000, 'a') + R"("]})",
+                        "`[\"" + std::string(58, 'a') + "...` is not one of the supported values"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeyboardSettingsCodecTest, ReadsWhatItWritesInFieldOrder) {

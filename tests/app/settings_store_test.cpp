@@ -3,6 +3,7 @@
 #include "app/settings/app_theme_notifier.h"
 #include "qstring_printer.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <memory>
 #include <QSettings>
@@ -75,24 +76,41 @@ TEST_F(SettingsStoreTest, PartialThemeObjectReadsWithDefaults) {
               (AppThemeSettings{ThemeMode::dark, AccentColorMode::system, AccentColorType::orange}));
 }
 
-TEST_F(SettingsStoreTest, UnreadableStoredValuesFallBackToDefaultsWithAWarning) {
-    store().setValue(QStringLiteral("appKeyboard"), QStringLiteral(R"({"language":"fr"})"));
-    store().setValue(QStringLiteral("appTheme"), QStringLiteral("{not json"));
-    logging::ScopedLogCapture log;
-    AppKeyboardNotifier keyboard{AppKeyboardSettingsRepository(store())};
-    AppThemeNotifier theme{AppThemeSettingsRepository(store()), accent_};
-    EXPECT_EQ(keyboard.settings(), AppKeyboardSettings{});
-    EXPECT_EQ(theme.settings(), AppThemeSettings{});
-    const auto records = log.records();
-    const auto warningWith = [&](const char* errorStart) {
-        return std::any_of(records.begin(), records.end(), [&](const logging::LogRecord& r) {
-            return r.level == logging::Level::warning && r.error.startsWith(QLatin1String(errorStart));
-        });
+TEST_F(SettingsStoreTest, DamagedStoredValuesFallBackToDefaultsWithAWarning) {
+    struct Case {
+        const char* key;
+        QString stored;
+        const char* errorStart;
     };
-    EXPECT_TRUE(warningWith("`fr` is not one of the supported values: us, jp"));
-    EXPECT_TRUE(warningWith("[json.exception.parse_error"));
-    // The unreadable text stays until the user changes a setting.
-    EXPECT_EQ(stored("appTheme"), QStringLiteral("{not json"));
+    const Case cases[] = {
+        {"appKeyboard", QStringLiteral(R"({"language":"fr"})"),
+         "`fr` is not one of the supported values: us, jp"},
+        {"appTheme", QStringLiteral("{not json"), "[json.exception.parse_error"},
+        {"appKeyboard", QStringLiteral(R"({"language":1e400})"), "[json.exception.out_of_range.406]"},
+        {"appTheme", QStringLiteral(R"({"language":1e400})"), "[json.exception.out_of_range.406]"},
+        {"appTheme", QString(20000, QLatin1Char('[')) + QString(20000, QLatin1Char(']')),
+         "appTheme nests arrays and objects deeper than 32 levels"},
+        {"appKeyboard", QStringLiteral(R"({"platform":)") + QStringLiteral(R"({"a":)").repeated(20000),
+         "appKeyboard nests arrays and objects deeper than 32 levels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key + std::string(": ") + c.errorStart);
+        store().clear();
+        store().setValue(QLatin1String(c.key), c.stored);
+        // The next start of the tool reads them from the file.
+        reopen();
+        logging::ScopedLogCapture log;
+        AppKeyboardNotifier keyboard{AppKeyboardSettingsRepository(store())};
+        AppThemeNotifier theme{AppThemeSettingsRepository(store()), accent_};
+        EXPECT_EQ(keyboard.settings(), AppKeyboardSettings{});
+        EXPECT_EQ(theme.settings(), AppThemeSettings{});
+        const auto records = log.records();
+        EXPECT_TRUE(std::any_of(records.begin(), records.end(), [&](const logging::LogRecord& r) {
+            return r.level == logging::Level::warning && r.error.startsWith(QLatin1String(c.errorStart));
+        }));
+        // The damaged text stays until the user changes a setting.
+        EXPECT_EQ(stored(c.key), c.stored);
+    }
 }
 
 TEST_F(SettingsStoreTest, ManualAccentUsesTheChosenColourAndSystemRereadsThePlatform) {

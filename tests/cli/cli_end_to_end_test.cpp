@@ -125,6 +125,35 @@ TEST_F(CliEndToEndTest, AFileFromANewerToolIsRefusedWithTheVersionMessage) {
     }
 }
 
+TEST_F(CliEndToEndTest, UnreadableFilesAreRefusedWithTheFormatMessage) {
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QString errEnd;
+    };
+    const Case cases[] = {
+        {"nested.config", QByteArray(20000, '[') + QByteArray(20000, ']'),
+         QStringLiteral("nested.config nests arrays and objects deeper than 32 levels\n")},
+        {"overflow.config",
+         QByteArrayLiteral(R"({"toolVersion":"1.0.0","config":{"deviceConfig":{"idleTime":1e400}}})"),
+         QStringLiteral("number overflow parsing '1e400'\n")},
+    };
+    const QString formatMessage = model::keyboardErrorMessage(model::KeyboardErrorType::jsonParseError);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile file(path(c.name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+
+        const CliRun show = cli({QStringLiteral("show"), QStringLiteral("--file"), path(c.name)});
+
+        EXPECT_EQ(show.exitCode, 1);
+        EXPECT_TRUE(show.err.startsWith(formatMessage + QLatin1Char('\n'))) << show.err.toStdString();
+        EXPECT_TRUE(show.err.endsWith(c.errEnd)) << show.err.toStdString();
+    }
+}
+
 TEST_F(CliEndToEndTest, ResetsRestoreTheFactoryValuesOfTheirPart) {
     struct Case {
         const char* target;

@@ -3,6 +3,7 @@
 #include "model/keyboard_error.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace ruzedor::config {
 namespace {
@@ -42,7 +43,7 @@ TEST(ConfigFileJson, ReadsAnyKeyOrderAndMissingPartsAsDefaults) {
 
 TEST(ConfigFileJson, EveryMalformedDocumentIsAJsonParseError) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* detailPart;
     };
     const Case cases[] = {
@@ -59,10 +60,15 @@ TEST(ConfigFileJson, EveryMalformedDocumentIsAJsonParseError) {
         {R"({"toolVersion":"1.0.0","config":{"keymap":{"layerMap":{"one":[]}}}})", R"("layerMap" key "one")"},
         {R"({"toolVersion":"1.0.0","config":{"firmware":{"appVersionLeft":1e20}}})",
          R"("appVersionLeft" value)"},
+        {"1e400", "[json.exception.out_of_range.406] number overflow"},
+        {R"({"toolVersion":"1.0.0","config":{"firmware":{"productCode":-6e606}}})",
+         "[json.exception.out_of_range.406] number overflow"},
+        {R"({"toolVersion":"1.0.0","config":)" + std::string(32, '[') + std::string(32, ']') + "}",
+         "the configuration file nests arrays and objects deeper than 32 levels"},
     };
     for (const Case& c : cases) {
         try {
-            decodeConfigFile(QByteArray(c.text));
+            decodeConfigFile(QByteArray::fromStdString(c.text));
             ADD_FAILURE() << "accepted: " << c.text;
         } catch (const KeyboardException& error) {
             EXPECT_EQ(error.kind(), KeyboardErrorType::jsonParseError) << c.text;

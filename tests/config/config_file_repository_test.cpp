@@ -189,6 +189,8 @@ TEST_F(ConfigFileRepositoryTest, BadFilesFailWithTheirKind) {
         {"two_part_version.config", KeyboardErrorType::fileVersionError, "unexpected version: 1.2."},
         {"no_firmware.config", KeyboardErrorType::unknownKeyboardModel, "-1"},
         {"no_keymap.config", KeyboardErrorType::keymapError, "layer map error."},
+        {"number_overflow.config", KeyboardErrorType::jsonParseError, "[json.exception.out_of_range.406]"},
+        {"huge_exponent.config", KeyboardErrorType::jsonParseError, "[json.exception.out_of_range.406]"},
     };
     for (const Case& c : cases) {
         dialogs->openPath = fixturePath(c.fixture);
@@ -198,6 +200,14 @@ TEST_F(ConfigFileRepositoryTest, BadFilesFailWithTheirKind) {
         EXPECT_TRUE(detail.contains(QString::fromUtf8(c.detailPart)))
             << c.fixture << ": " << detail.toStdString();
     }
+}
+
+TEST_F(ConfigFileRepositoryTest, DeeplyNestedFileIsAFormatErrorNamingTheFile) {
+    dialogs->openPath = pathIn("nested.config");
+    writeBytes(*dialogs->openPath, QByteArray(20000, '[') + QByteArray(20000, ']'));
+    EXPECT_EQ(failure([&] { repository.readConfigFile(); }),
+              std::make_pair(KeyboardErrorType::jsonParseError,
+                             QStringLiteral("nested.config nests arrays and objects deeper than 32 levels")));
 }
 
 TEST_F(ConfigFileRepositoryTest, OpeningRepairsWhatTheModelCannotTake) {

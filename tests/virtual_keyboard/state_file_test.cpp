@@ -148,6 +148,11 @@ const std::vector<BadCase> badCases{
     {"unknownCommand", R"({"faults": {"unansweredCommand": "getLayers"}})", "unknown command \"getLayers\""},
     {"unknownEchoField", R"({"faults": {"wrongEcho": {"command": "getLayer", "field": "layer"}}})", "layer"},
     {"busyAsText", R"({"faults": {"storageBusyAnswers": "always"}})", "storageBusyAnswers"},
+    {"numberBeyondADouble", R"({"status": {"upTimeMillseconds": 1e400}})", "out_of_range.406"},
+    {"nestedTooDeep", std::string(20000, '[') + std::string(20000, ']'),
+     "is not valid JSON (the file nests arrays and objects deeper than 32 levels)"},
+    {"faultsNestedTooDeep", R"({"faults": )" + std::string(20000, '[') + std::string(20000, ']') + "}",
+     "is not valid JSON (the file nests arrays and objects deeper than 32 levels)"},
 };
 
 class BadStateTest : public StateFileTest, public ::testing::WithParamInterface<BadCase> {};

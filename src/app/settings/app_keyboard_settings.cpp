@@ -25,7 +25,7 @@ QString encodeAppKeyboardSettings(const AppKeyboardSettings& settings) {
 }
 
 AppKeyboardSettings decodeAppKeyboardSettings(const QString& text) {
-    const auto json = parseSettingsObject(text);
+    const auto json = parseSettingsObject(text, "appKeyboard");
     const AppKeyboardSettings defaults;
     return {readEnumField(json, "language", appKeyboardLanguageTexts, defaults.language),
             readEnumField(json, "platform", appKeyboardPlatformTexts, defaults.platform)};

@@ -31,7 +31,7 @@ QString encodeAppThemeSettings(const AppThemeSettings& settings) {
 }
 
 AppThemeSettings decodeAppThemeSettings(const QString& text) {
-    const auto json = parseSettingsObject(text);
+    const auto json = parseSettingsObject(text, "appTheme");
     const AppThemeSettings defaults;
     return {readEnumField(json, "themeMode", themeModeTexts, defaults.themeMode),
             readEnumField(json, "accentColorMode", accentColorModeTexts, defaults.accentColorMode),

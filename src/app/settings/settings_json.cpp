@@ -1,12 +1,21 @@
 #include "app/settings/settings_json.h"
 
+#include "app/json/json_input.h"
+
 namespace ruzedor::app {
 
-nlohmann::ordered_json parseSettingsObject(const QString& text) {
+namespace {
+
+// Longest stored value quoted in a message.
+constexpr std::size_t maxQuotedLength = 60;
+
+} // namespace
+
+nlohmann::ordered_json parseSettingsObject(const QString& text, std::string_view key) {
     nlohmann::ordered_json json;
     try {
-        json = nlohmann::ordered_json::parse(text.toStdString());
-    } catch (const nlohmann::json::parse_error& e) {
+        json = parseJsonInput(text.toStdString(), key);
+    } catch (const JsonInputError& e) {
         throw SettingsDecodeError(e.what());
     }
     if (!json.is_object()) {
@@ -25,8 +34,9 @@ std::size_t indexOfAllowedText(const nlohmann::ordered_json& value, const char* 
             }
         }
     }
-    std::string message = "`" + (value.is_string() ? value.get<std::string>() : value.dump()) +
-                          "` is not one of the supported values: ";
+    const std::string quoted = value.is_string() ? shortenedText(value.get<std::string>(), maxQuotedLength)
+                                                 : jsonExcerpt(value, maxQuotedLength);
+    std::string message = "`" + quoted + "` is not one of the supported values: ";
     for (std::size_t i = 0; i < count; ++i) {
         message += (i == 0 ? "" : ", ") + std::string(allowed[i]);
     }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 // Reading and writing the preference records' JSON: enumeration fields are stored as their value names.
 namespace ruzedor::app {
@@ -16,8 +17,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Parses a stored text into a JSON object; throws SettingsDecodeError with the decoder's message.
-nlohmann::ordered_json parseSettingsObject(const QString& text);
+// Parses the text stored under `key` into a JSON object; throws SettingsDecodeError with the
+// decoder's message (nesting deeper than any preference needs included).
+nlohmann::ordered_json parseSettingsObject(const QString& text, std::string_view key);
 
 // The position of a JSON string among the allowed texts; throws SettingsDecodeError
 // "`value` is not one of the supported values: a, b" when it is not one of them.

@@ -5,6 +5,8 @@
 #include "app/settings/app_theme_settings.h"
 #include "app/settings/settings_json.h"
 
+#include <exception>
+
 class QSettings;
 
 namespace ruzedor::app {
@@ -37,13 +39,13 @@ private:
     QSettings& store_;
 };
 
-// The stored record, or the defaults (with a warning in the log) when the stored text cannot be read:
-// a damaged preference must not keep the tool from starting.
+// The stored record, or the defaults (with a warning in the log) when the stored text cannot be read,
+// whatever the failure: a damaged preference must not keep the tool from starting.
 template <typename Repository>
 auto loadOrDefaults(const Repository& repository, const char* what) -> decltype(repository.load()) {
     try {
         return repository.load();
-    } catch (const SettingsDecodeError& e) {
+    } catch (const std::exception& e) {
         logging::log(logging::Level::warning,
                      QStringLiteral("The stored %1 settings cannot be read, using the defaults.")
                          .arg(QLatin1String(what)),

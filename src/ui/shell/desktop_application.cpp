@@ -56,7 +56,13 @@ QString DesktopApplication::windowTitle() const {
 bool DesktopApplication::start(QString* error) {
     loadBundledFonts();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/app_icon.svg")));
-    // The preferences come first so the window is drawn in its colours from the start.
+    // The log comes first so that it keeps what reading the preferences reports (a damaged one
+    // falls back to its defaults with a warning); the preferences come before the window so that
+    // it is drawn in its colours from the start.
+    if (!startLogger(error)) {
+        return false;
+    }
+    logging::info(package_.toString());
     openPreferences();
     if (options_.virtualKeyboardStateFile && !openVirtualKeyboard(error)) {
         return false;
@@ -65,10 +71,6 @@ bool DesktopApplication::start(QString* error) {
     window_->show();
     window_->activateWindow();
     window_->setFocus();
-    if (!startLogger(error)) {
-        return false;
-    }
-    logging::info(package_.toString());
     window_->gate()->start();
     return true;
 }

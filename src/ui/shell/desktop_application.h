@@ -25,8 +25,8 @@ class PlatformAccentSource;
 class ThemeController;
 struct AppServices;
 
-// The desktop application put together: the window prepared and shown first, then the log file,
-// the preferences and the theme, and behind the start-up gate the application state over the USB
+// The desktop application put together: the log file first, then the preferences and the theme,
+// the window prepared and shown, and behind the start-up gate the application state over the USB
 // keyboard or the virtual one.
 class DesktopApplication : public QObject {
     Q_OBJECT

@@ -1,0 +1,15 @@
+// Text typed into the macro editor's text box, turned into key presses for both keyboard languages.
+// Nothing may throw.
+#include "config/key_presses_from_text.h"
+
+#include <cstddef>
+#include <cstdint>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+    for (const auto language :
+         {ruzedor::app::AppKeyboardLanguage::us, ruzedor::app::AppKeyboardLanguage::jp}) {
+        ruzedor::config::keyPressesFromText(text, language);
+    }
+    return 0;
+}

@@ -1,0 +1,75 @@
+// The desktop application's start sequence with the real preferences store and log file, kept
+// in a temporary home.
+#include "app/settings/app_keyboard_notifier.h"
+#include "app/settings/app_theme_notifier.h"
+#include "ui/i18n/app_locale.h"
+#include "ui/shell/desktop_application.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ruzedor;
+using namespace ruzedor::ui;
+
+class DesktopStartTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() {
+        QVERIFY(home_.isValid());
+        // Read by the preferences store and the data folder on their first use.
+        qputenv("XDG_CONFIG_HOME", home_.filePath(QStringLiteral("config")).toUtf8());
+        qputenv("XDG_DATA_HOME", home_.filePath(QStringLiteral("data")).toUtf8());
+        QCoreApplication::setOrganizationName(QStringLiteral("Ruzedor"));
+        QCoreApplication::setApplicationName(QStringLiteral("ruzedor-tool"));
+        i18n::setCurrentLocale(i18n::AppLocale::en);
+    }
+
+    // A damaged preference once aborted every start before the log existed.
+    void damagedPreferencesStartWithTheDefaultsAndAWarningInTheLog() {
+        {
+            QSettings store;
+            store.setValue(QStringLiteral("appKeyboard"), QStringLiteral(R"({"language":1e400})"));
+            store.setValue(QStringLiteral("appTheme"),
+                           QString(20000, QLatin1Char('[')) + QString(20000, QLatin1Char(']')));
+        }
+        LaunchOptions options;
+        options.virtualKeyboardStateFile = home_.filePath(QStringLiteral("keyboard.json"));
+        DesktopApplication desktop(options,
+                                   PackageInfo{QStringLiteral("Ruzedor Tool"), QStringLiteral("ruzedor-tool"),
+                                               QStringLiteral("1.0.0"), QString()});
+
+        QString error;
+        QVERIFY2(desktop.start(&error), qPrintable(error));
+
+        QVERIFY(desktop.keyboardSettings().settings() == app::AppKeyboardSettings{});
+        QVERIFY(desktop.themeSettings().settings() == app::AppThemeSettings{});
+        const QString log = logText();
+        for (const char* line : {"The stored keyboard settings cannot be read, using the defaults.",
+                                 "[json.exception.out_of_range.406]",
+                                 "The stored theme settings cannot be read, using the defaults.",
+                                 "appTheme nests arrays and objects deeper than 32 levels"}) {
+            QVERIFY2(log.contains(QLatin1String(line)), line);
+        }
+    }
+
+private:
+    // The one log file of the run.
+    QString logText() const {
+        const QDir logs(DesktopApplication::dataFolder() + QStringLiteral("/logs"));
+        const QStringList files = logs.entryList(QDir::Files);
+        if (files.size() != 1) {
+            return {};
+        }
+        QFile file(logs.filePath(files.front()));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    QTemporaryDir home_;
+};
+
+QTEST_MAIN(DesktopStartTest)
+#include "desktop_start_test.moc"
