@@ -55,6 +55,9 @@ QString DesktopApplication::windowTitle() const {
 
 bool DesktopApplication::start(QString* error) {
     loadBundledFonts();
+    // The name the desktop shows for the application (task switcher); the window's own title bar
+    // keeps the window title.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("RUZEDOR TOOL APP"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/app_icon.svg")));
     // The preferences come first so the window is drawn in its colours from the start.
     openPreferences();

@@ -19,12 +19,21 @@ void PageHost::showRoute(const QString& path) {
     if (page_ != nullptr) {
         page_->hide();
         layout()->removeWidget(page_);
-        page_->deleteLater();
+        if (!factory_.isKept(page_->objectName())) {
+            page_->deleteLater();
+        }
     }
-    page_ = factory_.create(path, this);
+    page_ = factory_.isKept(path) ? kept_.value(path) : nullptr;
+    if (page_ == nullptr) {
+        page_ = factory_.create(path, this);
+        if (factory_.isKept(path)) {
+            kept_.insert(path, page_);
+        }
+    }
     if (page_ != nullptr) {
         page_->setObjectName(path);
         layout()->addWidget(page_);
+        page_->show();
     }
 }
 
