@@ -4,7 +4,7 @@
 #include "config/pending_changes.h"
 #include "model/behavior_codec.h"
 
-#include <functional>
+#include <ostream>
 
 namespace ruzedor::config::testing {
 namespace {
@@ -58,6 +58,10 @@ struct Case {
     Parts notOnKeyboard;
     Parts unsaved;
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class PendingChangesTest : public PendingChangesSteps, public ::testing::WithParamInterface<Case> {};
 

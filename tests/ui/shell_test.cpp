@@ -428,6 +428,8 @@ private Q_SLOTS:
         QFETCH(int, action);
         Shell shell;
         shell.app.loadConfiguration();
+        // A file to open, so that a wrong answer would replace the edits.
+        shell.savedFile();
         config::DeviceConfigEditor& device = shell.app.state->deviceConfigEditor();
         device.setIdleTime(20000);
         device.setSleepTime(900000);
