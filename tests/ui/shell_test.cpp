@@ -376,7 +376,7 @@ private Q_SLOTS:
                                      << QStringLiteral("Yes");
         QTest::newRow("japanese")
             << (keyEdit | macroEdit) << true
-            << QStringLiteral("キーボードにアップロードもファイルに保存もされていない編集があります: "
+            << QStringLiteral("キーボードにアップロードもファイルに保存もされていない編集があります："
                               "キーマップ、マクロ。\n編集を失って終了しますか？")
             << QStringLiteral("編集を破棄して終了");
     }

@@ -46,7 +46,7 @@
     <message id="common.widget.appQuitEdits.content">
         <source>These edits are neither uploaded to the keyboard nor saved to a file: %1.
 Quit and lose the edits?</source>
-        <translation>キーボードにアップロードもファイルに保存もされていない編集があります: %1。
+        <translation>キーボードにアップロードもファイルに保存もされていない編集があります：%1。
 編集を失って終了しますか？</translation>
     </message>
     <message id="common.widget.appQuitEdits.button">

@@ -24,16 +24,19 @@ void PageHost::showRoute(const QString& path) {
         }
     }
     page_ = factory_.isKept(path) ? kept_.value(path) : nullptr;
-    if (page_ == nullptr) {
-        page_ = factory_.create(path, this);
-        if (factory_.isKept(path)) {
-            kept_.insert(path, page_);
-        }
+    if (page_ != nullptr) {
+        // Hidden when it was left; the layout shows only widgets that were never hidden.
+        layout()->addWidget(page_);
+        page_->show();
+        return;
     }
+    page_ = factory_.create(path, this);
     if (page_ != nullptr) {
         page_->setObjectName(path);
         layout()->addWidget(page_);
-        page_->show();
+        if (factory_.isKept(path)) {
+            kept_.insert(path, page_);
+        }
     }
 }
 
