@@ -6,6 +6,7 @@
 #include "config/device_config_editor.h"
 #include "config/layers_editor.h"
 #include "config/macros_editor.h"
+#include "config/pending_changes.h"
 #include "config/ruzedor_config_notifier.h"
 #include "keyboard_link/clock.h"
 #include "keyboard_link/hid_keyboard_service.h"
@@ -26,6 +27,7 @@ AppState::AppState(AppStateEnvironment environment, QObject* parent)
     , layers_(std::make_unique<LayersEditor>(*loaded_))
     , macros_(std::make_unique<MacrosEditor>(*loaded_, *layers_, std::move(environment.keyboardLanguage)))
     , device_(std::make_unique<DeviceConfigEditor>(*loaded_, *macros_))
+    , pending_(std::make_unique<PendingChanges>(*loaded_, *layers_, *macros_, *device_))
     , controller_(std::make_unique<AppPageController>(*loaded_, *layers_, *macros_, *device_))
     , onlineStatus_(std::make_unique<link::OnlineStatusMonitor>(service_)) {}
 

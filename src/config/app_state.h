@@ -22,6 +22,7 @@ class DeviceConfigEditor;
 class FileDialogs;
 class LayersEditor;
 class MacrosEditor;
+class PendingChanges;
 class RuzedorConfigFileRepository;
 class RuzedorConfigNotifier;
 
@@ -41,7 +42,8 @@ struct AppStateEnvironment {
 };
 
 // Owns the whole state of one application window: the keyboard service and repositories, the
-// loaded configuration, the three editors, the page controller and the online status monitor.
+// loaded configuration, the three editors, what of their edits exists nowhere else, the page
+// controller and the online status monitor.
 class AppState : public QObject {
     Q_OBJECT
 
@@ -53,6 +55,7 @@ public:
     LayersEditor& layersEditor() { return *layers_; }
     MacrosEditor& macrosEditor() { return *macros_; }
     DeviceConfigEditor& deviceConfigEditor() { return *device_; }
+    PendingChanges& pendingChanges() { return *pending_; }
     AppPageController& controller() { return *controller_; }
     link::OnlineStatusMonitor& onlineStatus() { return *onlineStatus_; }
 
@@ -65,6 +68,7 @@ private:
     std::unique_ptr<LayersEditor> layers_;
     std::unique_ptr<MacrosEditor> macros_;
     std::unique_ptr<DeviceConfigEditor> device_;
+    std::unique_ptr<PendingChanges> pending_;
     std::unique_ptr<AppPageController> controller_;
     std::unique_ptr<link::OnlineStatusMonitor> onlineStatus_;
 };

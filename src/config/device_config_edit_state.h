@@ -14,6 +14,11 @@ struct DeviceConfigEditState {
     friend bool operator==(const DeviceConfigEditState&, const DeviceConfigEditState&) = default;
 
     bool isDirty() const { return edit != base; }
+    // How many of the three settings differ from the loaded ones.
+    int changedSettingCount() const {
+        return (edit.idleTime != base.idleTime) + (edit.sleepTime != base.sleepTime) +
+               (edit.sleepEnabled != base.sleepEnabled);
+    }
 
     // "DeviceConfigEditState(base: DeviceConfig(...), edit: DeviceConfig(...))"
     QString toString() const;

@@ -34,6 +34,8 @@ public:
     std::int64_t sleepTimeMs() const { return state_.edit.sleepTime; }
     bool sleepEnabled() const { return state_.edit.sleepEnabled; }
     bool deviceConfigIsDirty() const { return state_.isDirty(); }
+    // How many settings discarding the device edits would restore.
+    int deviceEditCount() const { return state_.changedSettingCount(); }
     // Anything at all pending: layers, macros or device settings.
     bool editStateIsDirty() const;
     // The edited settings, for upload and save.

@@ -16,12 +16,17 @@ QString macroMapText(const model::Keymap::MacroMap& macros) {
 } // namespace
 
 bool MacrosEditState::isDirty() const {
+    return changedMacroCount() > 0;
+}
+
+int MacrosEditState::changedMacroCount() const {
+    int changed = 0;
     for (const auto& [index, info] : base) {
         const auto edited = edit.find(index);
         if (edited == edit.end() || edited->second != info)
-            return true;
+            ++changed;
     }
-    return false;
+    return changed;
 }
 
 QString MacrosEditState::toString() const {

@@ -16,6 +16,8 @@ struct MacrosEditState {
 
     // True when some loaded macro is missing from the edit or differs from it.
     bool isDirty() const;
+    // How many loaded macros are missing from the edit or differ from it.
+    int changedMacroCount() const;
 
     // "MacrosEditState(base: {...}, edit: {...})"
     QString toString() const;

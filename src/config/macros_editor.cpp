@@ -147,6 +147,10 @@ bool MacrosEditor::editKeymapIsDirty() const {
     return layers_.layerMapIsDirty() || macroIsDirty();
 }
 
+int MacrosEditor::keymapEditCount() const {
+    return static_cast<int>(layers_.state().history().size()) + state_.changedMacroCount();
+}
+
 model::Keymap MacrosEditor::editedKeymap() const {
     return {layers_.editedLayerMap(), state_.edit};
 }

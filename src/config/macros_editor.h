@@ -47,6 +47,8 @@ public:
     bool macroIsDirty() const { return state_.isDirty(); }
     // Layer or macro edits pending.
     bool editKeymapIsDirty() const;
+    // The layer edits recorded plus the macros changed: what discarding the keymap edits drops.
+    int keymapEditCount() const;
     // The loaded keymap with every pending layer and macro edit applied, for upload and save.
     model::Keymap editedKeymap() const;
 

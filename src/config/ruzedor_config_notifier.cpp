@@ -69,13 +69,15 @@ const model::KeyboardSpec& RuzedorConfigNotifier::keyboardSpec() const {
 template <typename T>
 void RuzedorConfigNotifier::runKeyboardJob(std::function<T(const JobProgress&)> job,
                                            std::function<std::optional<RuzedorConfig>(T)> publishAs,
-                                           Completion done) {
+                                           Completion done, KeyboardParts changed) {
     runner_.run<T>(
         std::move(job), [this](int count, int planned) { Q_EMIT progress(count, planned); },
-        [this, publishAs = std::move(publishAs), done = std::move(done)](JobOutcome<T> outcome) {
+        [this, publishAs = std::move(publishAs), done = std::move(done), changed](JobOutcome<T> outcome) {
             std::exception_ptr error;
             if (outcome.index() == 1) {
                 error = std::get<1>(outcome);
+                // The keyboard may hold anything between what it held and what was written.
+                forgetKeyboard(changed);
             } else {
                 try {
                     if (auto next = publishAs(std::move(std::get<0>(outcome))))
@@ -111,17 +113,47 @@ void RuzedorConfigNotifier::publish(RuzedorConfig next) {
         Q_EMIT isLoadedChanged(isLoaded());
 }
 
+void RuzedorConfigNotifier::rememberKeyboard(std::optional<model::Keymap> keymap,
+                                             std::optional<model::DeviceConfig> deviceConfig) {
+    if (keymap)
+        keyboardKeymap_ = std::move(keymap);
+    if (deviceConfig)
+        keyboardDeviceConfig_ = deviceConfig;
+    Q_EMIT knownContentChanged();
+}
+
+void RuzedorConfigNotifier::forgetKeyboard(KeyboardParts parts) {
+    if (parts == noParts)
+        return;
+    if (parts & keymapPart)
+        keyboardKeymap_.reset();
+    if (parts & devicePart)
+        keyboardDeviceConfig_.reset();
+    Q_EMIT knownContentChanged();
+}
+
+void RuzedorConfigNotifier::rememberFile(const RuzedorConfig& config) {
+    fileConfig_ = config;
+    Q_EMIT knownContentChanged();
+}
+
 void RuzedorConfigNotifier::loadConfigAll(Completion done) {
     auto repository = repository_;
     runKeyboardJob<RuzedorConfig>(
         [repository](const JobProgress& report) { return repository->readConfigAll(report); },
-        [](RuzedorConfig read) { return std::optional(std::move(read)); }, std::move(done));
+        [this](RuzedorConfig read) {
+            rememberKeyboard(read.keymap, read.deviceConfig);
+            return std::optional(std::move(read));
+        },
+        std::move(done));
 }
 
 void RuzedorConfigNotifier::loadConfigFromFile(Completion done) {
     std::exception_ptr error;
     try {
-        publish(fileRepository_->readConfigFile());
+        RuzedorConfig read = fileRepository_->readConfigFile();
+        rememberFile(read);
+        publish(std::move(read));
     } catch (...) {
         error = std::current_exception();
     }
@@ -133,7 +165,7 @@ void RuzedorConfigNotifier::saveConfigToFile(const RuzedorConfig& config, Comple
     std::exception_ptr error;
     try {
         fileRepository_->writeConfigFile(config);
-        publish(config);
+        rememberFile(config);
     } catch (...) {
         error = std::current_exception();
     }
@@ -150,7 +182,10 @@ void RuzedorConfigNotifier::fetchKeymap(Completion done) {
         [repository, productCode](const JobProgress& report) {
             return repository->readKeymap(productCode, report);
         },
-        [this](model::Keymap read) { return std::optional(config().withKeymap(std::move(read))); },
+        [this](model::Keymap read) {
+            rememberKeyboard(read, std::nullopt);
+            return std::optional(config().withKeymap(std::move(read)));
+        },
         std::move(done));
 }
 
@@ -163,7 +198,10 @@ void RuzedorConfigNotifier::fetchDeviceConfig(Completion done) {
         [repository, productCode](const JobProgress& report) {
             return repository->readDeviceConfig(productCode, report);
         },
-        [this](model::DeviceConfig read) { return std::optional(config().withDeviceConfig(read)); },
+        [this](model::DeviceConfig read) {
+            rememberKeyboard(std::nullopt, read);
+            return std::optional(config().withDeviceConfig(read));
+        },
         std::move(done));
 }
 
@@ -186,8 +224,12 @@ void RuzedorConfigNotifier::uploadConfig(std::optional<model::Keymap> keymap,
         logging::info(QStringLiteral("reload: true"));
         return repository->readConfigAll(report);
     };
-    auto check = [written, keymap = std::move(keymap), deviceConfig = std::move(deviceConfig)](
+    const auto changed =
+        static_cast<KeyboardParts>((keymap ? keymapPart : noParts) | (deviceConfig ? devicePart : noParts));
+    auto check = [this, written, keymap = std::move(keymap), deviceConfig = std::move(deviceConfig)](
                      RuzedorConfig reread) -> std::optional<RuzedorConfig> {
+        // Read back, so known even when it is not what was written.
+        rememberKeyboard(reread.keymap, reread.deviceConfig);
         if (reread == written)
             return reread;
         logging::error(QStringLiteral("Not the same config!\nprevious: %1\ncurrent: %2")
@@ -198,10 +240,10 @@ void RuzedorConfigNotifier::uploadConfig(std::optional<model::Keymap> keymap,
             throw model::KeyboardException(model::KeyboardErrorType::storageError, *difference);
         return reread;
     };
-    runKeyboardJob<RuzedorConfig>(std::move(job), std::move(check), std::move(done));
+    runKeyboardJob<RuzedorConfig>(std::move(job), std::move(check), std::move(done), changed);
 }
 
-void RuzedorConfigNotifier::resetAndReload(DeleteStep remove, Completion done) {
+void RuzedorConfigNotifier::resetAndReload(DeleteStep remove, KeyboardParts reset, Completion done) {
     if (!requireLoaded(done))
         return;
     auto repository = repository_;
@@ -212,25 +254,29 @@ void RuzedorConfigNotifier::resetAndReload(DeleteStep remove, Completion done) {
             logging::info(QStringLiteral("Reload."));
             return repository->readConfigAll(report);
         },
-        [](RuzedorConfig read) { return std::optional(std::move(read)); }, std::move(done));
+        [this](RuzedorConfig read) {
+            rememberKeyboard(read.keymap, read.deviceConfig);
+            return std::optional(std::move(read));
+        },
+        std::move(done), reset);
 }
 
 void RuzedorConfigNotifier::factoryResetKeymap(Completion done) {
     resetAndReload([](link::RuzedorConfigRepository& repository, const RuzedorConfig& config,
                       const JobProgress& report) { repository.deleteKeymap(config, report); },
-                   std::move(done));
+                   keymapPart, std::move(done));
 }
 
 void RuzedorConfigNotifier::factoryResetDeviceConfig(Completion done) {
     resetAndReload([](link::RuzedorConfigRepository& repository, const RuzedorConfig& config,
                       const JobProgress& report) { repository.deleteDeviceConfig(config, report); },
-                   std::move(done));
+                   devicePart, std::move(done));
 }
 
 void RuzedorConfigNotifier::factoryResetAll(Completion done) {
     resetAndReload([](link::RuzedorConfigRepository& repository, const RuzedorConfig& config,
                       const JobProgress& report) { repository.deleteConfigAll(config, report); },
-                   std::move(done));
+                   bothParts, std::move(done));
 }
 
 } // namespace ruzedor::config

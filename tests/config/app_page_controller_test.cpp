@@ -110,15 +110,25 @@ TEST_F(AppPageControllerTest, AFailedUploadKeepsEveryEdit) {
     EXPECT_EQ(macros().editedKeymap(), editedKeymap);
 }
 
-TEST_F(AppPageControllerTest, SavingDropsNoEditsAndLoadsWhatWasSaved) {
+TEST_F(AppPageControllerTest, SavingKeepsTheEditsTheirHistoryAndTheLoadedConfiguration) {
+    const model::RuzedorConfig keyboardContent = loaded().config();
     editEverything();
+    const model::Keymap editedKeymap = macros().editedKeymap();
     dialogs().setPath(tempPath(QStringLiteral("saved.config")));
     recordStates();
 
     ASSERT_TRUE(run(&AppPageController::saveFile).isDone());
 
     EXPECT_EQ(recordedStates(), std::vector{OperationStatus::done});
-    EXPECT_EQ(loaded().keymap().layerMap.at(2)[0], model::toRaw(pressB));
+    // The keyboard still holds what it held: the edits stay pending over it, undo included.
+    EXPECT_EQ(loaded().config(), keyboardContent);
+    EXPECT_EQ(pending(), (Pending{true, true, true}));
+    EXPECT_EQ(macros().editedKeymap(), editedKeymap);
+    controller().undoLayerEdit();
+    EXPECT_FALSE(layers().layerMapIsDirty());
+    // The file holds the edited configuration.
+    ASSERT_TRUE(run(&AppPageController::openFile).isDone());
+    EXPECT_EQ(loaded().keymap(), editedKeymap);
     EXPECT_EQ(loaded().deviceConfig().idleTime, 25000);
 }
 
@@ -140,8 +150,9 @@ TEST_F(AppPageControllerTest, ACancelledOpenChangesNothingAndNeverCoversTheWindo
 TEST_F(AppPageControllerTest, OpeningASavedFileReplacesEveryEdit) {
     dialogs().setPath(tempPath(QStringLiteral("backup.config")));
     editEverything();
+    const model::RuzedorConfig saved{loaded().config().firmware, macros().editedKeymap(),
+                                     device().editedDeviceConfig()};
     ASSERT_TRUE(run(&AppPageController::saveFile).isDone());
-    const model::RuzedorConfig saved = loaded().config();
     controller().discardKeymapEdits();
     ASSERT_TRUE(run(&AppPageController::downloadAll).isDone());
     layers().setKeyBehavior({0, 0}, pressB);

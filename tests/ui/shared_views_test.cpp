@@ -106,27 +106,32 @@ private Q_SLOTS:
     }
 
     void confirmationAnswers_data() {
+        QTest::addColumn<bool>("destructive");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("confirmed");
-        QTest::newRow("primary button") << int(DialogDriver::Answer::primary) << true;
-        QTest::newRow("Enter") << int(DialogDriver::Answer::enter) << true;
-        QTest::newRow("Cancel button") << int(DialogDriver::Answer::secondary) << false;
-        QTest::newRow("Escape") << int(DialogDriver::Answer::escape) << false;
+        QTest::newRow("primary button") << false << int(DialogDriver::Answer::primary) << true;
+        QTest::newRow("Enter") << false << int(DialogDriver::Answer::enter) << true;
+        QTest::newRow("Cancel button") << false << int(DialogDriver::Answer::secondary) << false;
+        QTest::newRow("Escape") << false << int(DialogDriver::Answer::escape) << false;
+        // A destructive action is never the default button.
+        QTest::newRow("destructive, primary button") << true << int(DialogDriver::Answer::primary) << true;
+        QTest::newRow("destructive, Enter") << true << int(DialogDriver::Answer::enter) << false;
     }
     void confirmationAnswers() {
+        QFETCH(bool, destructive);
         QFETCH(int, answer);
         QFETCH(bool, confirmed);
         QWidget parent;
         parent.show();
         DialogDriver driver(static_cast<DialogDriver::Answer>(answer));
-        QCOMPARE(confirm(&parent, QStringLiteral("Upload All"), QStringLiteral("Upload everything?")),
-                 confirmed);
+        const auto ask = destructive ? &confirmDestructive : &confirm;
+        QCOMPARE(ask(&parent, QStringLiteral("Upload All"), QStringLiteral("Upload everything?")), confirmed);
         QCOMPARE(driver.answered(), QStringList{QStringLiteral("Upload everything?")});
     }
 
-    void discardDialogAsksWithItsOwnTexts() {
+    void discardDialogAsksWithItsOwnTextsAndDefaultsToCancel() {
         QWidget parent;
-        DialogDriver driver(DialogDriver::Answer::secondary);
+        DialogDriver driver(DialogDriver::Answer::enter);
         QVERIFY(!confirmDiscardEdits(&parent));
         QCOMPARE(driver.answered(), QStringList{QStringLiteral(
                                         "The state being edited will be discarded. Discard and reload?")});

@@ -1,11 +1,22 @@
 #include "config/app_page_controller.h"
 #include "config/device_config_editor.h"
+#include "config/layers_editor.h"
+#include "config/macros_editor.h"
 #include "config/ruzedor_config_notifier.h"
+#include "model/behavior.h"
 #include "support/dialog_driver.h"
 #include "support/shell_window.h"
 #include "support/test_settings.h"
 #include "support/virtual_app.h"
+#include "ui/dialogs/content_dialog.h"
 #include "ui/i18n/app_locale.h"
+#include "ui/keymap/key_palette.h"
+#include "ui/keymap/keymap_editor_page.h"
+#include "ui/keymap/layer_selector.h"
+#include "ui/keymap/layer_tab.h"
+#include "ui/keymap/macro_editor_view.h"
+#include "ui/pages/device/device_config_command_bar.h"
+#include "ui/pages/device/device_config_page.h"
 #include "ui/pages/home/home_page.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/global_action_menu.h"
@@ -19,8 +30,13 @@
 #include <memory>
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -32,6 +48,43 @@ using test::Shell;
 
 namespace {
 
+const model::Behavior pressB = model::KeyPressBehavior{model::KeyStroke{0x070005, 0}};
+
+// The ways to replace the loaded configuration with another one.
+enum class LoadPath { homeFile, homeKeyboard, menuOpen, menuDownload };
+
+// Pending changes a quit-question case makes.
+enum Edits { keyEdit = 1, macroEdit = 2, deviceEdit = 4, saveEdits = 8 };
+
+// The scroll bars of a page that can move now.
+QList<QScrollBar*> scrollBarsWithRoom(QWidget* page) {
+    QList<QScrollBar*> bars;
+    for (QScrollArea* area : page->findChildren<QScrollArea*>()) {
+        for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+            if (bar->isVisible() && bar->maximum() > 0) {
+                bars.append(bar);
+            }
+        }
+    }
+    return bars;
+}
+
+// Where the user is on the keymap page, one line per thing kept.
+QStringList place(KeymapEditorPage* page) {
+    KeyPalette* palette = page->layerTab()->palette();
+    QStringList lines{QStringLiteral("tab %1").arg(page->tabs()->currentIndex()),
+                      QStringLiteral("layer %1").arg(page->layerTab()->selectedLayer()),
+                      QStringLiteral("macro %1").arg(page->macroView()->selectedMacro()),
+                      QStringLiteral("search %1").arg(palette->searchBox()->text()),
+                      QStringLiteral("category %1").arg(int(palette->selectedCategory()))};
+    for (QScrollArea* area : page->findChildren<QScrollArea*>()) {
+        lines << QStringLiteral("scroll %1,%2")
+                     .arg(area->horizontalScrollBar()->value())
+                     .arg(area->verticalScrollBar()->value());
+    }
+    return lines;
+}
+
 vk::KeyboardState keyboardWith(void (*change)(vk::Faults&)) {
     vk::KeyboardState state = vk::factoryState();
     change(state.faults);
@@ -39,6 +92,9 @@ vk::KeyboardState keyboardWith(void (*change)(vk::Faults&)) {
 }
 
 } // namespace
+
+Q_DECLARE_METATYPE(LoadPath)
+Q_DECLARE_METATYPE(DialogDriver::Answer)
 
 class ShellTest : public QObject {
     Q_OBJECT
@@ -154,35 +210,216 @@ private Q_SLOTS:
         QCOMPARE(shell.page->router().location(), routes::deviceConfig);
     }
 
-    void loadFromKeyboardAsksOnlyWithPendingEdits_data() {
+    void everyLoadAsksBeforeDiscardingPendingEdits_data() {
+        QTest::addColumn<LoadPath>("path");
         QTest::addColumn<bool>("edited");
-        QTest::newRow("pending edits") << true;
-        QTest::newRow("no edits") << false;
+        QTest::addColumn<DialogDriver::Answer>("answer");
+        QTest::addColumn<QStringList>("questions");
+        const QString discard =
+            QStringLiteral("The state being edited will be discarded. Discard and reload?");
+        const QString download = QStringLiteral("Download all settings from the connected keyboard.");
+        const auto yes = DialogDriver::Answer::primary;
+        QTest::newRow("home file, edits") << LoadPath::homeFile << true << yes << QStringList{discard};
+        QTest::newRow("home file, no edits") << LoadPath::homeFile << false << yes << QStringList{};
+        QTest::newRow("home keyboard, edits kept")
+            << LoadPath::homeKeyboard << true << DialogDriver::Answer::secondary << QStringList{discard};
+        QTest::newRow("home keyboard, no edits") << LoadPath::homeKeyboard << false << yes << QStringList{};
+        QTest::newRow("menu open, edits") << LoadPath::menuOpen << true << yes << QStringList{discard};
+        QTest::newRow("menu download, edits")
+            << LoadPath::menuDownload << true << yes << QStringList{download, discard};
+        QTest::newRow("menu download, no edits")
+            << LoadPath::menuDownload << false << yes << QStringList{download};
     }
-    void loadFromKeyboardAsksOnlyWithPendingEdits() {
+    void everyLoadAsksBeforeDiscardingPendingEdits() {
+        QFETCH(LoadPath, path);
         QFETCH(bool, edited);
+        QFETCH(DialogDriver::Answer, answer);
         Shell shell;
         shell.app.loadConfiguration();
-        shell.page->router().go(routes::home);
-        auto* home = qobject_cast<HomePage*>(shell.page->pageHost()->page());
+        shell.savedFile();
+        auto* home = shell.shown<HomePage>(routes::home);
         QVERIFY(home != nullptr);
         QTRY_VERIFY_WITH_TIMEOUT(home->loadFromKeyboardButton()->isEnabled(), 20000);
+        config::DeviceConfigEditor& device = shell.app.state->deviceConfigEditor();
         if (edited) {
+            device.setIdleTime(20000);
+        }
+        QSignalSpy operations(&shell.controller(), &config::AppPageController::operationFinished);
+        DialogDriver driver(answer);
+        switch (path) {
+        case LoadPath::homeFile:
+            home->loadFromFileButton()->click();
+            break;
+        case LoadPath::homeKeyboard:
+            home->loadFromKeyboardButton()->click();
+            break;
+        case LoadPath::menuOpen:
+            shell.page->globalMenu()->openAction()->trigger();
+            break;
+        case LoadPath::menuDownload:
+            shell.page->globalMenu()->downloadAllAction()->trigger();
+            break;
+        }
+        QTEST(driver.answered(), "questions");
+        QTRY_VERIFY_WITH_TIMEOUT(shell.finished(), 20000);
+        const bool loaded = answer == DialogDriver::Answer::primary;
+        QCOMPARE(operations.size(), loaded ? 1 : 0);
+        QCOMPARE(device.deviceConfigIsDirty(), !loaded);
+    }
+
+    // The Upload badge says whether the keyboard holds what is edited: a save does not change
+    // that, and an opened file is compared with what the keyboard was last seen holding.
+    void uploadBadgeFollowsTheKeyboardNotTheFile() {
+        Shell shell;
+        shell.app.loadConfiguration();
+        const QString keyboardFile = shell.savedFile();
+        KeymapCommandBar* bar = shell.shown<KeymapEditorPage>(routes::keymap)->commandBar();
+        QVERIFY(!bar->uploadShowsBadge());
+        shell.app.state->layersEditor().setKeyBehavior({0, 0}, pressB);
+        QVERIFY(bar->uploadShowsBadge());
+
+        const QString editedFile = shell.folder.filePath(QStringLiteral("edited.config"));
+        shell.app.dialogs->setPath(editedFile);
+        shell.page->globalMenu()->saveAction()->trigger();
+        QVERIFY(QFile::exists(editedFile));
+        QVERIFY(bar->uploadShowsBadge());
+        QVERIFY(bar->discardAction()->isEnabled());
+        QVERIFY(bar->undoAction()->isEnabled());
+
+        DialogDriver driver(DialogDriver::Answer::primary);
+        for (const auto& [file, badge] : {std::pair(keyboardFile, false), std::pair(editedFile, true)}) {
+            shell.app.dialogs->setPath(file);
+            shell.page->globalMenu()->openAction()->trigger();
+            QTRY_VERIFY(shell.finished());
+            QCOMPARE(bar->uploadShowsBadge(), badge);
+            QVERIFY(!bar->discardAction()->isEnabled());
+        }
+        QVERIFY(!shell.shown<DeviceConfigPage>(routes::deviceConfig)->commandBar()->uploadShowsBadge());
+    }
+
+    void keymapPageKeepsItsPlaceWhileTheWindowLives() {
+        Shell shell;
+        shell.page->resize(800, 700);
+        shell.app.loadConfiguration();
+        auto* keymap = shell.shown<KeymapEditorPage>(routes::keymap);
+        keymap->layerTab()->selector()->button(3)->click();
+        KeyPalette* palette = keymap->layerTab()->palette();
+        QTest::keyClicks(palette->searchBox(), QStringLiteral("shift"));
+        palette->categoryButton(model::KeyGroupCategory::quantum)->click();
+        QList<QScrollBar*> scrolled;
+        QTRY_VERIFY(!(scrolled = scrollBarsWithRoom(keymap)).isEmpty());
+        for (QScrollBar* bar : scrolled) {
+            bar->setValue(qMax(1, bar->maximum() / 2));
+        }
+        keymap->tabs()->setCurrentIndex(1);
+        keymap->macroView()->macroButton(2)->click();
+        const QStringList before = place(keymap);
+
+        shell.shown<DeviceConfigPage>(routes::deviceConfig);
+        keymap = shell.shown<KeymapEditorPage>(routes::keymap);
+        QTRY_COMPARE(place(keymap), before);
+    }
+
+    void quitQuestionNamesTheEditsItWouldLose_data() {
+        QTest::addColumn<int>("edits");
+        QTest::addColumn<bool>("japanese");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QString>("action");
+        const QString plain = QStringLiteral("Are you sure you want to quit the application?");
+        const QString loseEdits = QStringLiteral("Quit and lose the edits");
+        QTest::newRow("nothing pending") << 0 << false << plain << QStringLiteral("Yes");
+        QTest::newRow("a key") << int(keyEdit) << false
+                               << QStringLiteral("These edits are neither uploaded to the keyboard nor saved "
+                                                 "to a file: keymap.\nQuit and lose the edits?")
+                               << loseEdits;
+        QTest::newRow("macro and device")
+            << (macroEdit | deviceEdit) << false
+            << QStringLiteral("These edits are neither uploaded to the keyboard nor saved to a file: macros, "
+                              "device settings.\nQuit and lose the edits?")
+            << loseEdits;
+        QTest::newRow("saved edits") << (keyEdit | deviceEdit | saveEdits) << false << plain
+                                     << QStringLiteral("Yes");
+        QTest::newRow("japanese")
+            << (keyEdit | macroEdit) << true
+            << QStringLiteral("キーボードにアップロードもファイルに保存もされていない編集があります："
+                              "キーマップ、マクロ。\n編集を失って終了しますか？")
+            << QStringLiteral("編集を破棄して終了");
+    }
+    void quitQuestionNamesTheEditsItWouldLose() {
+        QFETCH(int, edits);
+        QFETCH(bool, japanese);
+        Shell shell;
+        shell.app.loadConfiguration();
+        if (edits & keyEdit) {
+            shell.app.state->layersEditor().setKeyBehavior({0, 0}, pressB);
+        }
+        if (edits & macroEdit) {
+            shell.app.state->macrosEditor().setTapTime(0, 55);
+        }
+        if (edits & deviceEdit) {
             shell.app.state->deviceConfigEditor().setIdleTime(20000);
         }
-        DialogDriver driver(DialogDriver::Answer::secondary);
-        home->loadFromKeyboardButton()->click();
-        if (edited) {
-            QCOMPARE(
-                driver.answered(),
-                QStringList{QStringLiteral("The state being edited will be discarded. Discard and reload?")});
-            QVERIFY(!shell.controller().isRunning());
-            QVERIFY(shell.app.state->deviceConfigEditor().deviceConfigIsDirty());
-        } else {
-            QVERIFY(driver.answered().isEmpty());
-            QVERIFY(shell.controller().isRunning());
-            QTRY_VERIFY_WITH_TIMEOUT(shell.finished(), 20000);
+        if (edits & saveEdits) {
+            shell.savedFile();
         }
+        if (japanese) {
+            i18n::setCurrentLocale(i18n::AppLocale::ja);
+        }
+        QString action;
+        {
+            // Enter takes the default button, which is Cancel.
+            DialogDriver driver(DialogDriver::Answer::enter);
+            driver.setWhileOpen(
+                [&action](ContentDialog& dialog) { action = dialog.primaryButton()->text(); });
+            QVERIFY(!shell.page->askQuit());
+            QFETCH(QString, content);
+            QCOMPARE(driver.answered(), QStringList{content});
+        }
+        i18n::setCurrentLocale(i18n::AppLocale::en);
+        QTEST(action, "action");
+        DialogDriver quit(DialogDriver::Answer::primary);
+        QVERIFY(shell.page->askQuit());
+    }
+
+    void destructiveQuestionsDefaultToCancel_data() {
+        QTest::addColumn<int>("action");
+        QTest::newRow("reset all") << 0;
+        QTest::newRow("keymap reset") << 1;
+        QTest::newRow("device reset") << 2;
+        QTest::newRow("discarding two device edits") << 3;
+        QTest::newRow("opening a file over edits") << 4;
+    }
+    void destructiveQuestionsDefaultToCancel() {
+        QFETCH(int, action);
+        Shell shell;
+        shell.app.loadConfiguration();
+        // A file to open, so that a wrong answer would replace the edits.
+        shell.savedFile();
+        config::DeviceConfigEditor& device = shell.app.state->deviceConfigEditor();
+        device.setIdleTime(20000);
+        device.setSleepTime(900000);
+        DialogDriver driver(DialogDriver::Answer::enter);
+        switch (action) {
+        case 0:
+            shell.page->globalMenu()->resetAllAction()->trigger();
+            break;
+        case 1:
+            shell.shown<KeymapEditorPage>(routes::keymap)->commandBar()->resetAction()->trigger();
+            break;
+        case 2:
+        case 3: {
+            DeviceConfigCommandBar* bar = shell.shown<DeviceConfigPage>(routes::deviceConfig)->commandBar();
+            (action == 2 ? bar->resetAction() : bar->discardAction())->trigger();
+            break;
+        }
+        default:
+            shell.page->globalMenu()->openAction()->trigger();
+            break;
+        }
+        QCOMPARE(driver.answered().size(), 1);
+        QVERIFY(!shell.controller().isRunning());
+        QCOMPARE(device.idleTimeMs(), 20000);
+        QCOMPARE(device.sleepTimeMs(), 900000);
     }
 
     void docsEntryOpensTheBundledUserGuide() {

@@ -3,6 +3,7 @@
 #include "support/virtual_app.h"
 #include "ui/dialogs/content_dialog.h"
 #include "ui/i18n/app_locale.h"
+#include "ui/shell/desktop_application.h"
 #include "ui/shell/launch_options.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/root_navigation_page.h"
@@ -10,9 +11,12 @@
 #include "ui/widgets/elided_label.h"
 
 #include <functional>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace ruzedor;
@@ -55,6 +59,8 @@ struct Window {
 };
 
 } // namespace
+
+Q_DECLARE_METATYPE(DialogDriver::Answer)
 
 class StartupGateTest : public QObject {
     Q_OBJECT
@@ -148,14 +154,40 @@ private Q_SLOTS:
         QCOMPARE(again.answered().size(), 1);
     }
 
-    void yesEndsTheProgram() {
+    void onlyYesEndsTheProgram_data() {
+        QTest::addColumn<DialogDriver::Answer>("answer");
+        QTest::addColumn<bool>("quits");
+        QTest::newRow("Yes") << DialogDriver::Answer::primary << true;
+        QTest::newRow("Enter") << DialogDriver::Answer::enter << false;
+    }
+    void onlyYesEndsTheProgram() {
+        QFETCH(DialogDriver::Answer, answer);
+        QFETCH(bool, quits);
         Window w;
         w.gate()->start();
         QTRY_COMPARE(w.gate()->stage(), StartupGate::Stage::done);
-        DialogDriver driver(DialogDriver::Answer::enter);
+        DialogDriver driver(answer);
         w.window->close();
-        QTRY_COMPARE(w.quits, 1);
-        QTRY_VERIFY(w.window.isNull());
+        QCOMPARE(driver.answered().size(), 1);
+        QTRY_COMPARE(w.quits, quits ? 1 : 0);
+        QTRY_COMPARE(w.window.isNull(), quits);
+    }
+
+    // The desktop shows the application's own name; the window's title bar keeps the window title.
+    void desktopApplicationNamesItselfApartFromTheWindow() {
+        QTemporaryDir preferences;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferences.path());
+        DesktopApplication desktop(LaunchOptions{},
+                                   PackageInfo{QStringLiteral("Ruzedor Tool"), QStringLiteral("ruzedor-tool"),
+                                               QStringLiteral("1.0.0"), QString()});
+        QString error;
+        QVERIFY2(desktop.start(&error), qPrintable(error));
+        QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("RUZEDOR TOOL APP"));
+        QCOMPARE(desktop.window()->windowTitle(), QStringLiteral("Ruzedor Tool"));
+        QTRY_COMPARE_WITH_TIMEOUT(desktop.window()->gate()->stage(), StartupGate::Stage::done, 20000);
+        auto* title = desktop.window()->gate()->shell()->findChild<ElidedLabel*>();
+        QVERIFY(title != nullptr);
+        QTRY_COMPARE(title->text(), QStringLiteral("Ruzedor Tool"));
     }
 
     void launchOptions_data() {

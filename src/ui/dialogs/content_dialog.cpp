@@ -8,7 +8,7 @@
 namespace ruzedor::ui {
 
 ContentDialog::ContentDialog(const QString& title, const QString& content, const QString& primaryLabel,
-                             const QString& secondaryLabel, QWidget* parent)
+                             const QString& secondaryLabel, QWidget* parent, DefaultButton defaultButton)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
     // Follow the main window's palette and font; dialogs are windows of their own.
     setAttribute(Qt::WA_WindowPropagation);
@@ -33,11 +33,13 @@ ContentDialog::ContentDialog(const QString& title, const QString& content, const
     auto* buttons = new QHBoxLayout;
     buttons->setSpacing(8);
     primary_ = new QPushButton(primaryLabel, this);
-    primary_->setProperty("role", QStringLiteral("primary"));
-    primary_->setDefault(true);
-    primary_->setAutoDefault(true);
     secondary_ = new QPushButton(secondaryLabel, this);
-    secondary_->setAutoDefault(false);
+    QPushButton* preferred = defaultButton == DefaultButton::primary ? primary_ : secondary_;
+    // Enter presses the focused button; the default one has the focus first and the accent.
+    primary_->setAutoDefault(true);
+    secondary_->setAutoDefault(true);
+    preferred->setDefault(true);
+    preferred->setProperty("role", QStringLiteral("primary"));
     buttons->addWidget(primary_, 1);
     buttons->addWidget(secondary_, 1);
     column->addLayout(buttons);
@@ -45,21 +47,35 @@ ContentDialog::ContentDialog(const QString& title, const QString& content, const
     connect(secondary_, &QPushButton::clicked, this, &QDialog::reject);
     setAccessibleName(title.isEmpty() ? primaryLabel : title);
     setAccessibleDescription(content);
-    primary_->setFocus();
+    preferred->setFocus();
 }
 
 QString ContentDialog::content() const {
     return content_->text();
 }
 
-bool confirm(QWidget* parent, const QString& actionLabel, const QString& content) {
-    ContentDialog dialog(QString(), content, actionLabel, qtTrId("common.widget.cancel"), parent);
+namespace {
+
+bool ask(QWidget* parent, const QString& actionLabel, const QString& content,
+         ContentDialog::DefaultButton defaultButton) {
+    ContentDialog dialog(QString(), content, actionLabel, qtTrId("common.widget.cancel"), parent,
+                         defaultButton);
     return dialog.exec() == QDialog::Accepted;
 }
 
+} // namespace
+
+bool confirm(QWidget* parent, const QString& actionLabel, const QString& content) {
+    return ask(parent, actionLabel, content, ContentDialog::DefaultButton::primary);
+}
+
+bool confirmDestructive(QWidget* parent, const QString& actionLabel, const QString& content) {
+    return ask(parent, actionLabel, content, ContentDialog::DefaultButton::secondary);
+}
+
 bool confirmDiscardEdits(QWidget* parent) {
-    return confirm(parent, qtTrId("common.widget.discardDialog.button"),
-                   qtTrId("common.widget.discardDialog.content"));
+    return confirmDestructive(parent, qtTrId("common.widget.discardDialog.button"),
+                              qtTrId("common.widget.discardDialog.content"));
 }
 
 } // namespace ruzedor::ui

@@ -7,14 +7,20 @@ class QPushButton;
 
 namespace ruzedor::ui {
 
-// A modal dialog in the window's own style: optional title, a content text, a primary (accent)
-// button and a plain one. Enter presses the primary button, Escape the plain one; a click outside
-// does not dismiss it. At most 368 wide and 756 high.
+// A modal dialog in the window's own style: optional title, a content text, an action (primary)
+// button and a plain one that cancels. The default button is drawn in the accent colour, has the
+// focus and takes Enter; Escape presses the cancelling one; a click outside does not dismiss it.
+// At most 368 wide and 756 high.
 class ContentDialog : public QDialog {
     Q_OBJECT
 public:
+    // A destructive action (quitting with edits, a reset, discarding) is never the default: its
+    // dialog defaults to the cancelling button.
+    enum class DefaultButton { primary, secondary };
+
     ContentDialog(const QString& title, const QString& content, const QString& primaryLabel,
-                  const QString& secondaryLabel, QWidget* parent);
+                  const QString& secondaryLabel, QWidget* parent,
+                  DefaultButton defaultButton = DefaultButton::primary);
 
     QPushButton* primaryButton() const { return primary_; }
     QPushButton* secondaryButton() const { return secondary_; }
@@ -29,6 +35,8 @@ private:
 // Asks with the action label on the primary button and "Cancel" on the other; true only when the
 // primary button was pressed.
 bool confirm(QWidget* parent, const QString& actionLabel, const QString& content);
+// The same before a destructive action: "Cancel" is the default button.
+bool confirmDestructive(QWidget* parent, const QString& actionLabel, const QString& content);
 
 // The question before an operation that replaces pending edits.
 bool confirmDiscardEdits(QWidget* parent);

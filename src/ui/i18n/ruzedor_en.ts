@@ -43,6 +43,32 @@
         <source>Are you sure you want to quit the application?</source>
         <translation>Are you sure you want to quit the application?</translation>
     </message>
+    <message id="common.widget.appQuitEdits.content">
+        <source>These edits are neither uploaded to the keyboard nor saved to a file: %1.
+Quit and lose the edits?</source>
+        <translation>These edits are neither uploaded to the keyboard nor saved to a file: %1.
+Quit and lose the edits?</translation>
+    </message>
+    <message id="common.widget.appQuitEdits.button">
+        <source>Quit and lose the edits</source>
+        <translation>Quit and lose the edits</translation>
+    </message>
+    <message id="common.widget.pendingPart.keymap">
+        <source>keymap</source>
+        <translation>keymap</translation>
+    </message>
+    <message id="common.widget.pendingPart.macros">
+        <source>macros</source>
+        <translation>macros</translation>
+    </message>
+    <message id="common.widget.pendingPart.deviceConfig">
+        <source>device settings</source>
+        <translation>device settings</translation>
+    </message>
+    <message id="common.widget.pendingPart.separator">
+        <source>, </source>
+        <translation>, </translation>
+    </message>
     <message id="common.widget.discardDialog.button">
         <source>Discard and reload</source>
         <translation>Discard and reload</translation>
@@ -50,6 +76,10 @@
     <message id="common.widget.discardDialog.content">
         <source>The state being edited will be discarded. Discard and reload?</source>
         <translation>The state being edited will be discarded. Discard and reload?</translation>
+    </message>
+    <message id="common.widget.discardEditsDialog.content">
+        <source>%1 edits will be discarded. Discard them?</source>
+        <translation>%1 edits will be discarded. Discard them?</translation>
     </message>
     <message id="common.hyperLinkText.docsSite">
         <source>Docs</source>

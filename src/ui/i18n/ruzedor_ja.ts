@@ -43,6 +43,32 @@
         <source>Are you sure you want to quit the application?</source>
         <translation>アプリケーションを終了しても良いですか？</translation>
     </message>
+    <message id="common.widget.appQuitEdits.content">
+        <source>These edits are neither uploaded to the keyboard nor saved to a file: %1.
+Quit and lose the edits?</source>
+        <translation>キーボードにアップロードもファイルに保存もされていない編集があります：%1。
+編集を失って終了しますか？</translation>
+    </message>
+    <message id="common.widget.appQuitEdits.button">
+        <source>Quit and lose the edits</source>
+        <translation>編集を破棄して終了</translation>
+    </message>
+    <message id="common.widget.pendingPart.keymap">
+        <source>keymap</source>
+        <translation>キーマップ</translation>
+    </message>
+    <message id="common.widget.pendingPart.macros">
+        <source>macros</source>
+        <translation>マクロ</translation>
+    </message>
+    <message id="common.widget.pendingPart.deviceConfig">
+        <source>device settings</source>
+        <translation>デバイス設定</translation>
+    </message>
+    <message id="common.widget.pendingPart.separator">
+        <source>, </source>
+        <translation>、</translation>
+    </message>
     <message id="common.widget.discardDialog.button">
         <source>Discard and reload</source>
         <translation>破棄して読み込む</translation>
@@ -50,6 +76,10 @@
     <message id="common.widget.discardDialog.content">
         <source>The state being edited will be discarded. Discard and reload?</source>
         <translation>編集中の状態は破棄されます。破棄して読み込みますか？</translation>
+    </message>
+    <message id="common.widget.discardEditsDialog.content">
+        <source>%1 edits will be discarded. Discard them?</source>
+        <translation>%1 件の編集が破棄されます。破棄しますか？</translation>
     </message>
     <message id="common.hyperLinkText.docsSite">
         <source>Docs</source>

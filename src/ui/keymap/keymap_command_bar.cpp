@@ -4,6 +4,7 @@
 #include "config/app_state.h"
 #include "config/layers_editor.h"
 #include "config/macros_editor.h"
+#include "config/pending_changes.h"
 #include "ui/dialogs/content_dialog.h"
 
 #include <QAction>
@@ -13,7 +14,7 @@ namespace ruzedor::ui {
 KeymapQuestions KeymapQuestions::dialogs() {
     return {[](QWidget* parent) { return confirmDiscardEdits(parent); },
             [](QWidget* parent, const QString& label, const QString& content) {
-                return ui::confirm(parent, label, content);
+                return confirmDestructive(parent, label, content);
             }};
 }
 
@@ -56,18 +57,25 @@ void KeymapCommandBar::connectCommands() {
     connect(upload_, &QAction::triggered, &controller, &config::AppPageController::uploadKeymap);
     connect(download_, &QAction::triggered, this, &KeymapCommandBar::download);
     connect(undo_, &QAction::triggered, &controller, &config::AppPageController::undoLayerEdit);
-    connect(discard_, &QAction::triggered, &controller, &config::AppPageController::discardKeymapEdits);
+    connect(discard_, &QAction::triggered, this, &KeymapCommandBar::discard);
     connect(reset_, &QAction::triggered, this, &KeymapCommandBar::reset);
     connect(&controller, &config::AppPageController::stateChanged, this, &KeymapCommandBar::refresh);
     connect(&state_.macrosEditor(), &config::MacrosEditor::editKeymapIsDirtyChanged, this,
             &KeymapCommandBar::refresh);
+    connect(&state_.pendingChanges(), &config::PendingChanges::changed, this, &KeymapCommandBar::refresh);
 }
 
 void KeymapCommandBar::download() {
-    if (state_.macrosEditor().editKeymapIsDirty() && !questions_.discardEdits(window())) {
-        return;
+    if (mayReplaceEdits(window(), state_, ReplacedPart::keymap, questions_.discardEdits)) {
+        state_.controller().downloadKeymap();
     }
-    state_.controller().downloadKeymap();
+}
+
+void KeymapCommandBar::discard() {
+    if (mayDiscardEdits(window(), state_.macrosEditor().keymapEditCount(), discard_->text(),
+                        questions_.confirm)) {
+        state_.controller().discardKeymapEdits();
+    }
 }
 
 void KeymapCommandBar::reset() {
@@ -91,7 +99,9 @@ void KeymapCommandBar::refresh() {
     undo_->setEnabled(!busy && layerTab_ && dirty);
     discard_->setEnabled(!busy && dirty);
     reset_->setEnabled(!busy);
-    setBadge(upload_, dirty);
+    const config::PendingChanges::Parts keymap =
+        config::PendingChanges::Part::layers | config::PendingChanges::Part::macros;
+    setBadge(upload_, state_.pendingChanges().notOnKeyboard().testAnyFlags(keymap));
 }
 
 } // namespace ruzedor::ui

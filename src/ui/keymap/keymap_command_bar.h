@@ -1,8 +1,7 @@
 #pragma once
 
+#include "ui/dialogs/edit_questions.h"
 #include "ui/widgets/command_bar.h"
-
-#include <functional>
 
 namespace ruzedor::config {
 class AppState;
@@ -10,18 +9,20 @@ class AppState;
 
 namespace ruzedor::ui {
 
-// The questions the command bar asks before it replaces or resets the keymap; tests answer them.
+// The questions the command bar asks before it replaces, discards or resets the keymap; tests
+// answer them. Every `confirm` precedes a destructive step.
 struct KeymapQuestions {
-    std::function<bool(QWidget* parent)> discardEdits;
-    std::function<bool(QWidget* parent, const QString& actionLabel, const QString& content)> confirm;
+    DiscardQuestion discardEdits;
+    ActionQuestion confirm;
 
     // The window's own confirmation dialogs.
     static KeymapQuestions dialogs();
 };
 
 // Upload, Download, Undo, Discard and Manufacture Reset of the keymap. Everything is disabled
-// while an operation runs; Undo works on the LAYER tab only, Undo and Discard need pending edits,
-// which also put a dot on Upload. Ctrl+Z anywhere in `shortcutScope` undoes.
+// while an operation runs; Undo works on the LAYER tab only, Undo and Discard need pending edits.
+// A dot on Upload marks a keymap the keyboard does not hold. Ctrl+Z anywhere in `shortcutScope`
+// undoes.
 class KeymapCommandBar : public CommandBar {
     Q_OBJECT
 public:
@@ -40,6 +41,7 @@ public:
 private:
     void connectCommands();
     void download();
+    void discard();
     void reset();
     void refresh();
 

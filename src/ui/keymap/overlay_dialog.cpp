@@ -140,9 +140,12 @@ void OverlayDialog::paintEvent(QPaintEvent*) {
     painter.fillRect(rect(), smoke);
 }
 
-void OverlayDialog::mousePressEvent(QMouseEvent*) {
-    // Presses inside the card never reach the layer; anything here is outside.
-    reject();
+void OverlayDialog::mousePressEvent(QMouseEvent* event) {
+    // Presses that nothing in the card takes (labels, headers, empty space) bubble up to here as
+    // well; only one outside the card closes the dialog.
+    if (!card_->geometry().contains(event->position().toPoint())) {
+        reject();
+    }
 }
 
 void OverlayDialog::keyPressEvent(QKeyEvent* event) {

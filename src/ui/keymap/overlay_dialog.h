@@ -14,8 +14,8 @@ namespace ruzedor::ui {
 
 // A content dialog drawn inside the window: a dimmed layer over the whole window with a card in
 // its middle. It is modal for pointer input (the layer takes every click), keeps the keyboard
-// focus inside the card, and closes without a result on Escape or a click outside the card. It
-// deletes itself once closed.
+// focus inside the card, and closes without a result on Escape or a click outside the card; a
+// click anywhere inside the card never closes it. It deletes itself once closed.
 class OverlayDialog : public QWidget {
     Q_OBJECT
 public:

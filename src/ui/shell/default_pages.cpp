@@ -10,9 +10,14 @@ namespace ruzedor::ui {
 PageFactory defaultPageFactory(config::AppState& state, const AppServices& services) {
     PageFactory factory;
     factory.set(routes::home, [&state](QWidget* parent) { return new HomePage(state, parent); });
-    factory.set(routes::keymap, [&state, &services](QWidget* parent) {
-        return new KeymapEditorPage(state, services.keyboardSettings, parent);
-    });
+    // The keymap editor keeps the layer, tab, macro, palette search and scroll positions while the
+    // user visits other pages.
+    factory.set(
+        routes::keymap,
+        [&state, &services](QWidget* parent) {
+            return new KeymapEditorPage(state, services.keyboardSettings, parent);
+        },
+        PageFactory::Lifetime::window);
     factory.set(routes::deviceConfig,
                 [&state](QWidget* parent) { return new DeviceConfigPage(state, parent); });
     factory.set(routes::settings, [&services](QWidget* parent) {

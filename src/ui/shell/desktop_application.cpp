@@ -55,6 +55,9 @@ QString DesktopApplication::windowTitle() const {
 
 bool DesktopApplication::start(QString* error) {
     loadBundledFonts();
+    // The name the desktop shows for the application (task switcher); the window's own title bar
+    // keeps the window title.
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("RUZEDOR TOOL APP"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/app_icon.svg")));
     // The log comes first so that it keeps what reading the preferences reports (a damaged one
     // falls back to its defaults with a warning); the preferences come before the window so that

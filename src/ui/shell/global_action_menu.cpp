@@ -2,9 +2,9 @@
 
 #include "config/app_page_controller.h"
 #include "config/app_state.h"
-#include "config/device_config_editor.h"
 #include "config/ruzedor_config_notifier.h"
 #include "ui/dialogs/content_dialog.h"
+#include "ui/dialogs/edit_questions.h"
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"
 
@@ -58,21 +58,25 @@ GlobalActionMenu::GlobalActionMenu(config::AppState& state, QWidget* parent)
     connect(open_, &QAction::triggered, this, &GlobalActionMenu::openFile);
     connect(upload_, &QAction::triggered, this, [this] {
         //% "Upload all settings being edited to the connected keyboard."
-        confirmThen(qtTrId("globalActionMenu.keyboard.upload.dialog.button"),
-                    qtTrId("globalActionMenu.keyboard.upload.dialog.content"),
-                    [](config::AppState& s) { s.controller().uploadAll(); });
+        if (confirm(window(), qtTrId("globalActionMenu.keyboard.upload.dialog.button"),
+                    qtTrId("globalActionMenu.keyboard.upload.dialog.content"))) {
+            state_.controller().uploadAll();
+        }
     });
     connect(download_, &QAction::triggered, this, [this] {
         //% "Download all settings from the connected keyboard."
-        confirmThen(qtTrId("globalActionMenu.keyboard.download.dialog.button"),
-                    qtTrId("globalActionMenu.keyboard.download.dialog.content"),
-                    [](config::AppState& s) { s.controller().downloadAll(); });
+        if (confirm(window(), qtTrId("globalActionMenu.keyboard.download.dialog.button"),
+                    qtTrId("globalActionMenu.keyboard.download.dialog.content")) &&
+            mayReplaceEdits(window(), state_, ReplacedPart::everything)) {
+            state_.controller().downloadAll();
+        }
     });
     connect(reset_, &QAction::triggered, this, [this] {
         //% "Reset all settings of the connected keyboard to the initial factory defaults."
-        confirmThen(qtTrId("globalActionMenu.keyboard.reset.dialog.button"),
-                    qtTrId("globalActionMenu.keyboard.reset.dialog.content"),
-                    [](config::AppState& s) { s.controller().resetAll(); });
+        if (confirmDestructive(window(), qtTrId("globalActionMenu.keyboard.reset.dialog.button"),
+                               qtTrId("globalActionMenu.keyboard.reset.dialog.content"))) {
+            state_.controller().resetAll();
+        }
     });
     connect(&controller, &config::AppPageController::stateChanged, this, &GlobalActionMenu::refreshEnabled);
     connect(&state_.loadedConfig(), &config::RuzedorConfigNotifier::isLoadedChanged, this,
@@ -114,16 +118,8 @@ void GlobalActionMenu::changeEvent(QEvent* event) {
 }
 
 void GlobalActionMenu::openFile() {
-    if (state_.deviceConfigEditor().editStateIsDirty() && !confirmDiscardEdits(window())) {
-        return;
-    }
-    state_.controller().openFile();
-}
-
-void GlobalActionMenu::confirmThen(const QString& label, const QString& content,
-                                   void (*operation)(config::AppState&)) {
-    if (confirm(window(), label, content)) {
-        operation(state_);
+    if (mayReplaceEdits(window(), state_, ReplacedPart::everything)) {
+        state_.controller().openFile();
     }
 }
 

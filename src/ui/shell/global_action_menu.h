@@ -35,7 +35,6 @@ private:
     void refreshEnabled();
     void refreshIcons();
     void openFile();
-    void confirmThen(const QString& label, const QString& content, void (*operation)(config::AppState&));
 
     config::AppState& state_;
     QMenu* menu_ = nullptr;

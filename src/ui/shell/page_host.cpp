@@ -19,12 +19,24 @@ void PageHost::showRoute(const QString& path) {
     if (page_ != nullptr) {
         page_->hide();
         layout()->removeWidget(page_);
-        page_->deleteLater();
+        if (!factory_.isKept(page_->objectName())) {
+            page_->deleteLater();
+        }
+    }
+    page_ = factory_.isKept(path) ? kept_.value(path) : nullptr;
+    if (page_ != nullptr) {
+        // Hidden when it was left; the layout shows only widgets that were never hidden.
+        layout()->addWidget(page_);
+        page_->show();
+        return;
     }
     page_ = factory_.create(path, this);
     if (page_ != nullptr) {
         page_->setObjectName(path);
         layout()->addWidget(page_);
+        if (factory_.isKept(path)) {
+            kept_.insert(path, page_);
+        }
     }
 }
 

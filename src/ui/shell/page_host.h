@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 
@@ -7,7 +8,8 @@ namespace ruzedor::ui {
 
 class PageFactory;
 
-// The body of the window: holds the page of the current route, built anew on every route change.
+// The body of the window: holds the page of the current route, built anew on every route change
+// (a kept page is built once and shown again).
 class PageHost : public QWidget {
     Q_OBJECT
 public:
@@ -19,6 +21,7 @@ public:
 private:
     const PageFactory& factory_;
     QPointer<QWidget> page_;
+    QHash<QString, QPointer<QWidget>> kept_;
 };
 
 } // namespace ruzedor::ui

@@ -3,6 +3,7 @@
 #include "app/logging/log.h"
 #include "config/app_page_controller.h"
 #include "config/app_state.h"
+#include "config/pending_changes.h"
 #include "config/ruzedor_config_notifier.h"
 #include "model/ruzedor_config.h"
 #include "ui/dialogs/content_dialog.h"
@@ -38,6 +39,32 @@ const QStringList& footerTargets() {
 
 QString flag(bool value) {
     return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+// The quit question's content: plain, or naming the parts whose edits quitting would lose.
+QString quitQuestion(config::PendingChanges::Parts unsaved) {
+    using Part = config::PendingChanges::Part;
+    if (!unsaved) {
+        //% "Are you sure you want to quit the application?"
+        return qtTrId("common.widget.appQuit.content");
+    }
+    QStringList parts;
+    if (unsaved.testFlag(Part::layers)) {
+        //% "keymap"
+        parts << qtTrId("common.widget.pendingPart.keymap");
+    }
+    if (unsaved.testFlag(Part::macros)) {
+        //% "macros"
+        parts << qtTrId("common.widget.pendingPart.macros");
+    }
+    if (unsaved.testFlag(Part::deviceConfig)) {
+        //% "device settings"
+        parts << qtTrId("common.widget.pendingPart.deviceConfig");
+    }
+    //% ", "
+    const QString separator = qtTrId("common.widget.pendingPart.separator");
+    //% "These edits are neither uploaded to the keyboard nor saved to a file: %1.\nQuit and lose the edits?"
+    return qtTrId("common.widget.appQuitEdits.content").arg(parts.join(separator));
 }
 
 } // namespace
@@ -166,14 +193,16 @@ bool RootNavigationPage::askQuit() {
         return false;
     }
     quitQuestionOpen_ = true;
+    const config::PendingChanges::Parts unsaved = state_.pendingChanges().unsaved();
+    //% "Quit and lose the edits"
+    const QString quitLabel = unsaved ? qtTrId("common.widget.appQuitEdits.button")
+                                      //% "Yes"
+                                      : qtTrId("common.widget.yes");
+    // Quitting is never the default, least of all when it loses edits.
     //% "Quit"
-    ContentDialog dialog(qtTrId("common.widget.appQuit.title"),
-                         //% "Are you sure you want to quit the application?"
-                         qtTrId("common.widget.appQuit.content"),
-                         //% "Yes"
-                         qtTrId("common.widget.yes"),
+    ContentDialog dialog(qtTrId("common.widget.appQuit.title"), quitQuestion(unsaved), quitLabel,
                          //% "Cancel"
-                         qtTrId("common.widget.cancel"), window());
+                         qtTrId("common.widget.cancel"), window(), ContentDialog::DefaultButton::secondary);
     const bool quit = dialog.exec() == QDialog::Accepted;
     quitQuestionOpen_ = false;
     return quit;

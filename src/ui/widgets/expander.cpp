@@ -8,6 +8,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -78,6 +79,29 @@ void Expander::changeEvent(QEvent* event) {
         refreshChevron();
     }
     QFrame::changeEvent(event);
+}
+
+bool Expander::onHeader(const QMouseEvent* event) const {
+    return event->button() == Qt::LeftButton && header_->geometry().contains(event->position().toPoint());
+}
+
+void Expander::mousePressEvent(QMouseEvent* event) {
+    // The title and the empty parts of the header pass their presses on to here.
+    headerPressed_ = onHeader(event);
+    if (headerPressed_) {
+        return event->accept();
+    }
+    QFrame::mousePressEvent(event);
+}
+
+void Expander::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = headerPressed_ && onHeader(event);
+    headerPressed_ = false;
+    if (click) {
+        toggle_->toggle();
+        return event->accept();
+    }
+    QFrame::mouseReleaseEvent(event);
 }
 
 void Expander::refreshChevron() {

@@ -10,7 +10,8 @@ class QVBoxLayout;
 namespace ruzedor::ui {
 
 // A card whose header (title, description, controls at the right and a chevron) opens and
-// closes a body underneath.
+// closes a body underneath: a click anywhere on the header that its controls do not take
+// toggles it, as the chevron does.
 class Expander : public QFrame {
     Q_OBJECT
 public:
@@ -31,9 +32,12 @@ Q_SIGNALS:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void refreshChevron();
+    bool onHeader(const QMouseEvent* event) const;
 
     QWidget* header_ = nullptr;
     QHBoxLayout* headerRow_ = nullptr;
@@ -41,6 +45,7 @@ private:
     QToolButton* toggle_ = nullptr;
     QFrame* body_ = nullptr;
     QVBoxLayout* bodyLayout_ = nullptr;
+    bool headerPressed_ = false;
 };
 
 } // namespace ruzedor::ui

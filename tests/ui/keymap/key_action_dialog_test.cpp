@@ -44,6 +44,8 @@ private Q_SLOTS:
     void timeSliderSetsWholeMilliseconds();
     void returningToTheInitialBehaviorDisablesApply();
     void cancelAndClickOutsideApplyNothing();
+    void clicksInsideTheCardKeepItOpen_data();
+    void clicksInsideTheCardKeepItOpen();
     void keyboardStaysInTheCardAndEscapeCloses();
     void suggestionRowsShowTheSymbolAndTheDescriptionOnly();
 
@@ -179,6 +181,54 @@ void KeyActionDialogTest::cancelAndClickOutsideApplyNothing() {
         QTRY_VERIFY(dialog.isNull());
         QVERIFY(!applied_.has_value());
     }
+}
+
+void KeyActionDialogTest::clicksInsideTheCardKeepItOpen_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("toggles");
+    QTest::newRow("dialog title") << QStringLiteral("title") << false;
+    QTest::newRow("empty card space") << QStringLiteral("space") << false;
+    QTest::newRow("expander title") << QStringLiteral("expander title") << true;
+    QTest::newRow("empty expander header") << QStringLiteral("expander header") << true;
+}
+
+void KeyActionDialogTest::clicksInsideTheCardKeepItOpen() {
+    QFETCH(QString, target);
+    QFETCH(bool, toggles);
+    QPointer<KeyActionDialog> dialog =
+        open(model::KeyActionMode::layer, model::KeyPressBehavior{{0x070004, 0}});
+    Expander* modifiers = dialog->parameterEditors()->findChild<ModifierSelector*>()->expander();
+    const bool expanded = modifiers->isExpanded();
+    const auto labelWithText = [](QWidget* inside, const QString& text) {
+        for (QLabel* label : inside->findChildren<QLabel*>()) {
+            if (label->text() == text) {
+                return label->mapTo(inside->window(), label->rect().center());
+            }
+        }
+        return QPoint(-1, -1);
+    };
+    QPoint at;
+    if (target == QStringLiteral("title")) {
+        at = labelWithText(dialog->card(), QStringLiteral("Key Action"));
+    } else if (target == QStringLiteral("space")) {
+        // The card's inner margin above its first row.
+        at = dialog->card()->mapTo(window_.get(), QPoint(dialog->card()->width() / 2, 6));
+    } else if (target == QStringLiteral("expander title")) {
+        at = labelWithText(modifiers, QStringLiteral("Select Modifiers"));
+    } else {
+        // Between the title and the chevron.
+        const QRect chevron = modifiers->toggleButton()->geometry();
+        at = modifiers->toggleButton()->parentWidget()->mapTo(
+            window_.get(), chevron.center() - QPoint(chevron.width() * 2, 0));
+    }
+    QVERIFY(window_->rect().contains(at));
+    // The press goes where the pointer is: to the innermost widget under it.
+    QWidget* under = window_->childAt(at);
+    QVERIFY(under != nullptr && dialog->card()->isAncestorOf(under));
+    QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(window_.get(), at));
+    QVERIFY(!dialog.isNull() && dialog->isVisible());
+    QCOMPARE(modifiers->isExpanded(), toggles ? !expanded : expanded);
+    QVERIFY(!applied_.has_value());
 }
 
 void KeyActionDialogTest::keyboardStaysInTheCardAndEscapeCloses() {

@@ -393,11 +393,21 @@ void LayerEditingTest::commandBarAsksBeforeReplacingEdits() {
                             "to the initial factory defaults."));
     QVERIFY(!controller.isRunning());
 
+    // One edit goes without a question, more only after one.
     editor().setKeyBehavior({0, 1}, model::NoneBehavior{});
     const int questions = static_cast<int>(asked_.size());
     bar->discardAction()->trigger();
     QVERIFY(!editor().layerMapIsDirty());
     QCOMPARE(static_cast<int>(asked_.size()), questions);
+    editor().setKeyBehavior({0, 1}, model::NoneBehavior{});
+    editor().setKeyBehavior({0, 2}, model::NoneBehavior{});
+    answer_ = false;
+    bar->discardAction()->trigger();
+    QCOMPARE(asked_.last(), QStringLiteral("Discard|2 edits will be discarded. Discard them?"));
+    QVERIFY(editor().layerMapIsDirty());
+    answer_ = true;
+    bar->discardAction()->trigger();
+    QVERIFY(!editor().layerMapIsDirty());
 }
 
 QTEST_MAIN(LayerEditingTest)

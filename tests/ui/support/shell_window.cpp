@@ -25,4 +25,11 @@ bool Shell::finished() const {
     return !controller().isRunning();
 }
 
+QString Shell::savedFile() {
+    const QString path = folder.filePath(QStringLiteral("backup.config"));
+    app.dialogs->setPath(path);
+    controller().saveFile();
+    return path;
+}
+
 } // namespace ruzedor::ui::test

@@ -3,7 +3,9 @@
 #include "support/test_settings.h"
 #include "support/virtual_app.h"
 #include "ui/shell/app_services.h"
+#include "ui/shell/page_host.h"
 #include "ui/shell/root_navigation_page.h"
+#include "ui/shell/router.h"
 
 #include <memory>
 #include <QList>
@@ -23,6 +25,13 @@ struct Shell {
     config::AppPageController& controller() const;
     // No operation is running.
     bool finished() const;
+    // Goes to `route` and returns the page shown there.
+    template <typename Page> Page* shown(const QString& route) const {
+        page->router().go(route);
+        return qobject_cast<Page*>(page->pageHost()->page());
+    }
+    // A configuration file holding what the keyboard holds now.
+    QString savedFile();
 
     QTemporaryDir folder;
     VirtualApp app;

@@ -15,6 +15,7 @@ VirtualApp::VirtualApp(vk::KeyboardState initial)
 std::unique_ptr<config::AppState> VirtualApp::makeState() const {
     config::AppStateEnvironment environment;
     environment.hidApi = bus->hidApi();
+    environment.fileDialogs = dialogs;
     environment.toolVersion = QStringLiteral("1.0.0");
     environment.keyboardLanguage = [] { return app::AppKeyboardLanguage::us; };
     return std::make_unique<config::AppState>(std::move(environment));

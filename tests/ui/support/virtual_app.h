@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/app_state.h"
+#include "config/preset_path_dialogs.h"
 #include "virtual_keyboard/keyboard_state.h"
 #include "virtual_keyboard/virtual_hid_bus.h"
 #include "virtual_keyboard/virtual_keyboard.h"
@@ -9,7 +10,8 @@
 
 namespace ruzedor::ui::test {
 
-// The application state talking to a virtual keyboard on a virtual USB bus.
+// The application state talking to a virtual keyboard on a virtual USB bus, with file dialogs
+// that answer the path a test presets.
 struct VirtualApp {
     explicit VirtualApp(vk::KeyboardState initial = vk::factoryState());
 
@@ -20,6 +22,7 @@ struct VirtualApp {
 
     std::shared_ptr<vk::VirtualKeyboard> keyboard;
     std::unique_ptr<vk::VirtualHidBus> bus;
+    std::shared_ptr<config::PresetPathDialogs> dialogs = std::make_shared<config::PresetPathDialogs>();
     std::unique_ptr<config::AppState> state;
 };
 

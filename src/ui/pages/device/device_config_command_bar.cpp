@@ -3,7 +3,9 @@
 #include "config/app_page_controller.h"
 #include "config/app_state.h"
 #include "config/device_config_editor.h"
+#include "config/pending_changes.h"
 #include "ui/dialogs/content_dialog.h"
+#include "ui/dialogs/edit_questions.h"
 
 #include <QAction>
 
@@ -34,21 +36,26 @@ DeviceConfigCommandBar::DeviceConfigCommandBar(config::AppState& state, QWidget*
     config::AppPageController& controller = state_.controller();
     connect(upload_, &QAction::triggered, &controller, &config::AppPageController::uploadDeviceConfig);
     connect(download_, &QAction::triggered, this, [this] {
-        if (state_.deviceConfigEditor().deviceConfigIsDirty() && !confirmDiscardEdits(window())) {
-            return;
+        if (mayReplaceEdits(window(), state_, ReplacedPart::deviceConfig)) {
+            state_.controller().downloadDeviceConfig();
         }
-        state_.controller().downloadDeviceConfig();
     });
-    connect(discard_, &QAction::triggered, &controller, &config::AppPageController::discardDeviceConfigEdits);
+    connect(discard_, &QAction::triggered, this, [this] {
+        if (mayDiscardEdits(window(), state_.deviceConfigEditor().deviceEditCount(), discard_->text())) {
+            state_.controller().discardDeviceConfigEdits();
+        }
+    });
     connect(reset_, &QAction::triggered, this, [this] {
         //% "Reset the device settings of the currently connected keyboard to the initial factory defaults."
-        if (confirm(window(), qtTrId("deviceConfigCommandBar.dialog.button"),
-                    qtTrId("deviceConfigCommandBar.dialog.content"))) {
+        if (confirmDestructive(window(), qtTrId("deviceConfigCommandBar.dialog.button"),
+                               qtTrId("deviceConfigCommandBar.dialog.content"))) {
             state_.controller().resetDeviceConfig();
         }
     });
     connect(&controller, &config::AppPageController::stateChanged, this, &DeviceConfigCommandBar::refresh);
     connect(&state_.deviceConfigEditor(), &config::DeviceConfigEditor::deviceConfigIsDirtyChanged, this,
+            &DeviceConfigCommandBar::refresh);
+    connect(&state_.pendingChanges(), &config::PendingChanges::changed, this,
             &DeviceConfigCommandBar::refresh);
     refresh();
 }
@@ -60,7 +67,8 @@ void DeviceConfigCommandBar::refresh() {
     download_->setEnabled(!busy);
     discard_->setEnabled(!busy && dirty);
     reset_->setEnabled(!busy);
-    setBadge(upload_, dirty);
+    setBadge(upload_,
+             state_.pendingChanges().notOnKeyboard().testFlag(config::PendingChanges::Part::deviceConfig));
 }
 
 } // namespace ruzedor::ui

@@ -9,7 +9,8 @@ class AppState;
 namespace ruzedor::ui {
 
 // Upload, Download, Discard and Manufacture Reset of the device settings. Disabled while an
-// operation runs; Discard only while edits are pending, which also puts a dot on Upload.
+// operation runs; Discard only while edits are pending. A dot on Upload marks settings the
+// keyboard does not hold.
 class DeviceConfigCommandBar : public CommandBar {
     Q_OBJECT
 public:

@@ -2,10 +2,9 @@
 
 #include "config/app_page_controller.h"
 #include "config/app_state.h"
-#include "config/device_config_editor.h"
 #include "keyboard_link/online_status_monitor.h"
 #include "model/keyboard_model_registry.h"
-#include "ui/dialogs/content_dialog.h"
+#include "ui/dialogs/edit_questions.h"
 #include "ui/pages/home/keyboard_status_card.h"
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"
@@ -74,7 +73,7 @@ void HomePage::buildButtons() {
     flow->addWidget(fromFile_);
     flow->addWidget(fromKeyboard_);
     bodyLayout()->addWidget(row);
-    connect(fromFile_, &QPushButton::clicked, &state_.controller(), &config::AppPageController::openFile);
+    connect(fromFile_, &QPushButton::clicked, this, &HomePage::loadFromFile);
     connect(fromKeyboard_, &QPushButton::clicked, this, &HomePage::loadFromKeyboard);
 }
 
@@ -124,11 +123,16 @@ InfoBar* HomePage::offlineBar() const {
     return statusCard() == nullptr ? qobject_cast<InfoBar*>(statusContent_) : nullptr;
 }
 
-void HomePage::loadFromKeyboard() {
-    if (state_.deviceConfigEditor().editStateIsDirty() && !confirmDiscardEdits(window())) {
-        return;
+void HomePage::loadFromFile() {
+    if (mayReplaceEdits(window(), state_, ReplacedPart::everything)) {
+        state_.controller().openFile();
     }
-    state_.controller().downloadAll();
+}
+
+void HomePage::loadFromKeyboard() {
+    if (mayReplaceEdits(window(), state_, ReplacedPart::everything)) {
+        state_.controller().downloadAll();
+    }
 }
 
 void HomePage::changeEvent(QEvent* event) {

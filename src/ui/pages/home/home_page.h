@@ -41,6 +41,7 @@ private:
     void buildButtons();
     void buildStatusSection();
     void showStatus(const link::OnlineStatus& status);
+    void loadFromFile();
     void loadFromKeyboard();
     void refreshIcons();
 
