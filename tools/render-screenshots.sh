@@ -14,6 +14,6 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 for locale in en ja; do
   for theme in light dark; do
-    "$build/src/app/ruzedor-screenshots" --out "$out" --locale "$locale" --theme "$theme"
+    "$build/tools/ruzedor-screenshots" --out "$out" --locale "$locale" --theme "$theme"
   done
 done

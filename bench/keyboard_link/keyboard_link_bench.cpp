@@ -2,7 +2,7 @@
 // keyboard, with no USB latency and with 1 ms per answer, and prints the figures.
 #include "bench_clock.h"
 #include "keyboard_link/hid_keyboard_service.h"
-#include "keyboard_link/ruzedor_config_repository.h"
+#include "keyboard_link/keyboard_config_io.h"
 #include "usb_latency.h"
 #include "virtual_keyboard/virtual_hid_bus.h"
 #include "virtual_keyboard/virtual_keyboard.h"
@@ -56,10 +56,10 @@ public:
         keyboard_ = std::make_shared<vk::VirtualKeyboard>(state);
         bus_ = std::make_unique<vk::VirtualHidBus>(keyboard_);
         service_ = std::make_shared<link::HidKeyboardService>(latency_.wrap(bus_->hidApi()), clock_);
-        repository_ = std::make_unique<link::RuzedorConfigRepository>(service_);
+        repository_ = std::make_unique<link::KeyboardConfigIo>(service_);
     }
 
-    const link::RuzedorConfigRepository& repository() const { return *repository_; }
+    const link::KeyboardConfigIo& repository() const { return *repository_; }
 
     // Medians of `runs` timed runs of `operation`, after one untimed run.
     Figures measure(const char* name, int runs, const std::function<void()>& operation) {
@@ -87,10 +87,10 @@ private:
     std::shared_ptr<vk::VirtualKeyboard> keyboard_;
     std::unique_ptr<vk::VirtualHidBus> bus_;
     std::shared_ptr<link::HidKeyboardService> service_;
-    std::unique_ptr<link::RuzedorConfigRepository> repository_;
+    std::unique_ptr<link::KeyboardConfigIo> repository_;
 };
 
-model::RuzedorConfig editedConfig(const link::RuzedorConfigRepository& repository) {
+model::RuzedorConfig editedConfig(const link::KeyboardConfigIo& repository) {
     model::RuzedorConfig config = repository.readConfigAll();
     const std::vector<model::BehaviorRaw> steps(13, model::BehaviorRaw{6, 0, 0x070004, 0});
     config.keymap.macroMap[2] = config.keymap.macroMap[2].withBindings(steps);

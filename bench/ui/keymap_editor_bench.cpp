@@ -3,10 +3,10 @@
 // search box (every palette key matched again) and applying edits through the layers editor (each
 // repaints its one key cap). Prints the figures per step next to
 // the budget of one 60 Hz frame.
+#include "base/app_locale.h"
 #include "config/layers_editor.h"
 #include "support/test_settings.h"
 #include "support/virtual_app.h"
-#include "ui/i18n/app_locale.h"
 #include "ui/keymap/key_palette.h"
 #include "ui/keymap/keyboard_picture.h"
 #include "ui/keymap/keymap_editor_page.h"

@@ -1,6 +1,7 @@
 // The desktop application: prepares the process, then hands over to the window.
-#include "app/logging/error_hooks.h"
-#include "ui/i18n/app_locale.h"
+#include "base/app_locale.h"
+#include "diagnostics/error_hooks.h"
+#include "diagnostics/log_file_sink.h"
 #include "ui/shell/desktop_application.h"
 #include "ui/shell/launch_options.h"
 
@@ -35,7 +36,8 @@ int main(int argc, char* argv[]) {
     const ruzedor::ui::PackageInfo package{QStringLiteral("Ruzedor Tool"), QStringLiteral("ruzedor-tool"),
                                            QStringLiteral(RUZEDOR_VERSION),
                                            QStringLiteral(RUZEDOR_BUILD_NUMBER)};
-    ruzedor::ui::DesktopApplication desktop(options, package);
+    ruzedor::ui::DesktopApplication desktop(
+        options, package, [](const QString& dataFolder) { ruzedor::logging::startAppLogger(dataFolder); });
     QString error;
     if (!desktop.start(&error)) {
         std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());

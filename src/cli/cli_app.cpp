@@ -5,9 +5,9 @@
 #include "cli/status_report.h"
 #include "config/app_page_controller.h"
 #include "config/app_state.h"
+#include "config/loaded_config.h"
 #include "config/operation_wait.h"
 #include "config/preset_path_dialogs.h"
-#include "config/ruzedor_config_notifier.h"
 #include "keyboard_link/online_status_monitor.h"
 #include "model/keyboard_model.h"
 
@@ -138,7 +138,7 @@ int CliApp::show(config::AppState& app, const CliOptions& options) {
     } else if (!perform(app, [](config::AppState& state) { state.controller().downloadAll(); })) {
         return exitFailure;
     }
-    const config::RuzedorConfigNotifier& loaded = app.loadedConfig();
+    const config::LoadedConfig& loaded = app.loadedConfig();
     const auto& layers = loaded.keymap().layerMap;
     if (options.layer && !layers.contains(*options.layer))
         throw UsageError(QStringLiteral("There is no layer %1.").arg(*options.layer));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/i18n/app_locale.h"
+#include "base/app_locale.h"
 
 #include <optional>
 #include <QString>

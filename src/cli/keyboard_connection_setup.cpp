@@ -28,7 +28,7 @@ KeyboardConnectionSetup::environment(std::shared_ptr<config::FileDialogs> dialog
         .fileDialogs = std::move(dialogs),
         .clock = link::steadyClock(),
         .toolVersion = {},
-        .keyboardLanguage = [] { return app::AppKeyboardLanguage::us; },
+        .keyboardLanguage = [] { return model::AppKeyboardLanguage::us; },
     };
 }
 

@@ -1,9 +1,9 @@
 // ruzedor-cli: reads, writes, backs up and resets a Ruzedor keyboard's configuration.
+#include "base/app_locale.h"
 #include "cli/cli_app.h"
 #include "cli/cli_options.h"
 #include "cli/stderr_log_sink.h"
 #include "config/config_file_version.h"
-#include "ui/i18n/app_locale.h"
 
 #include <cstdio>
 #include <memory>

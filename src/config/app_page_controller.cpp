@@ -1,11 +1,11 @@
 #include "config/app_page_controller.h"
 
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "config/device_config_editor.h"
 #include "config/layers_editor.h"
+#include "config/lifetime_log.h"
+#include "config/loaded_config.h"
 #include "config/macros_editor.h"
-#include "config/provider_log.h"
-#include "config/ruzedor_config_notifier.h"
 #include "model/ruzedor_config.h"
 
 namespace ruzedor::config {
@@ -14,19 +14,19 @@ namespace {
 const QString providerName = QStringLiteral("appPageController");
 }
 
-AppPageController::AppPageController(RuzedorConfigNotifier& loaded, LayersEditor& layers,
-                                     MacrosEditor& macros, DeviceConfigEditor& device, QObject* parent)
+AppPageController::AppPageController(LoadedConfig& loaded, LayersEditor& layers, MacrosEditor& macros,
+                                     DeviceConfigEditor& device, QObject* parent)
     : QObject(parent)
     , loaded_(loaded)
     , layers_(layers)
     , macros_(macros)
     , device_(device) {
-    logProviderBuilt(providerName, this);
-    connect(&loaded_, &RuzedorConfigNotifier::progress, this, &AppPageController::progress);
+    logStateHolderBuilt(providerName, this);
+    connect(&loaded_, &LoadedConfig::progress, this, &AppPageController::progress);
 }
 
 AppPageController::~AppPageController() {
-    logProviderDisposed(providerName, this);
+    logStateHolderDisposed(providerName, this);
 }
 
 void AppPageController::run(const char* name, bool marksBusy, int drops, const Work& work) {

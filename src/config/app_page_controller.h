@@ -11,7 +11,7 @@ namespace ruzedor::config {
 class DeviceConfigEditor;
 class LayersEditor;
 class MacrosEditor;
-class RuzedorConfigNotifier;
+class LoadedConfig;
 
 // The single entry of every keyboard and file operation. An operation marks the state busy
 // (except the file ones, whose dialogs must not be covered), runs, drops the edits that the new
@@ -21,7 +21,7 @@ class AppPageController : public QObject {
     Q_OBJECT
 
 public:
-    AppPageController(RuzedorConfigNotifier& loaded, LayersEditor& layers, MacrosEditor& macros,
+    AppPageController(LoadedConfig& loaded, LayersEditor& layers, MacrosEditor& macros,
                       DeviceConfigEditor& device, QObject* parent = nullptr);
     ~AppPageController() override;
 
@@ -63,7 +63,7 @@ private:
     void dropEdits(int drops);
     void setState(OperationState next);
 
-    RuzedorConfigNotifier& loaded_;
+    LoadedConfig& loaded_;
     LayersEditor& layers_;
     MacrosEditor& macros_;
     DeviceConfigEditor& device_;

@@ -1,17 +1,17 @@
 #include "config/app_state.h"
 
 #include "config/app_page_controller.h"
-#include "config/config_file_repository.h"
+#include "config/config_file_io.h"
 #include "config/config_file_version.h"
 #include "config/device_config_editor.h"
 #include "config/layers_editor.h"
+#include "config/loaded_config.h"
 #include "config/macros_editor.h"
 #include "config/pending_changes.h"
-#include "config/ruzedor_config_notifier.h"
 #include "keyboard_link/clock.h"
 #include "keyboard_link/hid_keyboard_service.h"
+#include "keyboard_link/keyboard_config_io.h"
 #include "keyboard_link/online_status_monitor.h"
-#include "keyboard_link/ruzedor_config_repository.h"
 
 namespace ruzedor::config {
 
@@ -19,11 +19,11 @@ AppState::AppState(AppStateEnvironment environment, QObject* parent)
     : QObject(parent)
     , service_(std::make_shared<link::HidKeyboardService>(
           std::move(environment.hidApi), environment.clock ? environment.clock : link::steadyClock()))
-    , repository_(std::make_shared<link::RuzedorConfigRepository>(service_))
-    , fileRepository_(std::make_shared<RuzedorConfigFileRepository>(
+    , repository_(std::make_shared<link::KeyboardConfigIo>(service_))
+    , fileRepository_(std::make_shared<ConfigFileIo>(
           environment.fileDialogs,
           environment.toolVersion.isEmpty() ? toolVersionText() : environment.toolVersion))
-    , loaded_(std::make_unique<RuzedorConfigNotifier>(repository_, fileRepository_))
+    , loaded_(std::make_unique<LoadedConfig>(repository_, fileRepository_))
     , layers_(std::make_unique<LayersEditor>(*loaded_))
     , macros_(std::make_unique<MacrosEditor>(*loaded_, *layers_, std::move(environment.keyboardLanguage)))
     , device_(std::make_unique<DeviceConfigEditor>(*loaded_, *macros_))

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/settings/app_keyboard_types.h"
 #include "keyboard_link/hid_api.h"
+#include "model/app_keyboard_types.h"
 
 #include <functional>
 #include <memory>
@@ -12,7 +12,7 @@ namespace ruzedor::link {
 class Clock;
 class HidKeyboardService;
 class OnlineStatusMonitor;
-class RuzedorConfigRepository;
+class KeyboardConfigIo;
 } // namespace ruzedor::link
 
 namespace ruzedor::config {
@@ -23,8 +23,8 @@ class FileDialogs;
 class LayersEditor;
 class MacrosEditor;
 class PendingChanges;
-class RuzedorConfigFileRepository;
-class RuzedorConfigNotifier;
+class ConfigFileIo;
+class LoadedConfig;
 
 // What the application state is built from; the UI and the command-line tool supply these.
 struct AppStateEnvironment {
@@ -38,7 +38,7 @@ struct AppStateEnvironment {
     // version when empty.
     QString toolVersion;
     // The host keyboard language of the current preferences (typed-text macros).
-    std::function<app::AppKeyboardLanguage()> keyboardLanguage;
+    std::function<model::AppKeyboardLanguage()> keyboardLanguage;
 };
 
 // Owns the whole state of one application window: the keyboard service and repositories, the
@@ -51,7 +51,7 @@ public:
     explicit AppState(AppStateEnvironment environment, QObject* parent = nullptr);
     ~AppState() override;
 
-    RuzedorConfigNotifier& loadedConfig() { return *loaded_; }
+    LoadedConfig& loadedConfig() { return *loaded_; }
     LayersEditor& layersEditor() { return *layers_; }
     MacrosEditor& macrosEditor() { return *macros_; }
     DeviceConfigEditor& deviceConfigEditor() { return *device_; }
@@ -61,10 +61,10 @@ public:
 
 private:
     std::shared_ptr<link::HidKeyboardService> service_;
-    std::shared_ptr<link::RuzedorConfigRepository> repository_;
-    std::shared_ptr<RuzedorConfigFileRepository> fileRepository_;
+    std::shared_ptr<link::KeyboardConfigIo> repository_;
+    std::shared_ptr<ConfigFileIo> fileRepository_;
     // Declared in dependency order: each is destroyed before what it reads.
-    std::unique_ptr<RuzedorConfigNotifier> loaded_;
+    std::unique_ptr<LoadedConfig> loaded_;
     std::unique_ptr<LayersEditor> layers_;
     std::unique_ptr<MacrosEditor> macros_;
     std::unique_ptr<DeviceConfigEditor> device_;

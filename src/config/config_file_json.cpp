@@ -1,6 +1,6 @@
 #include "config/config_file_json.h"
 
-#include "app/json/json_input.h"
+#include "base/json_input.h"
 #include "model/field_json.h"
 #include "model/keyboard_error.h"
 #include "model/ruzedor_config_json.h"
@@ -42,9 +42,9 @@ QByteArray encodeConfigFile(const ConfigFile& file) {
 
 ConfigFile decodeConfigFile(const QByteArray& bytes, std::string_view fileName) {
     try {
-        return configFileFromJson(app::parseJsonInput(
+        return configFileFromJson(base::parseJsonInput(
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), fileName));
-    } catch (const app::JsonInputError& error) {
+    } catch (const base::JsonInputError& error) {
         parseFailure(error.what());
     } catch (const model::JsonFormatError& error) {
         parseFailure(error.what());

@@ -1,9 +1,9 @@
 #include "config/device_config_editor.h"
 
-#include "app/logging/log.h"
+#include "base/log.h"
+#include "config/lifetime_log.h"
+#include "config/loaded_config.h"
 #include "config/macros_editor.h"
-#include "config/provider_log.h"
-#include "config/ruzedor_config_notifier.h"
 #include "model/keyboard_error.h"
 #include "model/settings_value.h"
 
@@ -25,20 +25,20 @@ void checkRange(const model::SettingsValue& range, const QString& name, std::int
 
 } // namespace
 
-DeviceConfigEditor::DeviceConfigEditor(const RuzedorConfigNotifier& loaded, const MacrosEditor& macros,
+DeviceConfigEditor::DeviceConfigEditor(const LoadedConfig& loaded, const MacrosEditor& macros,
                                        QObject* parent)
     : QObject(parent)
     , loaded_(loaded)
     , macros_(macros)
     , state_{loaded.deviceConfig(), loaded.deviceConfig()} {
-    logProviderBuilt(QStringLiteral("deviceConfigEditor"), this);
-    connect(&loaded_, &RuzedorConfigNotifier::deviceConfigChanged, this, &DeviceConfigEditor::rebuild);
+    logStateHolderBuilt(QStringLiteral("deviceConfigEditor"), this);
+    connect(&loaded_, &LoadedConfig::deviceConfigChanged, this, &DeviceConfigEditor::rebuild);
     connect(&macros_, &MacrosEditor::editKeymapIsDirtyChanged, this,
             &DeviceConfigEditor::editStateIsDirtyChanged);
 }
 
 DeviceConfigEditor::~DeviceConfigEditor() {
-    logProviderDisposed(QStringLiteral("deviceConfigEditor"), this);
+    logStateHolderDisposed(QStringLiteral("deviceConfigEditor"), this);
 }
 
 void DeviceConfigEditor::setIdleTime(std::int64_t milliseconds) {

@@ -9,7 +9,7 @@
 namespace ruzedor::config {
 
 class MacrosEditor;
-class RuzedorConfigNotifier;
+class LoadedConfig;
 
 // The pending device-settings edits. Rebuilt without edits whenever the loaded device settings
 // change. UI thread only.
@@ -17,8 +17,7 @@ class DeviceConfigEditor : public QObject {
     Q_OBJECT
 
 public:
-    DeviceConfigEditor(const RuzedorConfigNotifier& loaded, const MacrosEditor& macros,
-                       QObject* parent = nullptr);
+    DeviceConfigEditor(const LoadedConfig& loaded, const MacrosEditor& macros, QObject* parent = nullptr);
     ~DeviceConfigEditor() override;
 
     const DeviceConfigEditState& state() const { return state_; }
@@ -52,7 +51,7 @@ private:
     void rebuild();
     void replaceState(DeviceConfigEditState next);
 
-    const RuzedorConfigNotifier& loaded_;
+    const LoadedConfig& loaded_;
     const MacrosEditor& macros_;
     DeviceConfigEditState state_;
 };

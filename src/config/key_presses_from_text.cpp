@@ -5,7 +5,7 @@
 
 namespace ruzedor::config {
 
-std::vector<model::Behavior> keyPressesFromText(const QString& text, app::AppKeyboardLanguage language) {
+std::vector<model::Behavior> keyPressesFromText(const QString& text, model::AppKeyboardLanguage language) {
     std::vector<model::Behavior> presses;
     for (const QChar unit : text) {
         const auto value = model::asciiKeyFor(unit.unicode(), language);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/app_keyboard_types.h"
+#include "model/app_keyboard_types.h"
 #include "model/behavior.h"
 
 #include <QString>
@@ -10,6 +10,6 @@ namespace ruzedor::config {
 
 // One key-press behavior per character of `text` that the typed-character table of `language`
 // holds, in order; other characters are skipped.
-std::vector<model::Behavior> keyPressesFromText(const QString& text, app::AppKeyboardLanguage language);
+std::vector<model::Behavior> keyPressesFromText(const QString& text, model::AppKeyboardLanguage language);
 
 } // namespace ruzedor::config

@@ -1,6 +1,6 @@
 #include "config/layers_edit_state.h"
 
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "model/macro_info.h"
 
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "config/layers_editor.h"
 
-#include "app/logging/log.h"
-#include "config/provider_log.h"
-#include "config/ruzedor_config_notifier.h"
+#include "base/log.h"
+#include "config/lifetime_log.h"
+#include "config/loaded_config.h"
 #include "model/behavior_codec.h"
 
 #include <algorithm>
@@ -31,16 +31,16 @@ KeyLook keyLook(const LayersEditState& state, KeyPosition position) {
 
 } // namespace
 
-LayersEditor::LayersEditor(const RuzedorConfigNotifier& loaded, QObject* parent)
+LayersEditor::LayersEditor(const LoadedConfig& loaded, QObject* parent)
     : QObject(parent)
     , loaded_(loaded)
     , state_(loaded.keymap().layerMap) {
-    logProviderBuilt(QStringLiteral("layersEditor"), this);
-    connect(&loaded_, &RuzedorConfigNotifier::keymapChanged, this, &LayersEditor::rebuild);
+    logStateHolderBuilt(QStringLiteral("layersEditor"), this);
+    connect(&loaded_, &LoadedConfig::keymapChanged, this, &LayersEditor::rebuild);
 }
 
 LayersEditor::~LayersEditor() {
-    logProviderDisposed(QStringLiteral("layersEditor"), this);
+    logStateHolderDisposed(QStringLiteral("layersEditor"), this);
 }
 
 void LayersEditor::setKeyBehavior(KeyPosition position, const model::Behavior& behavior) {

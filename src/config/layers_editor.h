@@ -10,7 +10,7 @@
 
 namespace ruzedor::config {
 
-class RuzedorConfigNotifier;
+class LoadedConfig;
 
 // The pending key-binding edits of all layers, with per-key stacks and one undo history.
 // Rebuilt without edits whenever the loaded keymap changes. UI thread only.
@@ -18,7 +18,7 @@ class LayersEditor : public QObject {
     Q_OBJECT
 
 public:
-    explicit LayersEditor(const RuzedorConfigNotifier& loaded, QObject* parent = nullptr);
+    explicit LayersEditor(const LoadedConfig& loaded, QObject* parent = nullptr);
     ~LayersEditor() override;
 
     const LayersEditState& state() const { return state_; }
@@ -53,7 +53,7 @@ private:
     void rebuild();
     void replaceState(LayersEditState next);
 
-    const RuzedorConfigNotifier& loaded_;
+    const LoadedConfig& loaded_;
     LayersEditState state_;
     KeySignalHub keySignals_;
 };

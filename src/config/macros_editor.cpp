@@ -1,10 +1,10 @@
 #include "config/macros_editor.h"
 
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "config/key_presses_from_text.h"
 #include "config/layers_editor.h"
-#include "config/provider_log.h"
-#include "config/ruzedor_config_notifier.h"
+#include "config/lifetime_log.h"
+#include "config/loaded_config.h"
 #include "model/behavior_codec.h"
 #include "model/keyboard_model.h"
 
@@ -12,20 +12,20 @@
 
 namespace ruzedor::config {
 
-MacrosEditor::MacrosEditor(const RuzedorConfigNotifier& loaded, const LayersEditor& layers,
-                           std::function<app::AppKeyboardLanguage()> keyboardLanguage, QObject* parent)
+MacrosEditor::MacrosEditor(const LoadedConfig& loaded, const LayersEditor& layers,
+                           std::function<model::AppKeyboardLanguage()> keyboardLanguage, QObject* parent)
     : QObject(parent)
     , loaded_(loaded)
     , layers_(layers)
     , keyboardLanguage_(std::move(keyboardLanguage))
     , state_{loaded.keymap().macroMap, loaded.keymap().macroMap} {
-    logProviderBuilt(QStringLiteral("macrosEditor"), this);
-    connect(&loaded_, &RuzedorConfigNotifier::keymapChanged, this, &MacrosEditor::rebuild);
+    logStateHolderBuilt(QStringLiteral("macrosEditor"), this);
+    connect(&loaded_, &LoadedConfig::keymapChanged, this, &MacrosEditor::rebuild);
     connect(&layers_, &LayersEditor::layerMapIsDirtyChanged, this, &MacrosEditor::editKeymapIsDirtyChanged);
 }
 
 MacrosEditor::~MacrosEditor() {
-    logProviderDisposed(QStringLiteral("macrosEditor"), this);
+    logStateHolderDisposed(QStringLiteral("macrosEditor"), this);
 }
 
 const model::MacroInfo& MacrosEditor::editedMacro(int macro) const {
@@ -156,8 +156,8 @@ model::Keymap MacrosEditor::editedKeymap() const {
 }
 
 std::vector<model::Behavior> MacrosEditor::keyPressesFromText(const QString& text) const {
-    return config::keyPressesFromText(text,
-                                      keyboardLanguage_ ? keyboardLanguage_() : app::AppKeyboardLanguage::us);
+    return config::keyPressesFromText(text, keyboardLanguage_ ? keyboardLanguage_()
+                                                              : model::AppKeyboardLanguage::us);
 }
 
 } // namespace ruzedor::config

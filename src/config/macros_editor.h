@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/settings/app_keyboard_types.h"
 #include "config/macros_edit_state.h"
+#include "model/app_keyboard_types.h"
 #include "model/behavior.h"
 #include "model/keymap.h"
 
@@ -13,7 +13,7 @@
 namespace ruzedor::config {
 
 class LayersEditor;
-class RuzedorConfigNotifier;
+class LoadedConfig;
 
 // The pending macro edits: steps and timing of every macro, without undo. Rebuilt without edits
 // whenever the loaded keymap changes. UI thread only.
@@ -25,8 +25,8 @@ public:
     static constexpr int defaultWaitMs = 15;
 
     // `keyboardLanguage` gives the current host keyboard language for keyPressesFromText.
-    MacrosEditor(const RuzedorConfigNotifier& loaded, const LayersEditor& layers,
-                 std::function<app::AppKeyboardLanguage()> keyboardLanguage, QObject* parent = nullptr);
+    MacrosEditor(const LoadedConfig& loaded, const LayersEditor& layers,
+                 std::function<model::AppKeyboardLanguage()> keyboardLanguage, QObject* parent = nullptr);
     ~MacrosEditor() override;
 
     const MacrosEditState& state() const { return state_; }
@@ -70,9 +70,9 @@ private:
     void replaceMacro(int macro, model::MacroInfo info);
     void replaceState(MacrosEditState next);
 
-    const RuzedorConfigNotifier& loaded_;
+    const LoadedConfig& loaded_;
     const LayersEditor& layers_;
-    std::function<app::AppKeyboardLanguage()> keyboardLanguage_;
+    std::function<model::AppKeyboardLanguage()> keyboardLanguage_;
     MacrosEditState state_;
 };
 

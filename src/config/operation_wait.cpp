@@ -21,7 +21,7 @@ OperationState runOperation(AppPageController& controller, const std::function<v
     return controller.state();
 }
 
-std::exception_ptr waitForCompletion(const std::function<void(RuzedorConfigNotifier::Completion)>& start) {
+std::exception_ptr waitForCompletion(const std::function<void(LoadedConfig::Completion)>& start) {
     QEventLoop loop;
     bool finished = false;
     std::exception_ptr result;

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "config/loaded_config.h"
 #include "config/operation_state.h"
-#include "config/ruzedor_config_notifier.h"
 
 #include <exception>
 #include <functional>
@@ -16,6 +16,6 @@ class AppPageController;
 OperationState runOperation(AppPageController& controller, const std::function<void()>& start);
 
 // Starts an operation of the loaded configuration and runs the event loop until its completion.
-std::exception_ptr waitForCompletion(const std::function<void(RuzedorConfigNotifier::Completion)>& start);
+std::exception_ptr waitForCompletion(const std::function<void(LoadedConfig::Completion)>& start);
 
 } // namespace ruzedor::config

@@ -2,8 +2,8 @@
 
 #include "config/device_config_editor.h"
 #include "config/layers_editor.h"
+#include "config/loaded_config.h"
 #include "config/macros_editor.h"
-#include "config/ruzedor_config_notifier.h"
 #include "model/ruzedor_config.h"
 
 #include <optional>
@@ -28,14 +28,14 @@ Parts partsNotIn(const model::RuzedorConfig& edited, const std::optional<model::
 
 } // namespace
 
-PendingChanges::PendingChanges(const RuzedorConfigNotifier& loaded, const LayersEditor& layers,
+PendingChanges::PendingChanges(const LoadedConfig& loaded, const LayersEditor& layers,
                                const MacrosEditor& macros, const DeviceConfigEditor& device, QObject* parent)
     : QObject(parent)
     , loaded_(loaded)
     , macros_(macros)
     , device_(device) {
-    connect(&loaded_, &RuzedorConfigNotifier::configChanged, this, &PendingChanges::refresh);
-    connect(&loaded_, &RuzedorConfigNotifier::knownContentChanged, this, &PendingChanges::refresh);
+    connect(&loaded_, &LoadedConfig::configChanged, this, &PendingChanges::refresh);
+    connect(&loaded_, &LoadedConfig::knownContentChanged, this, &PendingChanges::refresh);
     connect(&layers, &LayersEditor::stateChanged, this, &PendingChanges::refresh);
     connect(&macros_, &MacrosEditor::stateChanged, this, &PendingChanges::refresh);
     connect(&device_, &DeviceConfigEditor::editChanged, this, &PendingChanges::refresh);

@@ -8,7 +8,7 @@ namespace ruzedor::config {
 class DeviceConfigEditor;
 class LayersEditor;
 class MacrosEditor;
-class RuzedorConfigNotifier;
+class LoadedConfig;
 
 // Where the edited configuration exists besides this window. A part is "not on the keyboard" when
 // its edited value differs from what the keyboard was last seen holding (unknown counts as
@@ -21,8 +21,8 @@ public:
     enum class Part { layers = 1, macros = 2, deviceConfig = 4 };
     Q_DECLARE_FLAGS(Parts, Part)
 
-    PendingChanges(const RuzedorConfigNotifier& loaded, const LayersEditor& layers,
-                   const MacrosEditor& macros, const DeviceConfigEditor& device, QObject* parent = nullptr);
+    PendingChanges(const LoadedConfig& loaded, const LayersEditor& layers, const MacrosEditor& macros,
+                   const DeviceConfigEditor& device, QObject* parent = nullptr);
     ~PendingChanges() override;
 
     // What an upload would change on the keyboard; nothing while no configuration is loaded.
@@ -37,7 +37,7 @@ Q_SIGNALS:
 private:
     void refresh();
 
-    const RuzedorConfigNotifier& loaded_;
+    const LoadedConfig& loaded_;
     const MacrosEditor& macros_;
     const DeviceConfigEditor& device_;
     Parts notOnKeyboard_;

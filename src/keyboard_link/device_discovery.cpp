@@ -1,6 +1,6 @@
 #include "keyboard_link/device_discovery.h"
 
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "model/keyboard_error.h"
 #include "model/keyboard_model_registry.h"
 #include "model/usb_ids.h"

@@ -1,6 +1,6 @@
 #include "keyboard_link/hid_keyboard_service.h"
 
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "keyboard_link/hid_exception.h"
 #include "model/keyboard_error.h"
 

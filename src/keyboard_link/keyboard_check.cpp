@@ -1,6 +1,6 @@
 #include "keyboard_link/keyboard_check.h"
 
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "keyboard_link/keyboard_commands.h"
 #include "model/keyboard_error.h"
 #include "model/keyboard_model_registry.h"

@@ -1,6 +1,6 @@
 #include "keyboard_link/keyboard_commands.h"
 
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "keyboard_link/hid_keyboard_service.h"
 #include "keyboard_link/operation_progress.h"
 #include "keyboard_link/request_encoding.h"

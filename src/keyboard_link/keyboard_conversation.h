@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "keyboard_link/clock.h"
 #include "keyboard_link/device_discovery.h"
 #include "keyboard_link/hid_keyboard_service.h"

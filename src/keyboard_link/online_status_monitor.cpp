@@ -1,6 +1,6 @@
 #include "keyboard_link/online_status_monitor.h"
 
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "keyboard_link/clock.h"
 #include "keyboard_link/hid_keyboard_service.h"
 

@@ -1,6 +1,6 @@
 #include "keyboard_link/storage_wait.h"
 
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "keyboard_link/clock.h"
 #include "keyboard_link/keyboard_commands.h"
 #include "keyboard_link/operation_progress.h"

@@ -1,6 +1,6 @@
 #include "model/behavior_codec.h"
 
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "model/behavior_overloaded.h"
 #include "model/hid_key_table.h"
 

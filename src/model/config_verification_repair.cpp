@@ -1,6 +1,6 @@
 #include "model/config_verification_repair.h"
 
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "model/behavior_checks.h"
 #include "model/behavior_codec.h"
 #include "model/behavior_labels.h"

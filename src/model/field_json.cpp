@@ -1,6 +1,6 @@
 #include "model/field_json.h"
 
-#include "app/json/json_input.h"
+#include "base/json_input.h"
 
 #include <charconv>
 #include <cmath>
@@ -129,7 +129,7 @@ int parseMapKey(const std::string& text, std::string_view mapName) {
 }
 
 std::string jsonValueText(const Json& value) {
-    return app::jsonExcerpt(value, maxValueTextLength);
+    return base::jsonExcerpt(value, maxValueTextLength);
 }
 
 } // namespace ruzedor::model

@@ -78,16 +78,16 @@ const HidKeyTable& jisMacOsTable() {
 
 } // namespace
 
-const HidKeyTable& keyTableFor(app::AppKeyboardLanguage language, app::AppKeyboardPlatform platform) {
-    if (language == app::AppKeyboardLanguage::us) {
+const HidKeyTable& keyTableFor(model::AppKeyboardLanguage language, model::AppKeyboardPlatform platform) {
+    if (language == model::AppKeyboardLanguage::us) {
         // The US legends are the same on both platforms.
         return baseKeyTable();
     }
-    return platform == app::AppKeyboardPlatform::macOs ? jisMacOsTable() : jisWindowsTable();
+    return platform == model::AppKeyboardPlatform::macOs ? jisMacOsTable() : jisWindowsTable();
 }
 
-std::optional<HidKey> refHidKey(std::uint32_t code, app::AppKeyboardLanguage language,
-                                app::AppKeyboardPlatform platform) {
+std::optional<HidKey> refHidKey(std::uint32_t code, model::AppKeyboardLanguage language,
+                                model::AppKeyboardPlatform platform) {
     return keyTableFor(language, platform).lookup(code);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/app_keyboard_types.h"
+#include "model/app_keyboard_types.h"
 #include "model/hid_key.h"
 
 #include <cstdint>
@@ -44,10 +44,10 @@ private:
 const HidKeyTable& baseKeyTable();
 
 // The table whose legends follow the declared host keyboard.
-const HidKeyTable& keyTableFor(app::AppKeyboardLanguage language, app::AppKeyboardPlatform platform);
+const HidKeyTable& keyTableFor(model::AppKeyboardLanguage language, model::AppKeyboardPlatform platform);
 
 // The entry of a code in the table of these settings; none when the table lacks it.
-std::optional<HidKey> refHidKey(std::uint32_t code, app::AppKeyboardLanguage language,
-                                app::AppKeyboardPlatform platform);
+std::optional<HidKey> refHidKey(std::uint32_t code, model::AppKeyboardLanguage language,
+                                model::AppKeyboardPlatform platform);
 
 } // namespace ruzedor::model

@@ -1,6 +1,6 @@
 #include "model/keyboard_error.h"
 
-#include "ui/i18n/app_locale.h"
+#include "base/app_locale.h"
 
 #include <array>
 

@@ -63,13 +63,13 @@ TypedCharTable buildJisTable() {
 
 } // namespace
 
-const TypedCharTable& typedCharTableFor(app::AppKeyboardLanguage language) {
+const TypedCharTable& typedCharTableFor(model::AppKeyboardLanguage language) {
     static const TypedCharTable us = buildUsTable();
     static const TypedCharTable jis = buildJisTable();
-    return language == app::AppKeyboardLanguage::jp ? jis : us;
+    return language == model::AppKeyboardLanguage::jp ? jis : us;
 }
 
-std::optional<std::uint32_t> asciiKeyFor(int characterCode, app::AppKeyboardLanguage language) {
+std::optional<std::uint32_t> asciiKeyFor(int characterCode, model::AppKeyboardLanguage language) {
     const TypedCharTable& table = typedCharTableFor(language);
     const auto it = table.find(characterCode);
     return it == table.end() ? std::nullopt : std::optional<std::uint32_t>(it->second);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/settings/app_keyboard_types.h"
+#include "model/app_keyboard_types.h"
 
 #include <cstdint>
 #include <map>
@@ -12,9 +12,9 @@ namespace ruzedor::model {
 // on a US or a JIS host keyboard. Holds the line feed and the printable characters 32-126.
 using TypedCharTable = std::map<int, std::uint32_t>;
 
-const TypedCharTable& typedCharTableFor(app::AppKeyboardLanguage language);
+const TypedCharTable& typedCharTableFor(model::AppKeyboardLanguage language);
 
 // The key value for a character code; none for characters the table lacks.
-std::optional<std::uint32_t> asciiKeyFor(int characterCode, app::AppKeyboardLanguage language);
+std::optional<std::uint32_t> asciiKeyFor(int characterCode, model::AppKeyboardLanguage language);
 
 } // namespace ruzedor::model

@@ -1,6 +1,6 @@
 #include "virtual_keyboard/state_file.h"
 
-#include "app/json/json_input.h"
+#include "base/json_input.h"
 #include "virtual_keyboard/state_json.h"
 
 #include <fstream>
@@ -20,8 +20,8 @@ namespace {
 KeyboardState loadStateText(std::string_view text, const std::filesystem::path& path) {
     model::Json json;
     try {
-        json = app::parseJsonInput(text, "the file");
-    } catch (const app::JsonInputError& error) {
+        json = base::parseJsonInput(text, "the file");
+    } catch (const base::JsonInputError& error) {
         fail(path, std::string("is not valid JSON (") + error.what() + ")");
     }
     try {

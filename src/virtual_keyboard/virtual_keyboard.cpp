@@ -1,6 +1,6 @@
 #include "virtual_keyboard/virtual_keyboard.h"
 
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "virtual_keyboard/state_file.h"
 
 namespace ruzedor::vk {

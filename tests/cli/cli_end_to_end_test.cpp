@@ -1,6 +1,6 @@
 // Runs the built ruzedor-cli against virtual keyboards kept in state files.
+#include "base/app_locale.h"
 #include "model/keyboard_error.h"
-#include "ui/i18n/app_locale.h"
 #include "virtual_keyboard/command_set.h"
 #include "virtual_keyboard/factory_keymap.h"
 #include "virtual_keyboard/state_file.h"

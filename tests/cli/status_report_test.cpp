@@ -1,5 +1,5 @@
+#include "base/app_locale.h"
 #include "cli/status_report.h"
-#include "ui/i18n/app_locale.h"
 
 #include <gtest/gtest.h>
 

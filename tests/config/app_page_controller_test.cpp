@@ -1,5 +1,5 @@
-#include "app/logging/log.h"
 #include "app_state_fixture.h"
+#include "base/log.h"
 #include "config/operation_wait.h"
 #include "model/behavior_codec.h"
 

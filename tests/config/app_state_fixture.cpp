@@ -29,7 +29,7 @@ OperationState AppStateTest::run(void (AppPageController::*operation)()) {
     return runOperation(controller(), [this, operation] { (controller().*operation)(); });
 }
 
-std::exception_ptr AppStateTest::await(const std::function<void(RuzedorConfigNotifier::Completion)>& start) {
+std::exception_ptr AppStateTest::await(const std::function<void(LoadedConfig::Completion)>& start) {
     return waitForCompletion(start);
 }
 

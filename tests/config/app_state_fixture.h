@@ -4,10 +4,10 @@
 #include "config/app_state.h"
 #include "config/device_config_editor.h"
 #include "config/layers_editor.h"
+#include "config/loaded_config.h"
 #include "config/macros_editor.h"
 #include "config/operation_state.h"
 #include "config/preset_path_dialogs.h"
-#include "config/ruzedor_config_notifier.h"
 #include "virtual_keyboard/virtual_hid_bus.h"
 
 #include <exception>
@@ -31,7 +31,7 @@ protected:
     vk::VirtualKeyboard& keyboard() const { return bus_->keyboard(); }
     vk::VirtualHidBus& bus() const { return *bus_; }
     AppState& app() const { return *app_; }
-    RuzedorConfigNotifier& loaded() const { return app_->loadedConfig(); }
+    LoadedConfig& loaded() const { return app_->loadedConfig(); }
     LayersEditor& layers() const { return app_->layersEditor(); }
     MacrosEditor& macros() const { return app_->macrosEditor(); }
     DeviceConfigEditor& device() const { return app_->deviceConfigEditor(); }
@@ -42,11 +42,11 @@ protected:
     // Runs a controller operation to its end.
     OperationState run(void (AppPageController::*operation)());
     // Runs an operation of the loaded configuration to its end.
-    std::exception_ptr await(const std::function<void(RuzedorConfigNotifier::Completion)>& start);
+    std::exception_ptr await(const std::function<void(LoadedConfig::Completion)>& start);
     // Loads the keyboard's configuration; the test fails when that fails.
     void loadFromKeyboard();
 
-    app::AppKeyboardLanguage language = app::AppKeyboardLanguage::us;
+    model::AppKeyboardLanguage language = model::AppKeyboardLanguage::us;
 
 private:
     QTemporaryDir dir_;

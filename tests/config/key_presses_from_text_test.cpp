@@ -7,7 +7,7 @@
 namespace ruzedor::config {
 namespace {
 
-using app::AppKeyboardLanguage;
+using model::AppKeyboardLanguage;
 using model::KeyPressBehavior;
 using model::KeyStroke;
 

@@ -1,5 +1,5 @@
-#include "app/logging/log.h"
 #include "app_state_fixture.h"
+#include "base/log.h"
 #include "model/behavior_codec.h"
 
 namespace ruzedor::config::testing {

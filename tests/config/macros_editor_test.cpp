@@ -1,5 +1,5 @@
-#include "app/logging/log.h"
 #include "app_state_fixture.h"
+#include "base/log.h"
 #include "model/behavior_codec.h"
 
 namespace ruzedor::config::testing {
@@ -127,9 +127,9 @@ TEST_F(MacrosEditorTest, EditedKeymapCombinesLayerAndMacroEdits) {
 }
 
 TEST_F(MacrosEditorTest, TypedTextFollowsTheKeyboardLanguageSetting) {
-    language = app::AppKeyboardLanguage::us;
+    language = model::AppKeyboardLanguage::us;
     const auto us = macros().keyPressesFromText(QStringLiteral("@"));
-    language = app::AppKeyboardLanguage::jp;
+    language = model::AppKeyboardLanguage::jp;
     const auto jis = macros().keyPressesFromText(QStringLiteral("@"));
     EXPECT_EQ(us, std::vector<model::Behavior>{(model::KeyPressBehavior{model::KeyStroke{0x07001F, 0x02}})});
     EXPECT_EQ(jis, std::vector<model::Behavior>{(model::KeyPressBehavior{model::KeyStroke{0x07002F, 0}})});

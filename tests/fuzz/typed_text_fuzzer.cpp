@@ -8,7 +8,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     for (const auto language :
-         {ruzedor::app::AppKeyboardLanguage::us, ruzedor::app::AppKeyboardLanguage::jp}) {
+         {ruzedor::model::AppKeyboardLanguage::us, ruzedor::model::AppKeyboardLanguage::jp}) {
         ruzedor::config::keyPressesFromText(text, language);
     }
     return 0;

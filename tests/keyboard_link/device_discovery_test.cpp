@@ -1,4 +1,4 @@
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "keyboard_link/device_discovery.h"
 #include "model/keyboard_error.h"
 

@@ -1,4 +1,4 @@
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "keyboard_link/device_access.h"
 #include "keyboard_link/hid_exception.h"
 #include "keyboard_link/hid_keyboard_service.h"

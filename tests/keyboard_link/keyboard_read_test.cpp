@@ -1,4 +1,4 @@
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "scripted_hid.h"
 #include "virtual_keyboard_fixture.h"
 
@@ -188,7 +188,7 @@ TEST_F(KeyboardReadTest, SecondDimensionsAnswerOutsideTheModelFailsBeforeAnyLaye
         }
         return response;
     };
-    const RuzedorConfigRepository scripted(std::make_shared<HidKeyboardService>(hid.api(), clock));
+    const KeyboardConfigIo scripted(std::make_shared<HidKeyboardService>(hid.api(), clock));
 
     for (const bool wholeRead : {true, false}) {
         SCOPED_TRACE(wholeRead ? "readConfigAll" : "readKeymap");

@@ -1,4 +1,4 @@
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "virtual_keyboard/factory_keymap.h"
 #include "virtual_keyboard_fixture.h"
 
@@ -83,7 +83,7 @@ TEST_F(KeyboardWriteTest, WriteAllStoresKeymapAndDeviceSettingsAndReportsFreeSpa
 struct PreCheckCase {
     std::string name;
     std::function<void(model::RuzedorConfig&)> spoil;
-    std::function<void(const RuzedorConfigRepository&, const model::RuzedorConfig&)> operation;
+    std::function<void(const KeyboardConfigIo&, const model::RuzedorConfig&)> operation;
     KeyboardErrorType kind;
 };
 
@@ -101,18 +101,15 @@ TEST_P(PreCheckFailureTest, SendsNothingAndOpensNothing) {
 INSTANTIATE_TEST_SUITE_P(
     Refused, PreCheckFailureTest,
     ::testing::Values(
-        PreCheckCase{
-            "shortLayer", [](model::RuzedorConfig& c) { c.keymap.layerMap[0].pop_back(); },
-            [](const RuzedorConfigRepository& r, const model::RuzedorConfig& c) { r.writeKeymap(c); },
-            KeyboardErrorType::keymapError},
-        PreCheckCase{
-            "idleTimeTooShort", [](model::RuzedorConfig& c) { c.deviceConfig.idleTime = 4999; },
-            [](const RuzedorConfigRepository& r, const model::RuzedorConfig& c) { r.writeDeviceConfig(c); },
-            KeyboardErrorType::deviceConfigError},
-        PreCheckCase{
-            "configFromNoKeyboard", [](model::RuzedorConfig& c) { c.firmware.productCode = -1; },
-            [](const RuzedorConfigRepository& r, const model::RuzedorConfig& c) { r.deleteKeymap(c); },
-            KeyboardErrorType::unknownKeyboardModel}),
+        PreCheckCase{"shortLayer", [](model::RuzedorConfig& c) { c.keymap.layerMap[0].pop_back(); },
+                     [](const KeyboardConfigIo& r, const model::RuzedorConfig& c) { r.writeKeymap(c); },
+                     KeyboardErrorType::keymapError},
+        PreCheckCase{"idleTimeTooShort", [](model::RuzedorConfig& c) { c.deviceConfig.idleTime = 4999; },
+                     [](const KeyboardConfigIo& r, const model::RuzedorConfig& c) { r.writeDeviceConfig(c); },
+                     KeyboardErrorType::deviceConfigError},
+        PreCheckCase{"configFromNoKeyboard", [](model::RuzedorConfig& c) { c.firmware.productCode = -1; },
+                     [](const KeyboardConfigIo& r, const model::RuzedorConfig& c) { r.deleteKeymap(c); },
+                     KeyboardErrorType::unknownKeyboardModel}),
     [](const auto& info) { return info.param.name; });
 
 TEST_F(KeyboardWriteTest, DeviceSettingsResetSendsTheFactoryValuesWithoutStorageCommand) {
@@ -141,7 +138,7 @@ TEST_F(KeyboardWriteTest, KeymapResetDeletesAndWaitsForStorage) {
 struct StorageCase {
     std::string name;
     std::function<void(vk::Faults&)> fault;
-    std::function<void(const RuzedorConfigRepository&, const model::RuzedorConfig&)> operation;
+    std::function<void(const KeyboardConfigIo&, const model::RuzedorConfig&)> operation;
     KeyboardErrorType kind;
     QString detailStart;
 };
@@ -168,12 +165,8 @@ TEST_P(StorageFailureTest, FailsAfterTheWaitInsteadOfReportingSuccess) {
 
 const auto busyForever = [](vk::Faults& f) { f.storageBusyAnswers = vk::Faults::storageBusyForever; };
 const auto saveError = [](vk::Faults& f) { f.saveError = true; };
-const auto writeKeymap = [](const RuzedorConfigRepository& r, const model::RuzedorConfig& c) {
-    r.writeKeymap(c);
-};
-const auto deleteAll = [](const RuzedorConfigRepository& r, const model::RuzedorConfig& c) {
-    r.deleteConfigAll(c);
-};
+const auto writeKeymap = [](const KeyboardConfigIo& r, const model::RuzedorConfig& c) { r.writeKeymap(c); };
+const auto deleteAll = [](const KeyboardConfigIo& r, const model::RuzedorConfig& c) { r.deleteConfigAll(c); };
 const QString notFinished = QStringLiteral("Storage did not finish");
 const QString reportedError =
     QStringLiteral("The keyboard reported a save error: KeymapSettingsStatus(busy: 0, saveError: 1, ");

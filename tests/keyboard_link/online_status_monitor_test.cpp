@@ -1,4 +1,4 @@
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "keyboard_link/online_status_monitor.h"
 #include "virtual_keyboard_fixture.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "keyboard_link/hid_keyboard_service.h"
+#include "keyboard_link/keyboard_config_io.h"
 #include "keyboard_link/manual_clock.h"
-#include "keyboard_link/ruzedor_config_repository.h"
 #include "model/keyboard_error.h"
 #include "qstring_printer.h"
 #include "virtual_keyboard/clock.h"
@@ -46,7 +46,7 @@ protected:
         keyboard = std::make_shared<vk::VirtualKeyboard>(std::move(state), keyboardClock);
         bus = std::make_unique<vk::VirtualHidBus>(keyboard);
         service = std::make_shared<HidKeyboardService>(bus->hidApi(), clock);
-        repository = std::make_unique<RuzedorConfigRepository>(service);
+        repository = std::make_unique<KeyboardConfigIo>(service);
     }
 
     void changeFaults(const std::function<void(vk::Faults&)>& change) {
@@ -84,7 +84,7 @@ protected:
     std::shared_ptr<vk::VirtualKeyboard> keyboard;
     std::unique_ptr<vk::VirtualHidBus> bus;
     std::shared_ptr<HidKeyboardService> service;
-    std::unique_ptr<RuzedorConfigRepository> repository;
+    std::unique_ptr<KeyboardConfigIo> repository;
 };
 
 // A fault's selector for every request of this command.

@@ -1,6 +1,6 @@
 // The wire form is what the keyboard stores: every kind must survive the round trip, and the
 // decoder must turn anything it does not know into something harmless.
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "behavior_test_printers.h"
 #include "model/behavior_codec.h"
 

@@ -173,7 +173,8 @@ TEST(ParameterLayouts, FollowTheKind) {
 }
 
 TEST(KeySuggestions, MatchPartOfTheDescriptionIgnoringCase) {
-    const HidKeyTable& table = keyTableFor(app::AppKeyboardLanguage::us, app::AppKeyboardPlatform::windows);
+    const HidKeyTable& table =
+        keyTableFor(model::AppKeyboardLanguage::us, model::AppKeyboardPlatform::windows);
     const std::vector<HidKey> found = keySuggestions(table, QStringLiteral("LEFT SHIFT"));
     ASSERT_FALSE(found.empty());
     for (const HidKey& entry : found) {

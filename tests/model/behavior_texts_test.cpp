@@ -1,5 +1,6 @@
 // Labels appear on key caps and in log lines, tooltips and help texts in the user's language;
 // each case checks the exact text in English and in Japanese.
+#include "base/app_locale.h"
 #include "behavior_test_printers.h"
 #include "model/behavior_codec.h"
 #include "model/behavior_command_texts.h"
@@ -7,7 +8,6 @@
 #include "model/behavior_labels.h"
 #include "model/behavior_tooltip.h"
 #include "model/hid_key_table.h"
-#include "ui/i18n/app_locale.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -137,15 +137,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(BehaviorTooltip, UsesTheLegendsOfTheGivenKeyTable) {
     const Behavior gui = KeyPressBehavior{{0x0700E3, 0}};
     EXPECT_EQ(tooltipText(gui, baseKeyTable()).toStdString(), "GUI (Left GUI (Windows / Command / Meta))");
-    EXPECT_EQ(tooltipText(gui, keyTableFor(app::AppKeyboardLanguage::jp, app::AppKeyboardPlatform::macOs))
+    EXPECT_EQ(tooltipText(gui, keyTableFor(model::AppKeyboardLanguage::jp, model::AppKeyboardPlatform::macOs))
                   .toStdString(),
               "Command (Left Command)");
     // The JIS table has no US backslash key: the key stays valid but has no legend there.
     const Behavior backslash = KeyToggleBehavior{{0x070031, 0}};
-    EXPECT_EQ(
-        tooltipText(backslash, keyTableFor(app::AppKeyboardLanguage::jp, app::AppKeyboardPlatform::windows))
-            .toStdString(),
-        "Toggles key press [KEYCODE] .");
+    EXPECT_EQ(tooltipText(backslash,
+                          keyTableFor(model::AppKeyboardLanguage::jp, model::AppKeyboardPlatform::windows))
+                  .toStdString(),
+              "Toggles key press [KEYCODE] .");
 }
 
 TEST(BehaviorTooltip, DecodedLayerTapReadsWithItsKeySymbol) {

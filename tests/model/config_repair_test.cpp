@@ -1,4 +1,4 @@
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "keymap_fixtures.h"
 #include "model/behavior_checks.h"
 #include "model/behavior_codec.h"

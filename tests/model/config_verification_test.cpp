@@ -1,4 +1,4 @@
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "keymap_fixtures.h"
 #include "model/config_verification.h"
 #include "model/keyboard_error.h"

@@ -8,8 +8,8 @@
 namespace ruzedor::model {
 namespace {
 
-using app::AppKeyboardLanguage;
-using app::AppKeyboardPlatform;
+using model::AppKeyboardLanguage;
+using model::AppKeyboardPlatform;
 
 std::vector<std::uint32_t> codesOf(const HidKeyTable& table) {
     std::vector<std::uint32_t> codes;

@@ -1,11 +1,11 @@
 // The key palette offers these groups; the search dims what does not match.
-#include "app/logging/log.h"
+#include "base/app_locale.h"
+#include "base/log.h"
 #include "behavior_test_printers.h"
 #include "model/behavior_tooltip.h"
 #include "model/key_picker_groups.h"
 #include "model/key_picker_groups_filter.h"
 #include "model/keyboard_model_registry.h"
-#include "ui/i18n/app_locale.h"
 
 #include <gtest/gtest.h>
 
@@ -177,7 +177,7 @@ TEST(KeyPickerSearch, SearchesTheTooltipsOfTheCurrentLanguageAndKeyTable) {
               std::vector<bool>(8, true));
 
     // 0x070091 reads "英数" only in the JIS macOS legends.
-    const auto& jisMac = keyTableFor(app::AppKeyboardLanguage::jp, app::AppKeyboardPlatform::macOs);
+    const auto& jisMac = keyTableFor(model::AppKeyboardLanguage::jp, model::AppKeyboardPlatform::macOs);
     search.setSearchText(QStringLiteral("英数"), jisMac);
     EXPECT_EQ(enabledFlags(filteredGroup(search.filtered(), KeyGroupCategory::quantum, "Mac OS")),
               (std::vector<bool>{false, false, false, false, true, false}));

@@ -9,8 +9,8 @@
 namespace ruzedor::model {
 namespace {
 
-using app::AppKeyboardLanguage;
-using app::AppKeyboardPlatform;
+using model::AppKeyboardLanguage;
+using model::AppKeyboardPlatform;
 
 constexpr std::uint32_t keyA = 0x070004;
 constexpr std::uint32_t key1 = 0x07001E;

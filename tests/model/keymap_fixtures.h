@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "model/behavior_codec.h"
 #include "model/behavior_labels.h"
 #include "model/keymap.h"

@@ -9,7 +9,7 @@
 namespace ruzedor::model {
 namespace {
 
-using app::AppKeyboardLanguage;
+using model::AppKeyboardLanguage;
 
 constexpr std::uint32_t shift = 0x02000000;
 

@@ -1,9 +1,9 @@
 // Test entry point for the core test executables: a QCoreApplication exists (translators and
 // event loops need one) and the English texts are loaded unless a test switches the locale.
-#include "ui/i18n/app_locale.h"
+#include "base/app_locale.h"
 
-#include <QCoreApplication>
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

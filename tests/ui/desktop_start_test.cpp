@@ -1,8 +1,9 @@
 // The desktop application's start sequence with the real preferences store and log file, kept
 // in a temporary home.
-#include "app/settings/app_keyboard_notifier.h"
-#include "app/settings/app_theme_notifier.h"
-#include "ui/i18n/app_locale.h"
+#include "base/app_locale.h"
+#include "diagnostics/log_file_sink.h"
+#include "preferences/keyboard_preferences.h"
+#include "preferences/theme_preferences.h"
 #include "ui/shell/desktop_application.h"
 
 #include <QDir>
@@ -40,13 +41,14 @@ private Q_SLOTS:
         options.virtualKeyboardStateFile = home_.filePath(QStringLiteral("keyboard.json"));
         DesktopApplication desktop(options,
                                    PackageInfo{QStringLiteral("Ruzedor Tool"), QStringLiteral("ruzedor-tool"),
-                                               QStringLiteral("1.0.0"), QString()});
+                                               QStringLiteral("1.0.0"), QString()},
+                                   [](const QString& dataFolder) { logging::startAppLogger(dataFolder); });
 
         QString error;
         QVERIFY2(desktop.start(&error), qPrintable(error));
 
-        QVERIFY(desktop.keyboardSettings().settings() == app::AppKeyboardSettings{});
-        QVERIFY(desktop.themeSettings().settings() == app::AppThemeSettings{});
+        QVERIFY(desktop.keyboardSettings().settings() == preferences::AppKeyboardSettings{});
+        QVERIFY(desktop.themeSettings().settings() == preferences::AppThemeSettings{});
         const QString log = logText();
         for (const char* line : {"The stored keyboard settings cannot be read, using the defaults.",
                                  "[json.exception.out_of_range.406]",

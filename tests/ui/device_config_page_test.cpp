@@ -1,6 +1,6 @@
+#include "base/app_locale.h"
 #include "config/device_config_editor.h"
 #include "support/virtual_app.h"
-#include "ui/i18n/app_locale.h"
 #include "ui/pages/device/device_config_command_bar.h"
 #include "ui/pages/device/device_config_page.h"
 #include "ui/widgets/expander.h"

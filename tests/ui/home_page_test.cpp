@@ -1,6 +1,6 @@
+#include "base/app_locale.h"
 #include "keyboard_link/online_status_monitor.h"
 #include "support/virtual_app.h"
-#include "ui/i18n/app_locale.h"
 #include "ui/pages/home/home_page.h"
 #include "ui/pages/home/keyboard_status_card.h"
 #include "ui/pages/home/unit_tile.h"

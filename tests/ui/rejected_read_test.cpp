@@ -1,13 +1,13 @@
 // A keyboard answer that does not match its request fails Download All in the window: the error
 // bar names it, and what was loaded and edited stays as it was.
+#include "base/app_locale.h"
 #include "config/app_page_controller.h"
 #include "config/device_config_editor.h"
 #include "config/layers_editor.h"
-#include "config/ruzedor_config_notifier.h"
+#include "config/loaded_config.h"
 #include "model/behavior_codec.h"
 #include "support/dialog_driver.h"
 #include "support/shell_window.h"
-#include "ui/i18n/app_locale.h"
 #include "ui/pages/device/device_config_page.h"
 #include "ui/shell/global_action_menu.h"
 #include "ui/shell/info_bar_presenter.h"

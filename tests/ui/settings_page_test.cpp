@@ -1,6 +1,6 @@
+#include "base/app_locale.h"
 #include "support/test_settings.h"
 #include "ui/dialogs/licenses_dialog.h"
-#include "ui/i18n/app_locale.h"
 #include "ui/pages/settings/accent_color_expander.h"
 #include "ui/pages/settings/accent_palette_button.h"
 #include "ui/pages/settings/settings_page.h"
@@ -41,7 +41,7 @@ void choose(QComboBox* box, const QString& text) {
     }
 }
 
-AccentPaletteButton* paletteButton(SettingsPage& page, app::AccentColorType color) {
+AccentPaletteButton* paletteButton(SettingsPage& page, preferences::AccentColorType color) {
     return page.accentColor()->paletteButtons().at(static_cast<std::size_t>(color));
 }
 
@@ -78,23 +78,23 @@ private Q_SLOTS:
             choose(page.layoutBox(), QStringLiteral("US"));
             choose(page.colorModeBox(), QStringLiteral("Dark"));
             choose(page.accentColor()->modeBox(), QStringLiteral("User Setting"));
-            paletteButton(page, app::AccentColorType::teal)->click();
+            paletteButton(page, preferences::AccentColorType::teal)->click();
             settings.store().sync();
         }
         test::TestSettings restarted(file);
-        QCOMPARE(restarted.keyboard().settings().platform, app::AppKeyboardPlatform::macOs);
-        QCOMPARE(restarted.keyboard().settings().language, app::AppKeyboardLanguage::us);
-        const app::AppThemeSettings theme = restarted.theme().settings();
-        QCOMPARE(theme.themeMode, app::ThemeMode::dark);
-        QCOMPARE(theme.accentColorMode, app::AccentColorMode::manual);
-        QCOMPARE(theme.accentColor, app::AccentColorType::teal);
+        QCOMPARE(restarted.keyboard().settings().platform, model::AppKeyboardPlatform::macOs);
+        QCOMPARE(restarted.keyboard().settings().language, model::AppKeyboardLanguage::us);
+        const preferences::AppThemeSettings theme = restarted.theme().settings();
+        QCOMPARE(theme.themeMode, preferences::ThemeMode::dark);
+        QCOMPARE(theme.accentColorMode, preferences::AccentColorMode::manual);
+        QCOMPARE(theme.accentColor, preferences::AccentColorType::teal);
 
         SettingsPage page(restarted.keyboard(), restarted.theme(), package(), [](const QUrl&) {});
         QCOMPARE(page.platformBox()->currentText(), QStringLiteral("macOS"));
         QCOMPARE(page.layoutBox()->currentText(), QStringLiteral("US"));
         QCOMPARE(page.colorModeBox()->currentText(), QStringLiteral("Dark"));
         QCOMPARE(page.accentColor()->modeBox()->currentText(), QStringLiteral("User Setting"));
-        QCOMPARE(markedButton(page), int(app::AccentColorType::teal));
+        QCOMPARE(markedButton(page), int(preferences::AccentColorType::teal));
         QVERIFY(page.accentColor()->isExpanded());
     }
 
@@ -105,12 +105,12 @@ private Q_SLOTS:
         SettingsPage page(settings.keyboard(), settings.theme(), package(), [](const QUrl&) {});
         QVERIFY(!page.accentColor()->isExpanded());
         const QColor systemAccent = currentTheme().accentShades[3];
-        paletteButton(page, app::AccentColorType::red)->click();
-        QCOMPARE(settings.theme().settings().accentColor, app::AccentColorType::red);
+        paletteButton(page, preferences::AccentColorType::red)->click();
+        QCOMPARE(settings.theme().settings().accentColor, preferences::AccentColorType::red);
         QCOMPARE(markedButton(page), -1);
         QCOMPARE(currentTheme().accentShades[3], systemAccent);
         choose(page.accentColor()->modeBox(), QStringLiteral("User Setting"));
-        QCOMPARE(markedButton(page), int(app::AccentColorType::red));
+        QCOMPARE(markedButton(page), int(preferences::AccentColorType::red));
         QCOMPARE(currentTheme().accentShades[3], QColor(QStringLiteral("#E81123")));
     }
 
@@ -129,7 +129,7 @@ private Q_SLOTS:
         test::TestSettings settings(folder.filePath(QStringLiteral("settings.ini")));
         ThemeController themes(settings.theme());
         SettingsPage page(settings.keyboard(), settings.theme(), package(), [](const QUrl&) {});
-        settings.theme().setThemeMode(dark ? app::ThemeMode::light : app::ThemeMode::dark);
+        settings.theme().setThemeMode(dark ? preferences::ThemeMode::light : preferences::ThemeMode::dark);
         choose(page.colorModeBox(), mode);
         QCOMPARE(currentTheme().dark, dark);
         QCOMPARE(currentTheme().window.lightness() < 128, dark);

@@ -1,6 +1,6 @@
+#include "base/app_locale.h"
 #include "support/dialog_driver.h"
 #include "ui/dialogs/content_dialog.h"
-#include "ui/i18n/app_locale.h"
 #include "ui/shell/info_bar_presenter.h"
 #include "ui/shell/router.h"
 #include "ui/widgets/busy_overlay.h"

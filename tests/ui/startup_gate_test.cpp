@@ -1,8 +1,8 @@
+#include "base/app_locale.h"
 #include "model/keyboard_error.h"
 #include "support/dialog_driver.h"
 #include "support/virtual_app.h"
 #include "ui/dialogs/content_dialog.h"
-#include "ui/i18n/app_locale.h"
 #include "ui/shell/desktop_application.h"
 #include "ui/shell/launch_options.h"
 #include "ui/shell/main_window.h"
@@ -179,7 +179,8 @@ private Q_SLOTS:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, preferences.path());
         DesktopApplication desktop(LaunchOptions{},
                                    PackageInfo{QStringLiteral("Ruzedor Tool"), QStringLiteral("ruzedor-tool"),
-                                               QStringLiteral("1.0.0"), QString()});
+                                               QStringLiteral("1.0.0"), QString()},
+                                   [](const QString&) {});
         QString error;
         QVERIFY2(desktop.start(&error), qPrintable(error));
         QCOMPARE(QGuiApplication::applicationDisplayName(), QStringLiteral("RUZEDOR TOOL APP"));

@@ -1,6 +1,6 @@
 // The application's style sheet restyles the stock controls; these tests grab real widgets in
 // each theme and look for the parts a user must be able to see.
-#include "app/settings/app_theme_notifier.h"
+#include "preferences/theme_preferences.h"
 #include "support/pixel_checks.h"
 #include "support/test_settings.h"
 #include "ui/theme/theme_controller.h"
@@ -28,7 +28,7 @@ QRect indicatorOf(QCheckBox* box) {
 struct ThemedWindow {
     explicit ThemedWindow(bool dark)
         : settings(folder.filePath(QStringLiteral("settings.ini"))) {
-        settings.theme().setThemeMode(dark ? app::ThemeMode::dark : app::ThemeMode::light);
+        settings.theme().setThemeMode(dark ? preferences::ThemeMode::dark : preferences::ThemeMode::light);
         themes = std::make_unique<ThemeController>(settings.theme());
         themes->watch(&window);
         row = new QHBoxLayout(&window);

@@ -130,7 +130,7 @@ TEST(FactoryKeymapTest, MacrosAreValidAndTheFirstTypesHello) {
     }
     std::vector<BehaviorRaw> hello;
     for (const char character : std::string("hello")) {
-        const auto key = model::asciiKeyFor(character, app::AppKeyboardLanguage::us);
+        const auto key = model::asciiKeyFor(character, model::AppKeyboardLanguage::us);
         ASSERT_TRUE(key.has_value());
         hello.push_back(BehaviorRaw{idOf(BehaviorType::keyPress), 0, *key, 0});
     }

@@ -1,9 +1,9 @@
 #include "keymap_shots.h"
 
-#include "app/settings/app_keyboard_notifier.h"
 #include "config/app_state.h"
 #include "config/layers_editor.h"
 #include "config/macros_editor.h"
+#include "preferences/keyboard_preferences.h"
 #include "ui/keymap/key_action_dialog.h"
 #include "ui/keymap/key_palette.h"
 #include "ui/keymap/keymap_editor_page.h"
@@ -67,9 +67,9 @@ void closeDialogs(ui::MainWindow& window) {
 
 } // namespace
 
-bool shootKeymapEditor(ui::MainWindow& window, app::AppKeyboardNotifier& keyboardSettings, bool japanese,
-                       const QString& out, const QString& suffix) {
-    keyboardSettings.setLanguage(japanese ? app::AppKeyboardLanguage::jp : app::AppKeyboardLanguage::us);
+bool shootKeymapEditor(ui::MainWindow& window, preferences::KeyboardPreferences& keyboardSettings,
+                       bool japanese, const QString& out, const QString& suffix) {
+    keyboardSettings.setLanguage(japanese ? model::AppKeyboardLanguage::jp : model::AppKeyboardLanguage::us);
     ui::RootNavigationPage& shell = *window.gate()->shell();
     shell.router().go(ui::routes::keymap);
     auto* page = qobject_cast<ui::KeymapEditorPage*>(shell.pageHost()->page());

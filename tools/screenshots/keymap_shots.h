@@ -2,8 +2,8 @@
 
 #include <QString>
 
-namespace ruzedor::app {
-class AppKeyboardNotifier;
+namespace ruzedor::preferences {
+class KeyboardPreferences;
 }
 namespace ruzedor::ui {
 class MainWindow;
@@ -13,5 +13,6 @@ class MainWindow;
 // the palette, a palette search, the key action dialog and the MACRO tab, each at the start size
 // and at the minimum size, as "<name><suffix>.png" and "<name><suffix>-min.png" in `out`. Legends
 // follow the language of the run. False when an image could not be written.
-bool shootKeymapEditor(ruzedor::ui::MainWindow& window, ruzedor::app::AppKeyboardNotifier& keyboardSettings,
-                       bool japanese, const QString& out, const QString& suffix);
+bool shootKeymapEditor(ruzedor::ui::MainWindow& window,
+                       ruzedor::preferences::KeyboardPreferences& keyboardSettings, bool japanese,
+                       const QString& out, const QString& suffix);

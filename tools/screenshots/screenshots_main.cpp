@@ -1,11 +1,11 @@
 // Renders the Home, Device and Settings pages of the desktop application, running against a
 // virtual keyboard, into PNG files: one run per language and colour mode, each page at the start
 // size and at the minimum size.
-#include "app/settings/app_theme_notifier.h"
+#include "base/app_locale.h"
 #include "config/app_page_controller.h"
 #include "config/app_state.h"
 #include "keymap_shots.h"
-#include "ui/i18n/app_locale.h"
+#include "preferences/theme_preferences.h"
 #include "ui/pages/home/home_page.h"
 #include "ui/shell/desktop_application.h"
 #include "ui/shell/info_bar_presenter.h"
@@ -63,16 +63,18 @@ int main(int argc, char* argv[]) {
     QTemporaryDir keyboardFolder;
     ui::LaunchOptions options;
     options.virtualKeyboardStateFile = keyboardFolder.filePath(QStringLiteral("keyboard.json"));
-    ui::DesktopApplication desktop(options, ui::PackageInfo{QStringLiteral("Ruzedor Tool"),
-                                                            QStringLiteral("ruzedor-tool"),
-                                                            QStringLiteral("1.0.0"), QString()});
+    ui::DesktopApplication desktop(options,
+                                   ui::PackageInfo{QStringLiteral("Ruzedor Tool"),
+                                                   QStringLiteral("ruzedor-tool"), QStringLiteral("1.0.0"),
+                                                   QString()},
+                                   [](const QString&) {}); // the pictures need no log file
     QString error;
     if (!desktop.start(&error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    desktop.themeSettings().setThemeMode(theme == QStringLiteral("dark") ? app::ThemeMode::dark
-                                                                         : app::ThemeMode::light);
+    desktop.themeSettings().setThemeMode(theme == QStringLiteral("dark") ? preferences::ThemeMode::dark
+                                                                         : preferences::ThemeMode::light);
     ui::MainWindow& window = *desktop.window();
     // Pictures of the product as it is with a real keyboard: the virtual keyboard's temporary state
     // file would otherwise name itself in the title bar.

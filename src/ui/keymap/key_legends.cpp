@@ -1,20 +1,20 @@
 #include "ui/keymap/key_legends.h"
 
-#include "app/settings/app_keyboard_notifier.h"
+#include "preferences/keyboard_preferences.h"
 
 namespace ruzedor::ui {
 
-KeyLegends::KeyLegends(const app::AppKeyboardNotifier& settings, QObject* parent)
+KeyLegends::KeyLegends(const preferences::KeyboardPreferences& settings, QObject* parent)
     : QObject(parent) {
     apply(settings.settings());
-    connect(&settings, &app::AppKeyboardNotifier::changed, this,
-            [this](const app::AppKeyboardSettings& next) {
+    connect(&settings, &preferences::KeyboardPreferences::changed, this,
+            [this](const preferences::AppKeyboardSettings& next) {
                 apply(next);
                 Q_EMIT changed();
             });
 }
 
-void KeyLegends::apply(const app::AppKeyboardSettings& settings) {
+void KeyLegends::apply(const preferences::AppKeyboardSettings& settings) {
     table_ = &model::keyTableFor(settings.language, settings.platform);
     language_ = settings.language;
 }

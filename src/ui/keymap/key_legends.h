@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/settings/app_keyboard_types.h"
+#include "model/app_keyboard_types.h"
 #include "model/hid_key_table.h"
 
 #include <QObject>
 
-namespace ruzedor::app {
-class AppKeyboardNotifier;
+namespace ruzedor::preferences {
+class KeyboardPreferences;
 struct AppKeyboardSettings;
-} // namespace ruzedor::app
+} // namespace ruzedor::preferences
 
 namespace ruzedor::ui {
 
@@ -17,19 +17,19 @@ namespace ruzedor::ui {
 class KeyLegends : public QObject {
     Q_OBJECT
 public:
-    explicit KeyLegends(const app::AppKeyboardNotifier& settings, QObject* parent = nullptr);
+    explicit KeyLegends(const preferences::KeyboardPreferences& settings, QObject* parent = nullptr);
 
     const model::HidKeyTable& table() const { return *table_; }
-    app::AppKeyboardLanguage language() const { return language_; }
+    model::AppKeyboardLanguage language() const { return language_; }
 
 Q_SIGNALS:
     void changed();
 
 private:
-    void apply(const app::AppKeyboardSettings& settings);
+    void apply(const preferences::AppKeyboardSettings& settings);
 
     const model::HidKeyTable* table_ = nullptr;
-    app::AppKeyboardLanguage language_ = app::AppKeyboardLanguage::us;
+    model::AppKeyboardLanguage language_ = model::AppKeyboardLanguage::us;
 };
 
 } // namespace ruzedor::ui

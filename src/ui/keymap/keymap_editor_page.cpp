@@ -1,7 +1,7 @@
 #include "ui/keymap/keymap_editor_page.h"
 
 #include "config/app_state.h"
-#include "config/ruzedor_config_notifier.h"
+#include "config/loaded_config.h"
 #include "model/keyboard_model.h"
 #include "ui/keymap/key_legends.h"
 #include "ui/keymap/layer_tab.h"
@@ -30,8 +30,9 @@ QString css(const QColor& color) {
 
 } // namespace
 
-KeymapEditorPage::KeymapEditorPage(config::AppState& state, const app::AppKeyboardNotifier& keyboardSettings,
-                                   QWidget* parent, KeymapQuestions questions)
+KeymapEditorPage::KeymapEditorPage(config::AppState& state,
+                                   const preferences::KeyboardPreferences& keyboardSettings, QWidget* parent,
+                                   KeymapQuestions questions)
     : PageScaffold(QStringLiteral("KEYMAP"), parent)
     , state_(state) {
     legends_ = new KeyLegends(keyboardSettings, this);
@@ -46,7 +47,7 @@ KeymapEditorPage::KeymapEditorPage(config::AppState& state, const app::AppKeyboa
     tabs_->setDocumentMode(true);
     tabs_->tabBar()->setExpanding(false);
     layerTab_ = new LayerTab(state_, *legends_, tabs_);
-    const config::RuzedorConfigNotifier& loaded = state_.loadedConfig();
+    const config::LoadedConfig& loaded = state_.loadedConfig();
     macroView_ = new MacroEditorView(
         state_.macrosEditor(), loaded, *legends_,
         [&loaded]() -> const model::KeyboardFeatures& { return shownKeyboardModel(loaded).features; }, tabs_);

@@ -5,8 +5,8 @@
 
 class QTabWidget;
 
-namespace ruzedor::app {
-class AppKeyboardNotifier;
+namespace ruzedor::preferences {
+class KeyboardPreferences;
 }
 namespace ruzedor::config {
 class AppState;
@@ -25,7 +25,7 @@ class KeymapEditorPage : public PageScaffold {
 public:
     enum class EditView { layer, macro };
 
-    KeymapEditorPage(config::AppState& state, const app::AppKeyboardNotifier& keyboardSettings,
+    KeymapEditorPage(config::AppState& state, const preferences::KeyboardPreferences& keyboardSettings,
                      QWidget* parent = nullptr, KeymapQuestions questions = KeymapQuestions::dialogs());
 
     EditView editView() const { return view_; }

@@ -2,7 +2,7 @@
 
 #include "config/app_state.h"
 #include "config/layers_editor.h"
-#include "config/ruzedor_config_notifier.h"
+#include "config/loaded_config.h"
 #include "model/key_picker_groups.h"
 #include "ui/keymap/key_action_dialog.h"
 #include "ui/keymap/key_palette.h"
@@ -47,8 +47,7 @@ LayerTab::LayerTab(config::AppState& state, const KeyLegends& legends, QWidget* 
 
     connect(selector_, &LayerSelector::layerPressed, this, &LayerTab::selectLayer);
     connect(picture_, &LayerPicture::openRequested, this, &LayerTab::openKeyDialog);
-    connect(&state_.loadedConfig(), &config::RuzedorConfigNotifier::keymapChanged, this,
-            &LayerTab::refreshLayers);
+    connect(&state_.loadedConfig(), &config::LoadedConfig::keymapChanged, this, &LayerTab::refreshLayers);
     refreshLayers();
 }
 
@@ -59,7 +58,7 @@ QWidget* LayerTab::buildStrip() {
     row->setSpacing(8);
     selector_ = new LayerSelector(content);
     row->addWidget(selector_, 0, Qt::AlignBottom);
-    const config::RuzedorConfigNotifier& loaded = state_.loadedConfig();
+    const config::LoadedConfig& loaded = state_.loadedConfig();
     LayerKeyContext context{state_.layersEditor(), legends_, [&loaded]() -> const model::KeyboardFeatures& {
                                 return shownKeyboardModel(loaded).features;
                             }};

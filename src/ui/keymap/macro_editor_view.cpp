@@ -1,8 +1,8 @@
 #include "ui/keymap/macro_editor_view.h"
 
+#include "config/loaded_config.h"
 #include "config/macro_room.h"
 #include "config/macros_editor.h"
-#include "config/ruzedor_config_notifier.h"
 #include "model/key_action_kinds.h"
 #include "model/keyboard_model.h"
 #include "ui/keymap/binding_tile.h"
@@ -40,7 +40,7 @@ QPushButton* primaryButton(const QString& text, const QString& tooltip, const QS
 
 } // namespace
 
-MacroEditorView::MacroEditorView(config::MacrosEditor& editor, const config::RuzedorConfigNotifier& loaded,
+MacroEditorView::MacroEditorView(config::MacrosEditor& editor, const config::LoadedConfig& loaded,
                                  const KeyLegends& legends,
                                  std::function<const model::KeyboardFeatures&()> features, QWidget* parent)
     : QWidget(parent)
@@ -82,7 +82,7 @@ MacroEditorView::MacroEditorView(config::MacrosEditor& editor, const config::Ruz
             rebuildTiles();
         }
     });
-    connect(&loaded_, &config::RuzedorConfigNotifier::keymapChanged, this, &MacroEditorView::rebuildSelector);
+    connect(&loaded_, &config::LoadedConfig::keymapChanged, this, &MacroEditorView::rebuildSelector);
     rebuildSelector();
 }
 

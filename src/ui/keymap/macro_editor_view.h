@@ -10,7 +10,7 @@ class QScrollArea;
 
 namespace ruzedor::config {
 class MacrosEditor;
-class RuzedorConfigNotifier;
+class LoadedConfig;
 } // namespace ruzedor::config
 namespace ruzedor::model {
 struct KeyboardFeatures;
@@ -29,7 +29,7 @@ class KeyLegends;
 class MacroEditorView : public QWidget {
     Q_OBJECT
 public:
-    MacroEditorView(config::MacrosEditor& editor, const config::RuzedorConfigNotifier& loaded,
+    MacroEditorView(config::MacrosEditor& editor, const config::LoadedConfig& loaded,
                     const KeyLegends& legends, std::function<const model::KeyboardFeatures&()> features,
                     QWidget* parent = nullptr);
 
@@ -64,7 +64,7 @@ private:
     int capacity() const;
 
     config::MacrosEditor& editor_;
-    const config::RuzedorConfigNotifier& loaded_;
+    const config::LoadedConfig& loaded_;
     const KeyLegends& legends_;
     std::function<const model::KeyboardFeatures&()> features_;
     IndexButtons* selector_ = nullptr;

@@ -1,11 +1,11 @@
 #include "ui/keymap/shown_model.h"
 
-#include "config/ruzedor_config_notifier.h"
+#include "config/loaded_config.h"
 #include "model/keyboard_model_registry.h"
 
 namespace ruzedor::ui {
 
-const model::KeyboardModel& shownKeyboardModel(const config::RuzedorConfigNotifier& loaded) {
+const model::KeyboardModel& shownKeyboardModel(const config::LoadedConfig& loaded) {
     return loaded.isLoaded() ? loaded.keyboardModel() : model::keyboardModels().front();
 }
 

@@ -4,10 +4,10 @@
 #include "ui/shell/package_info.h"
 #include "ui/shell/page_factory.h"
 
-namespace ruzedor::app {
-class AppKeyboardNotifier;
-class AppThemeNotifier;
-} // namespace ruzedor::app
+namespace ruzedor::preferences {
+class KeyboardPreferences;
+class ThemePreferences;
+} // namespace ruzedor::preferences
 
 namespace ruzedor::config {
 class AppState;
@@ -17,8 +17,8 @@ namespace ruzedor::ui {
 
 // What the pages need besides the application state; lives as long as the window.
 struct AppServices {
-    app::AppKeyboardNotifier& keyboardSettings;
-    app::AppThemeNotifier& themeSettings;
+    preferences::KeyboardPreferences& keyboardSettings;
+    preferences::ThemePreferences& themeSettings;
     PackageInfo package;
     UrlOpener openUrl;
 };

@@ -1,11 +1,10 @@
 #include "ui/shell/desktop_application.h"
 
-#include "app/logging/log.h"
-#include "app/logging/log_file_sink.h"
-#include "app/settings/app_keyboard_notifier.h"
-#include "app/settings/app_theme_notifier.h"
+#include "base/log.h"
 #include "config/app_state.h"
 #include "keyboard_link/hid_api.h"
+#include "preferences/keyboard_preferences.h"
+#include "preferences/theme_preferences.h"
 #include "ui/dialogs/qt_file_dialogs.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/main_window.h"
@@ -24,10 +23,12 @@
 
 namespace ruzedor::ui {
 
-DesktopApplication::DesktopApplication(LaunchOptions options, PackageInfo package, QObject* parent)
+DesktopApplication::DesktopApplication(LaunchOptions options, PackageInfo package, LogStarter startLog,
+                                       QObject* parent)
     : QObject(parent)
     , options_(std::move(options))
-    , package_(std::move(package)) {}
+    , package_(std::move(package))
+    , startLog_(std::move(startLog)) {}
 
 DesktopApplication::~DesktopApplication() {
     delete window_.data();
@@ -81,9 +82,8 @@ bool DesktopApplication::start(QString* error) {
 void DesktopApplication::openPreferences() {
     store_ = std::make_unique<QSettings>();
     accentSource_ = std::make_unique<PlatformAccentSource>();
-    keyboard_ = std::make_unique<app::AppKeyboardNotifier>(app::AppKeyboardSettingsRepository(*store_));
-    theme_ =
-        std::make_unique<app::AppThemeNotifier>(app::AppThemeSettingsRepository(*store_), *accentSource_);
+    keyboard_ = std::make_unique<preferences::KeyboardPreferences>(*store_);
+    theme_ = std::make_unique<preferences::ThemePreferences>(*store_, *accentSource_);
     themeController_ = std::make_unique<ThemeController>(*theme_);
 }
 
@@ -125,7 +125,7 @@ bool DesktopApplication::startLogger(QString* error) {
         return false;
     }
     try {
-        logging::startAppLogger(folder);
+        startLog_(folder);
         return true;
     } catch (const std::exception& failure) {
         *error = QString::fromUtf8(failure.what());

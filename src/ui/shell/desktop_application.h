@@ -3,16 +3,17 @@
 #include "ui/shell/launch_options.h"
 #include "ui/shell/package_info.h"
 
+#include <functional>
 #include <memory>
 #include <QObject>
 #include <QPointer>
 
 class QSettings;
 
-namespace ruzedor::app {
-class AppKeyboardNotifier;
-class AppThemeNotifier;
-} // namespace ruzedor::app
+namespace ruzedor::preferences {
+class KeyboardPreferences;
+class ThemePreferences;
+} // namespace ruzedor::preferences
 
 namespace ruzedor::vk {
 class VirtualHidBus;
@@ -31,15 +32,20 @@ struct AppServices;
 class DesktopApplication : public QObject {
     Q_OBJECT
 public:
-    DesktopApplication(LaunchOptions options, PackageInfo package, QObject* parent = nullptr);
+    // Starts the process's log under the data folder; throws when it cannot. The executable brings
+    // it, so that the file sink and its stack traces stay out of the user-interface library.
+    using LogStarter = std::function<void(const QString& dataFolder)>;
+
+    DesktopApplication(LaunchOptions options, PackageInfo package, LogStarter startLog,
+                       QObject* parent = nullptr);
     ~DesktopApplication() override;
 
     // Runs the start sequence; false (with the reason) when it cannot go on.
     bool start(QString* error);
 
     MainWindow* window() const;
-    app::AppThemeNotifier& themeSettings() const { return *theme_; }
-    app::AppKeyboardNotifier& keyboardSettings() const { return *keyboard_; }
+    preferences::ThemePreferences& themeSettings() const { return *theme_; }
+    preferences::KeyboardPreferences& keyboardSettings() const { return *keyboard_; }
 
     // The per-user folder of the application's data (log files, documents, virtual keyboard).
     static QString dataFolder();
@@ -54,10 +60,11 @@ private:
 
     LaunchOptions options_;
     PackageInfo package_;
+    LogStarter startLog_;
     std::unique_ptr<QSettings> store_;
     std::unique_ptr<PlatformAccentSource> accentSource_;
-    std::unique_ptr<app::AppKeyboardNotifier> keyboard_;
-    std::unique_ptr<app::AppThemeNotifier> theme_;
+    std::unique_ptr<preferences::KeyboardPreferences> keyboard_;
+    std::unique_ptr<preferences::ThemePreferences> theme_;
     std::unique_ptr<ThemeController> themeController_;
     std::unique_ptr<vk::VirtualHidBus> virtualBus_;
     std::unique_ptr<AppServices> services_;

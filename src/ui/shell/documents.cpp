@@ -1,6 +1,6 @@
 #include "ui/shell/documents.h"
 
-#include "app/logging/log.h"
+#include "base/log.h"
 
 #include <QDesktopServices>
 #include <QDir>

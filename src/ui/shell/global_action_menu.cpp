@@ -2,7 +2,7 @@
 
 #include "config/app_page_controller.h"
 #include "config/app_state.h"
-#include "config/ruzedor_config_notifier.h"
+#include "config/loaded_config.h"
 #include "ui/dialogs/content_dialog.h"
 #include "ui/dialogs/edit_questions.h"
 #include "ui/theme/icons.h"
@@ -79,7 +79,7 @@ GlobalActionMenu::GlobalActionMenu(config::AppState& state, QWidget* parent)
         }
     });
     connect(&controller, &config::AppPageController::stateChanged, this, &GlobalActionMenu::refreshEnabled);
-    connect(&state_.loadedConfig(), &config::RuzedorConfigNotifier::isLoadedChanged, this,
+    connect(&state_.loadedConfig(), &config::LoadedConfig::isLoadedChanged, this,
             &GlobalActionMenu::refreshEnabled);
     refreshEnabled();
     refreshIcons();

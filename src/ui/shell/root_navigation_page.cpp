@@ -1,10 +1,10 @@
 #include "ui/shell/root_navigation_page.h"
 
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "config/app_page_controller.h"
 #include "config/app_state.h"
+#include "config/loaded_config.h"
 #include "config/pending_changes.h"
-#include "config/ruzedor_config_notifier.h"
 #include "model/ruzedor_config.h"
 #include "ui/dialogs/content_dialog.h"
 #include "ui/shell/global_action_menu.h"
@@ -112,11 +112,9 @@ RootNavigationPage::RootNavigationPage(config::AppState& state, PageFactory fact
 
     connect(pane_, &NavigationPane::entryActivated, this, &RootNavigationPage::activateEntry);
     connect(router_, &Router::locationChanged, this, &RootNavigationPage::showLocation);
-    config::RuzedorConfigNotifier& loaded = state_.loadedConfig();
-    connect(&loaded, &config::RuzedorConfigNotifier::isLoadedChanged, this,
-            &RootNavigationPage::refreshEntries);
-    connect(&loaded, &config::RuzedorConfigNotifier::configChanged, this,
-            &RootNavigationPage::onConfigChanged);
+    config::LoadedConfig& loaded = state_.loadedConfig();
+    connect(&loaded, &config::LoadedConfig::isLoadedChanged, this, &RootNavigationPage::refreshEntries);
+    connect(&loaded, &config::LoadedConfig::configChanged, this, &RootNavigationPage::onConfigChanged);
     config::AppPageController& controller = state_.controller();
     connect(&controller, &config::AppPageController::stateChanged, this,
             &RootNavigationPage::onOperationState);

@@ -1,6 +1,6 @@
 #include "ui/shell/router.h"
 
-#include "app/logging/log.h"
+#include "base/log.h"
 
 namespace ruzedor::ui {
 

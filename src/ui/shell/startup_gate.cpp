@@ -1,6 +1,6 @@
 #include "ui/shell/startup_gate.h"
 
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "config/app_state.h"
 #include "model/keyboard_error.h"
 #include "ui/shell/root_navigation_page.h"

@@ -5,7 +5,7 @@
 
 namespace ruzedor::ui {
 
-std::optional<app::Rgb> PlatformAccentSource::readAccentColor() {
+std::optional<preferences::Rgb> PlatformAccentSource::readAccentColor() {
     if (qGuiApp == nullptr) {
         return std::nullopt;
     }
@@ -13,8 +13,9 @@ std::optional<app::Rgb> PlatformAccentSource::readAccentColor() {
     if (!highlight.isValid()) {
         return std::nullopt;
     }
-    return app::Rgb{static_cast<std::uint8_t>(highlight.red()), static_cast<std::uint8_t>(highlight.green()),
-                    static_cast<std::uint8_t>(highlight.blue())};
+    return preferences::Rgb{static_cast<std::uint8_t>(highlight.red()),
+                            static_cast<std::uint8_t>(highlight.green()),
+                            static_cast<std::uint8_t>(highlight.blue())};
 }
 
 bool platformPaletteIsDark() {

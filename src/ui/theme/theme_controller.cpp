@@ -1,7 +1,7 @@
 #include "ui/theme/theme_controller.h"
 
-#include "app/logging/log.h"
-#include "app/settings/app_theme_notifier.h"
+#include "base/log.h"
+#include "preferences/theme_preferences.h"
 #include "ui/theme/focus_cue.h"
 #include "ui/theme/platform_accent_source.h"
 #include "ui/theme/style_sheet.h"
@@ -15,17 +15,17 @@
 namespace ruzedor::ui {
 namespace {
 
-QColor toColor(const app::Rgb& rgb) {
+QColor toColor(const preferences::Rgb& rgb) {
     return QColor(rgb.red, rgb.green, rgb.blue);
 }
 
-bool isDark(app::ThemeMode mode) {
+bool isDark(preferences::ThemeMode mode) {
     switch (mode) {
-    case app::ThemeMode::light:
+    case preferences::ThemeMode::light:
         return false;
-    case app::ThemeMode::dark:
+    case preferences::ThemeMode::dark:
         return true;
-    case app::ThemeMode::system:
+    case preferences::ThemeMode::system:
         break;
     }
     return platformPaletteIsDark();
@@ -33,7 +33,7 @@ bool isDark(app::ThemeMode mode) {
 
 } // namespace
 
-AccentShades toShades(const app::AccentPalette& palette) {
+AccentShades toShades(const preferences::AccentPalette& palette) {
     return {toColor(palette.darkest), toColor(palette.darker), toColor(palette.dark),
             toColor(palette.normal),  toColor(palette.light),  toColor(palette.lighter),
             toColor(palette.lightest)};
@@ -66,10 +66,10 @@ QPalette paletteFor(const ThemeColors& colors) {
     return palette;
 }
 
-ThemeController::ThemeController(app::AppThemeNotifier& settings, QObject* parent)
+ThemeController::ThemeController(preferences::ThemePreferences& settings, QObject* parent)
     : QObject(parent)
     , settings_(settings) {
-    connect(&settings_, &app::AppThemeNotifier::changed, this, &ThemeController::apply);
+    connect(&settings_, &preferences::ThemePreferences::changed, this, &ThemeController::apply);
     platformWindow_ = QGuiApplication::palette().color(QPalette::Active, QPalette::Window);
     platformHighlight_ = QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
     qApp->installEventFilter(this);

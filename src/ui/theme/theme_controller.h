@@ -7,14 +7,14 @@
 #include <QWidget>
 #include <vector>
 
-namespace ruzedor::app {
-class AppThemeNotifier;
+namespace ruzedor::preferences {
+class ThemePreferences;
 struct AccentPalette;
-} // namespace ruzedor::app
+} // namespace ruzedor::preferences
 
 namespace ruzedor::ui {
 
-AccentShades toShades(const app::AccentPalette& palette);
+AccentShades toShades(const preferences::AccentPalette& palette);
 
 // Applies the colour preferences to the whole application: the theme colours, the style sheet
 // (with focus rings for keyboard focus only) and the palette of the watched windows. Follows the
@@ -22,7 +22,7 @@ AccentShades toShades(const app::AccentPalette& palette);
 class ThemeController : public QObject {
     Q_OBJECT
 public:
-    explicit ThemeController(app::AppThemeNotifier& settings, QObject* parent = nullptr);
+    explicit ThemeController(preferences::ThemePreferences& settings, QObject* parent = nullptr);
 
     // Gives `window` the theme's palette now and after every change.
     void watch(QWidget* window);
@@ -37,7 +37,7 @@ protected:
 private:
     void apply();
 
-    app::AppThemeNotifier& settings_;
+    preferences::ThemePreferences& settings_;
     // The platform colours last seen; palette-change events that leave them alone are ignored.
     QColor platformWindow_;
     QColor platformHighlight_;

@@ -1,7 +1,7 @@
 #include "keymap_fixture.h"
 
+#include "base/app_locale.h"
 #include "config/app_page_controller.h"
-#include "ui/i18n/app_locale.h"
 #include "ui/theme/theme_controller.h"
 
 #include <QTest>
@@ -19,8 +19,8 @@ void prepareApplication() {
 KeymapFixture::KeymapFixture() {
     prepareApplication();
     settings_ = std::make_unique<test::TestSettings>(folder_.filePath(QStringLiteral("preferences.ini")));
-    settings_->keyboard().setLanguage(app::AppKeyboardLanguage::us);
-    settings_->keyboard().setPlatform(app::AppKeyboardPlatform::windows);
+    settings_->keyboard().setLanguage(model::AppKeyboardLanguage::us);
+    settings_->keyboard().setPlatform(model::AppKeyboardPlatform::windows);
     app_.loadConfiguration();
 }
 

@@ -15,7 +15,7 @@ public:
     KeymapFixture();
 
     config::AppState& state() { return *app_.state; }
-    app::AppKeyboardNotifier& keyboardSettings() { return settings_->keyboard(); }
+    preferences::KeyboardPreferences& keyboardSettings() { return settings_->keyboard(); }
     // Runs the event loop until the keyboard operation in flight is over.
     bool waitUntilIdle();
 

@@ -4,8 +4,8 @@
 #include "config/app_page_controller.h"
 #include "config/behavior_drop.h"
 #include "config/layers_editor.h"
+#include "config/loaded_config.h"
 #include "config/macros_editor.h"
-#include "config/ruzedor_config_notifier.h"
 #include "keymap_fixture.h"
 #include "model/key_picker_groups_filter.h"
 #include "model/keyboard_model_registry.h"
@@ -336,15 +336,15 @@ void LayerEditingTest::layerButtonsSwitchThePicture() {
 void LayerEditingTest::legendsFollowTheKeyboardSettings() {
     constexpr std::uint32_t key2 = 0x07001F;
     editor().setKeyBehavior({0, 4}, model::KeyPressBehavior{{key2, 0}});
-    const auto legendIn = [](app::AppKeyboardLanguage language) {
+    const auto legendIn = [](model::AppKeyboardLanguage language) {
         const model::HidKey* entry =
-            model::keyTableFor(language, app::AppKeyboardPlatform::windows).find(key2);
+            model::keyTableFor(language, model::AppKeyboardPlatform::windows).find(key2);
         return *entry->sublegend + QLatin1Char('\n') + entry->symbol;
     };
-    QCOMPARE(keyView(4)->content().legend, legendIn(app::AppKeyboardLanguage::us));
-    fixture_->keyboardSettings().setLanguage(app::AppKeyboardLanguage::jp);
-    QCOMPARE(keyView(4)->content().legend, legendIn(app::AppKeyboardLanguage::jp));
-    QVERIFY(legendIn(app::AppKeyboardLanguage::jp) != legendIn(app::AppKeyboardLanguage::us));
+    QCOMPARE(keyView(4)->content().legend, legendIn(model::AppKeyboardLanguage::us));
+    fixture_->keyboardSettings().setLanguage(model::AppKeyboardLanguage::jp);
+    QCOMPARE(keyView(4)->content().legend, legendIn(model::AppKeyboardLanguage::jp));
+    QVERIFY(legendIn(model::AppKeyboardLanguage::jp) != legendIn(model::AppKeyboardLanguage::us));
 }
 
 void LayerEditingTest::pointerFindsKeysByTheirOutlines() {

@@ -4,7 +4,7 @@ namespace ruzedor::ui::test {
 
 TestSettings::TestSettings(const QString& filePath)
     : store_(filePath, QSettings::IniFormat)
-    , keyboard_(std::make_unique<app::AppKeyboardNotifier>(app::AppKeyboardSettingsRepository(store_)))
-    , theme_(std::make_unique<app::AppThemeNotifier>(app::AppThemeSettingsRepository(store_), accent_)) {}
+    , keyboard_(std::make_unique<preferences::KeyboardPreferences>(store_))
+    , theme_(std::make_unique<preferences::ThemePreferences>(store_, accent_)) {}
 
 } // namespace ruzedor::ui::test

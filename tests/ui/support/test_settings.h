@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/settings/app_keyboard_notifier.h"
-#include "app/settings/app_theme_notifier.h"
+#include "preferences/keyboard_preferences.h"
+#include "preferences/theme_preferences.h"
 #include "ui/theme/platform_accent_source.h"
 
 #include <memory>
@@ -17,14 +17,14 @@ public:
     explicit TestSettings(const QString& filePath);
 
     QSettings& store() { return store_; }
-    app::AppKeyboardNotifier& keyboard() { return *keyboard_; }
-    app::AppThemeNotifier& theme() { return *theme_; }
+    preferences::KeyboardPreferences& keyboard() { return *keyboard_; }
+    preferences::ThemePreferences& theme() { return *theme_; }
 
 private:
     QSettings store_;
     PlatformAccentSource accent_;
-    std::unique_ptr<app::AppKeyboardNotifier> keyboard_;
-    std::unique_ptr<app::AppThemeNotifier> theme_;
+    std::unique_ptr<preferences::KeyboardPreferences> keyboard_;
+    std::unique_ptr<preferences::ThemePreferences> theme_;
 };
 
 } // namespace ruzedor::ui::test

@@ -1,7 +1,7 @@
 #include "support/virtual_app.h"
 
 #include "config/app_page_controller.h"
-#include "config/ruzedor_config_notifier.h"
+#include "config/loaded_config.h"
 
 #include <QTest>
 
@@ -17,7 +17,7 @@ std::unique_ptr<config::AppState> VirtualApp::makeState() const {
     environment.hidApi = bus->hidApi();
     environment.fileDialogs = dialogs;
     environment.toolVersion = QStringLiteral("1.0.0");
-    environment.keyboardLanguage = [] { return app::AppKeyboardLanguage::us; };
+    environment.keyboardLanguage = [] { return model::AppKeyboardLanguage::us; };
     return std::make_unique<config::AppState>(std::move(environment));
 }
 

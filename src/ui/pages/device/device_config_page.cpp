@@ -1,6 +1,6 @@
 #include "ui/pages/device/device_config_page.h"
 
-#include "app/logging/log.h"
+#include "base/log.h"
 #include "config/app_state.h"
 #include "config/device_config_editor.h"
 #include "model/keyboard_error.h"

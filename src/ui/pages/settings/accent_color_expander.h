@@ -6,8 +6,8 @@
 
 class QComboBox;
 
-namespace ruzedor::app {
-class AppThemeNotifier;
+namespace ruzedor::preferences {
+class ThemePreferences;
 }
 
 namespace ruzedor::ui {
@@ -19,7 +19,7 @@ class AccentPaletteButton;
 class AccentColorExpander : public Expander {
     Q_OBJECT
 public:
-    explicit AccentColorExpander(app::AppThemeNotifier& settings, QWidget* parent = nullptr);
+    explicit AccentColorExpander(preferences::ThemePreferences& settings, QWidget* parent = nullptr);
 
     QComboBox* modeBox() const { return mode_; }
     QWidget* swatch() const { return swatch_; }
@@ -28,7 +28,7 @@ public:
 private:
     void refresh();
 
-    app::AppThemeNotifier& settings_;
+    preferences::ThemePreferences& settings_;
     QWidget* swatch_ = nullptr;
     QComboBox* mode_ = nullptr;
     std::vector<AccentPaletteButton*> buttons_;

@@ -1,7 +1,7 @@
 #include "ui/pages/settings/settings_page.h"
 
-#include "app/settings/app_keyboard_notifier.h"
-#include "app/settings/app_theme_notifier.h"
+#include "preferences/keyboard_preferences.h"
+#include "preferences/theme_preferences.h"
 #include "ui/dialogs/licenses_dialog.h"
 #include "ui/pages/settings/accent_color_expander.h"
 #include "ui/pages/settings/version_text.h"
@@ -27,7 +27,7 @@ void select(QComboBox* box, int value) {
 
 } // namespace
 
-SettingsPage::SettingsPage(app::AppKeyboardNotifier& keyboard, app::AppThemeNotifier& theme,
+SettingsPage::SettingsPage(preferences::KeyboardPreferences& keyboard, preferences::ThemePreferences& theme,
                            PackageInfo package, UrlOpener openUrl, QWidget* parent)
     //% "APPLICATION SETTINGS"
     : PageScaffold(qtTrId("settingsPage.title"), parent)
@@ -41,8 +41,8 @@ SettingsPage::SettingsPage(app::AppKeyboardNotifier& keyboard, app::AppThemeNoti
     addDivider();
     buildInformationSection();
     bodyLayout()->addStretch(1);
-    connect(&keyboard_, &app::AppKeyboardNotifier::changed, this, &SettingsPage::refresh);
-    connect(&theme_, &app::AppThemeNotifier::changed, this, &SettingsPage::refresh);
+    connect(&keyboard_, &preferences::KeyboardPreferences::changed, this, &SettingsPage::refresh);
+    connect(&theme_, &preferences::ThemePreferences::changed, this, &SettingsPage::refresh);
     refresh();
     refreshIcons();
 }
@@ -70,12 +70,12 @@ void SettingsPage::buildKeyboardSection() {
     //% "Keyboard Layout"
     auto* layoutRow = new SettingsRow(qtTrId("settingsAppKeyboard.layout.title"), layoutDescription, this);
     layout_ = new QComboBox(layoutRow);
-    layout_->addItem(QStringLiteral("US"), static_cast<int>(app::AppKeyboardLanguage::us));
-    layout_->addItem(QStringLiteral("JP"), static_cast<int>(app::AppKeyboardLanguage::jp));
+    layout_->addItem(QStringLiteral("US"), static_cast<int>(model::AppKeyboardLanguage::us));
+    layout_->addItem(QStringLiteral("JP"), static_cast<int>(model::AppKeyboardLanguage::jp));
     layoutRow->addControl(layout_);
     bodyLayout()->addWidget(layoutRow);
     connect(layout_, &QComboBox::activated, this, [this](int index) {
-        keyboard_.setLanguage(static_cast<app::AppKeyboardLanguage>(layout_->itemData(index).toInt()));
+        keyboard_.setLanguage(static_cast<model::AppKeyboardLanguage>(layout_->itemData(index).toInt()));
     });
 
     //% "Set the key symbol notation for Windows/macOS.\nThis setting only affects the notation on the "
@@ -85,12 +85,12 @@ void SettingsPage::buildKeyboardSection() {
     auto* platformRow =
         new SettingsRow(qtTrId("settingsAppKeyboard.platform.title"), platformDescription, this);
     platform_ = new QComboBox(platformRow);
-    platform_->addItem(QStringLiteral("Windows"), static_cast<int>(app::AppKeyboardPlatform::windows));
-    platform_->addItem(QStringLiteral("macOS"), static_cast<int>(app::AppKeyboardPlatform::macOs));
+    platform_->addItem(QStringLiteral("Windows"), static_cast<int>(model::AppKeyboardPlatform::windows));
+    platform_->addItem(QStringLiteral("macOS"), static_cast<int>(model::AppKeyboardPlatform::macOs));
     platformRow->addControl(platform_);
     bodyLayout()->addWidget(platformRow);
     connect(platform_, &QComboBox::activated, this, [this](int index) {
-        keyboard_.setPlatform(static_cast<app::AppKeyboardPlatform>(platform_->itemData(index).toInt()));
+        keyboard_.setPlatform(static_cast<model::AppKeyboardPlatform>(platform_->itemData(index).toInt()));
     });
 }
 
@@ -100,15 +100,16 @@ void SettingsPage::buildThemeSection() {
     //% "Color Mode"
     auto* modeRow = new SettingsRow(qtTrId("settingsTheme.colorMode.title"), QString(), this);
     colorMode_ = new QComboBox(modeRow);
-    for (const app::ThemeMode mode : {app::ThemeMode::system, app::ThemeMode::light, app::ThemeMode::dark}) {
+    for (const preferences::ThemeMode mode :
+         {preferences::ThemeMode::system, preferences::ThemeMode::light, preferences::ThemeMode::dark}) {
         const QByteArray id =
-            QByteArrayLiteral("themeMode.") + app::themeModeTexts.at(static_cast<std::size_t>(mode));
+            QByteArrayLiteral("themeMode.") + preferences::themeModeTexts.at(static_cast<std::size_t>(mode));
         colorMode_->addItem(qtTrId(id.constData()), static_cast<int>(mode));
     }
     modeRow->addControl(colorMode_);
     bodyLayout()->addWidget(modeRow);
     connect(colorMode_, &QComboBox::activated, this, [this](int index) {
-        theme_.setThemeMode(static_cast<app::ThemeMode>(colorMode_->itemData(index).toInt()));
+        theme_.setThemeMode(static_cast<preferences::ThemeMode>(colorMode_->itemData(index).toInt()));
     });
     accent_ = new AccentColorExpander(theme_, this);
     bodyLayout()->addWidget(accent_);

@@ -9,10 +9,10 @@ class QLabel;
 class QPushButton;
 class QToolButton;
 
-namespace ruzedor::app {
-class AppKeyboardNotifier;
-class AppThemeNotifier;
-} // namespace ruzedor::app
+namespace ruzedor::preferences {
+class KeyboardPreferences;
+class ThemePreferences;
+} // namespace ruzedor::preferences
 
 namespace ruzedor::ui {
 
@@ -23,8 +23,8 @@ class AccentColorExpander;
 class SettingsPage : public PageScaffold {
     Q_OBJECT
 public:
-    SettingsPage(app::AppKeyboardNotifier& keyboard, app::AppThemeNotifier& theme, PackageInfo package,
-                 UrlOpener openUrl, QWidget* parent = nullptr);
+    SettingsPage(preferences::KeyboardPreferences& keyboard, preferences::ThemePreferences& theme,
+                 PackageInfo package, UrlOpener openUrl, QWidget* parent = nullptr);
 
     QComboBox* layoutBox() const { return layout_; }
     QComboBox* platformBox() const { return platform_; }
@@ -46,8 +46,8 @@ private:
     void refresh();
     void refreshIcons();
 
-    app::AppKeyboardNotifier& keyboard_;
-    app::AppThemeNotifier& theme_;
+    preferences::KeyboardPreferences& keyboard_;
+    preferences::ThemePreferences& theme_;
     PackageInfo package_;
     UrlOpener openUrl_;
     QComboBox* layout_ = nullptr;

@@ -1,9 +1,0 @@
-#include "app/logging/log_clock.h"
-
-namespace ruzedor::logging {
-
-LogClock systemLogClock() {
-    return {[] { return QDateTime::currentDateTime(); }, [] { return std::chrono::steady_clock::now(); }};
-}
-
-} // namespace ruzedor::logging

@@ -1,0 +1,119 @@
+#include "config/config_file_io.h"
+
+#include "base/log.h"
+#include "config/config_file.h"
+#include "config/config_file_json.h"
+#include "model/config_verification.h"
+#include "model/config_verification_repair.h"
+#include "model/keyboard_error.h"
+#include "model/keyboard_model_registry.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <utility>
+
+namespace ruzedor::config {
+
+namespace {
+
+using model::KeyboardErrorType;
+using model::KeyboardException;
+
+[[noreturn]] void fileAccessFailure(const char* action, const QString& path, const QString& reason) {
+    throw FileAccessError(
+        QStringLiteral("Cannot %1 %2: %3").arg(QLatin1String(action), path, reason).toStdString());
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fileAccessFailure("read", path, file.errorString());
+    }
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        fileAccessFailure("read", path, file.errorString());
+    }
+    return bytes;
+}
+
+// Writes through a temporary file in the same folder that replaces the target only once it is
+// complete, so a failed save never leaves a truncated backup behind.
+void writeAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        fileAccessFailure("write", path, file.errorString());
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        fileAccessFailure("write", path, reason);
+    }
+    if (!file.commit()) {
+        fileAccessFailure("write", path, file.errorString());
+    }
+}
+
+// Names the first value that the keyboard may not be given as it is: the strict rules refuse
+// what the lenient ones let through, and exactly that is what opening the file repairs.
+void warnAboutValuesToRepair(const model::RuzedorConfig& config) {
+    try {
+        model::verifyConfig(config, true);
+    } catch (const KeyboardException& fault) {
+        logging::warning(
+            QStringLiteral("Saving values out of range as they are; opening the file repairs them: ") +
+            fault.detailText());
+    }
+}
+
+} // namespace
+
+ConfigFileIo::ConfigFileIo(std::shared_ptr<FileDialogs> dialogs, QString toolVersion, Clock now)
+    : dialogs_(std::move(dialogs))
+    , toolVersion_(std::move(toolVersion))
+    , now_(now ? std::move(now) : Clock([] { return QDateTime::currentDateTime(); })) {}
+
+std::vector<FileTypeGroup> ConfigFileIo::typeGroups() {
+    return {FileTypeGroup{
+        //% "Ruzedor Configuration File"
+        .label = qtTrId("core.configs.xTypeGroup.label"),
+        .extensions = {QLatin1String(configFileExtension)},
+        .mimeTypes = {QStringLiteral("application/json")},
+    }};
+}
+
+model::RuzedorConfig loadConfigFile(const QByteArray& bytes, const QString& toolVersion,
+                                    const QString& fileName) {
+    const ConfigFile file = decodeConfigFile(bytes, fileName.toStdString());
+    logging::trace([&] { return file.toString(); });
+    checkFileVersion(toolVersion, file.toolVersion);
+    const model::RuzedorConfig repaired = model::repairConfig(file.config);
+    model::verifyConfig(repaired, false);
+    return repaired;
+}
+
+model::RuzedorConfig ConfigFileIo::readConfigFile() const {
+    const std::optional<QString> path = dialogs_->openFilePath(typeGroups());
+    if (!path) {
+        throw KeyboardException(KeyboardErrorType::fileOperaronCancelled);
+    }
+    const QByteArray bytes = readAll(*path);
+    const QString fileName = path->section(QLatin1Char('/'), -1);
+    logging::info(QStringLiteral("Load file name is ") + fileName);
+    return loadConfigFile(bytes, toolVersion_, fileName);
+}
+
+void ConfigFileIo::writeConfigFile(const model::RuzedorConfig& config) const {
+    model::verifyConfig(config, false);
+    warnAboutValuesToRepair(config);
+    const QByteArray bytes = encodeConfigFile(ConfigFile{toolVersion_, config});
+    const QString suggestedName = defaultConfigFileName(config.firmware.productCode, now_());
+    const std::optional<QString> path = dialogs_->saveFilePath(typeGroups(), suggestedName);
+    if (!path) {
+        throw KeyboardException(KeyboardErrorType::fileOperaronCancelled);
+    }
+    writeAtomically(*path, bytes);
+    logging::info(QStringLiteral("Save to ") + *path);
+}
+
+} // namespace ruzedor::config

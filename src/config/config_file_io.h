@@ -1,0 +1,57 @@
+#pragma once
+
+#include "config/file_dialogs.h"
+#include "model/ruzedor_config.h"
+
+#include <functional>
+#include <memory>
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <stdexcept>
+#include <vector>
+
+namespace ruzedor::config {
+
+// The file could not be read or written (permissions, a full disk, a path that is a folder).
+// The message names the path and the system's reason.
+class FileAccessError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// A configuration file's bytes as Open takes them: decoded, version-checked against the tool's
+// `toolVersion`, repaired and leniently verified. Fails like readConfigFile; `fileName` names the file
+// in the messages that need it.
+model::RuzedorConfig loadConfigFile(const QByteArray& bytes, const QString& toolVersion,
+                                    const QString& fileName);
+
+// Backup files of whole configurations. Calls run on the caller's thread (they show dialogs);
+// failures are KeyboardExceptions, except FileAccessError for the file system itself. A failed
+// call changes nothing, and a failed save leaves an existing file as it was.
+class ConfigFileIo {
+public:
+    using Clock = std::function<QDateTime()>;
+
+    // `toolVersion` is written into saved files and decides which files may be opened; `now`
+    // (local time) names suggested files and defaults to the system clock.
+    ConfigFileIo(std::shared_ptr<FileDialogs> dialogs, QString toolVersion, Clock now = {});
+
+    // Lets the user pick a file and returns its repaired, leniently verified configuration.
+    model::RuzedorConfig readConfigFile() const;
+    // Lets the user pick a place and writes `config` there as it is: a backup keeps what the
+    // keyboard holds. Refused only when no file could be opened again (an unknown model, a keymap
+    // of the wrong shape); values out of range are saved with a warning, and opening the file
+    // repairs them.
+    void writeConfigFile(const model::RuzedorConfig& config) const;
+
+    // The one file type of both dialogs, labelled in the current language.
+    static std::vector<FileTypeGroup> typeGroups();
+
+private:
+    std::shared_ptr<FileDialogs> dialogs_;
+    QString toolVersion_;
+    Clock now_;
+};
+
+} // namespace ruzedor::config

@@ -1,0 +1,281 @@
+#include "config/loaded_config.h"
+
+#include "base/log.h"
+#include "config/config_difference.h"
+#include "config/config_file_io.h"
+#include "config/lifetime_log.h"
+#include "keyboard_link/keyboard_config_io.h"
+#include "model/keyboard_error.h"
+#include "model/keyboard_model_registry.h"
+
+namespace ruzedor::config {
+
+using model::RuzedorConfig;
+
+namespace {
+
+const QString providerName = QStringLiteral("ruzedorConfigNotifier");
+
+// The parts the keyboard was asked to store, compared with what it holds now.
+std::optional<QString> writtenDifference(const std::optional<model::Keymap>& keymap,
+                                         const std::optional<model::DeviceConfig>& deviceConfig,
+                                         const RuzedorConfig& reread) {
+    if (keymap) {
+        if (auto difference = keymapDifference(*keymap, reread.keymap))
+            return difference;
+    }
+    if (deviceConfig)
+        return deviceConfigDifference(*deviceConfig, reread.deviceConfig);
+    return std::nullopt;
+}
+
+} // namespace
+
+LoadedConfig::LoadedConfig(std::shared_ptr<link::KeyboardConfigIo> repository,
+                           std::shared_ptr<ConfigFileIo> fileIo, QObject* parent)
+    : QObject(parent)
+    , repository_(std::move(repository))
+    , fileRepository_(std::move(fileIo))
+    , runner_(this) {
+    logStateHolderBuilt(providerName, this);
+    logging::warning(QStringLiteral("config is null"));
+}
+
+LoadedConfig::~LoadedConfig() {
+    logStateHolderDisposed(providerName, this);
+}
+
+const RuzedorConfig& LoadedConfig::config() const {
+    return state_ ? *state_ : model::emptyConfig();
+}
+
+bool LoadedConfig::isLoaded() const {
+    return config() != model::emptyConfig();
+}
+
+const model::KeyboardModel& LoadedConfig::keyboardModel() const {
+    return model::modelByProductCode(config().firmware.productCode);
+}
+
+const model::KeyboardFeatures& LoadedConfig::keyboardFeatures() const {
+    return keyboardModel().features;
+}
+
+const model::KeyboardSpec& LoadedConfig::keyboardSpec() const {
+    return keyboardFeatures().keyboardSpec;
+}
+
+template <typename T>
+void LoadedConfig::runKeyboardJob(std::function<T(const JobProgress&)> job,
+                                  std::function<std::optional<RuzedorConfig>(T)> publishAs, Completion done,
+                                  KeyboardParts changed) {
+    runner_.run<T>(
+        std::move(job), [this](int count, int planned) { Q_EMIT progress(count, planned); },
+        [this, publishAs = std::move(publishAs), done = std::move(done), changed](JobOutcome<T> outcome) {
+            std::exception_ptr error;
+            if (outcome.index() == 1) {
+                error = std::get<1>(outcome);
+                // The keyboard may hold anything between what it held and what was written.
+                forgetKeyboard(changed);
+            } else {
+                try {
+                    if (auto next = publishAs(std::move(std::get<0>(outcome))))
+                        publish(std::move(*next));
+                } catch (...) {
+                    error = std::current_exception();
+                }
+            }
+            if (done)
+                done(error);
+        });
+}
+
+bool LoadedConfig::requireLoaded(const Completion& done) {
+    if (state_)
+        return true;
+    logging::error(QStringLiteral("state is null. should call loadConfigAll() first."));
+    if (done)
+        done(nullptr);
+    return false;
+}
+
+void LoadedConfig::publish(RuzedorConfig next) {
+    const RuzedorConfig previous = config();
+    const bool wasLoaded = isLoaded();
+    state_ = std::move(next);
+    Q_EMIT configChanged();
+    if (previous.keymap != state_->keymap)
+        Q_EMIT keymapChanged();
+    if (previous.deviceConfig != state_->deviceConfig)
+        Q_EMIT deviceConfigChanged();
+    if (wasLoaded != isLoaded())
+        Q_EMIT isLoadedChanged(isLoaded());
+}
+
+void LoadedConfig::rememberKeyboard(std::optional<model::Keymap> keymap,
+                                    std::optional<model::DeviceConfig> deviceConfig) {
+    if (keymap)
+        keyboardKeymap_ = std::move(keymap);
+    if (deviceConfig)
+        keyboardDeviceConfig_ = deviceConfig;
+    Q_EMIT knownContentChanged();
+}
+
+void LoadedConfig::forgetKeyboard(KeyboardParts parts) {
+    if (parts == noParts)
+        return;
+    if (parts & keymapPart)
+        keyboardKeymap_.reset();
+    if (parts & devicePart)
+        keyboardDeviceConfig_.reset();
+    Q_EMIT knownContentChanged();
+}
+
+void LoadedConfig::rememberFile(const RuzedorConfig& config) {
+    fileConfig_ = config;
+    Q_EMIT knownContentChanged();
+}
+
+void LoadedConfig::loadConfigAll(Completion done) {
+    auto repository = repository_;
+    runKeyboardJob<RuzedorConfig>(
+        [repository](const JobProgress& report) { return repository->readConfigAll(report); },
+        [this](RuzedorConfig read) {
+            rememberKeyboard(read.keymap, read.deviceConfig);
+            return std::optional(std::move(read));
+        },
+        std::move(done));
+}
+
+void LoadedConfig::loadConfigFromFile(Completion done) {
+    std::exception_ptr error;
+    try {
+        RuzedorConfig read = fileRepository_->readConfigFile();
+        rememberFile(read);
+        publish(std::move(read));
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (done)
+        done(error);
+}
+
+void LoadedConfig::saveConfigToFile(const RuzedorConfig& config, Completion done) {
+    std::exception_ptr error;
+    try {
+        fileRepository_->writeConfigFile(config);
+        rememberFile(config);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (done)
+        done(error);
+}
+
+void LoadedConfig::fetchKeymap(Completion done) {
+    if (!requireLoaded(done))
+        return;
+    auto repository = repository_;
+    const int productCode = state_->firmware.productCode;
+    runKeyboardJob<model::Keymap>(
+        [repository, productCode](const JobProgress& report) {
+            return repository->readKeymap(productCode, report);
+        },
+        [this](model::Keymap read) {
+            rememberKeyboard(read, std::nullopt);
+            return std::optional(config().withKeymap(std::move(read)));
+        },
+        std::move(done));
+}
+
+void LoadedConfig::fetchDeviceConfig(Completion done) {
+    if (!requireLoaded(done))
+        return;
+    auto repository = repository_;
+    const int productCode = state_->firmware.productCode;
+    runKeyboardJob<model::DeviceConfig>(
+        [repository, productCode](const JobProgress& report) {
+            return repository->readDeviceConfig(productCode, report);
+        },
+        [this](model::DeviceConfig read) {
+            rememberKeyboard(std::nullopt, read);
+            return std::optional(config().withDeviceConfig(read));
+        },
+        std::move(done));
+}
+
+void LoadedConfig::uploadConfig(std::optional<model::Keymap> keymap,
+                                std::optional<model::DeviceConfig> deviceConfig, Completion done) {
+    if (!requireLoaded(done))
+        return;
+    const RuzedorConfig& current = *state_;
+    const RuzedorConfig written{current.firmware, keymap.value_or(current.keymap),
+                                deviceConfig.value_or(current.deviceConfig)};
+    auto repository = repository_;
+    auto job = [repository, written, writeKeymap = keymap.has_value(),
+                writeDevice = deviceConfig.has_value()](const JobProgress& report) {
+        if (writeKeymap && writeDevice)
+            repository->writeConfigAll(written, report);
+        else if (writeKeymap)
+            repository->writeKeymap(written, report);
+        else if (writeDevice)
+            repository->writeDeviceConfig(written, report);
+        logging::info(QStringLiteral("reload: true"));
+        return repository->readConfigAll(report);
+    };
+    const auto changed =
+        static_cast<KeyboardParts>((keymap ? keymapPart : noParts) | (deviceConfig ? devicePart : noParts));
+    auto check = [this, written, keymap = std::move(keymap), deviceConfig = std::move(deviceConfig)](
+                     RuzedorConfig reread) -> std::optional<RuzedorConfig> {
+        // Read back, so known even when it is not what was written.
+        rememberKeyboard(reread.keymap, reread.deviceConfig);
+        if (reread == written)
+            return reread;
+        logging::error(QStringLiteral("Not the same config!\nprevious: %1\ncurrent: %2")
+                           .arg(written.toString(), reread.toString()));
+        // Only what was written must have been stored; another firmware identity (a file made
+        // with other firmware versions) is no storage fault.
+        if (auto difference = writtenDifference(keymap, deviceConfig, reread))
+            throw model::KeyboardException(model::KeyboardErrorType::storageError, *difference);
+        return reread;
+    };
+    runKeyboardJob<RuzedorConfig>(std::move(job), std::move(check), std::move(done), changed);
+}
+
+void LoadedConfig::resetAndReload(DeleteStep remove, KeyboardParts reset, Completion done) {
+    if (!requireLoaded(done))
+        return;
+    auto repository = repository_;
+    const RuzedorConfig current = *state_;
+    runKeyboardJob<RuzedorConfig>(
+        [repository, current, remove](const JobProgress& report) {
+            remove(*repository, current, report);
+            logging::info(QStringLiteral("Reload."));
+            return repository->readConfigAll(report);
+        },
+        [this](RuzedorConfig read) {
+            rememberKeyboard(read.keymap, read.deviceConfig);
+            return std::optional(std::move(read));
+        },
+        std::move(done), reset);
+}
+
+void LoadedConfig::factoryResetKeymap(Completion done) {
+    resetAndReload([](link::KeyboardConfigIo& repository, const RuzedorConfig& config,
+                      const JobProgress& report) { repository.deleteKeymap(config, report); },
+                   keymapPart, std::move(done));
+}
+
+void LoadedConfig::factoryResetDeviceConfig(Completion done) {
+    resetAndReload([](link::KeyboardConfigIo& repository, const RuzedorConfig& config,
+                      const JobProgress& report) { repository.deleteDeviceConfig(config, report); },
+                   devicePart, std::move(done));
+}
+
+void LoadedConfig::factoryResetAll(Completion done) {
+    resetAndReload([](link::KeyboardConfigIo& repository, const RuzedorConfig& config,
+                      const JobProgress& report) { repository.deleteConfigAll(config, report); },
+                   bothParts, std::move(done));
+}
+
+} // namespace ruzedor::config

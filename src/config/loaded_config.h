@@ -1,0 +1,129 @@
+#pragma once
+
+#include "config/keyboard_job_runner.h"
+#include "model/device_config.h"
+#include "model/keyboard_model.h"
+#include "model/keymap.h"
+#include "model/ruzedor_config.h"
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <QObject>
+
+namespace ruzedor::link {
+class KeyboardConfigIo;
+}
+
+namespace ruzedor::config {
+
+class ConfigFileIo;
+
+// The one loaded configuration: nothing until the first load, then always a whole configuration
+// that every operation replaces at once. The editors take their base values from it. Saving to a
+// file replaces nothing: the keyboard still holds what it held, so the edits stay pending.
+//
+// Beside it the notifier remembers what the keyboard was last seen holding (from downloads and
+// the read-back of uploads and resets in this session) and what the last saved or opened file
+// holds, so that the pages can tell which edits exist nowhere else.
+//
+// Keyboard operations run on a worker thread; the new configuration is published, and the
+// completion called, on the notifier's thread. A failed operation publishes nothing.
+class LoadedConfig : public QObject {
+    Q_OBJECT
+
+public:
+    // Called once an operation ended: a null pointer on success, otherwise what it failed with
+    // (a model::KeyboardException for every failure the user is meant to see).
+    using Completion = std::function<void(std::exception_ptr error)>;
+
+    LoadedConfig(std::shared_ptr<link::KeyboardConfigIo> repository, std::shared_ptr<ConfigFileIo> fileIo,
+                 QObject* parent = nullptr);
+    ~LoadedConfig() override;
+
+    // The raw state: nothing before the first successful load.
+    const std::optional<model::RuzedorConfig>& state() const { return state_; }
+
+    // The loaded configuration, or the empty configuration while nothing is loaded.
+    const model::RuzedorConfig& config() const;
+    bool isLoaded() const;
+    const model::Keymap& keymap() const { return config().keymap; }
+    const model::DeviceConfig& deviceConfig() const { return config().deviceConfig; }
+
+    // The model of the loaded product code; throws unknownKeyboardModel while nothing is loaded.
+    const model::KeyboardModel& keyboardModel() const;
+    const model::KeyboardFeatures& keyboardFeatures() const;
+    const model::KeyboardSpec& keyboardSpec() const;
+
+    // Read everything from whichever supported keyboard is connected.
+    void loadConfigAll(Completion done = {});
+    // Let the user pick a configuration file; runs the file dialog on this thread.
+    void loadConfigFromFile(Completion done = {});
+    // Save through the save dialog; the loaded configuration stays as it is.
+    void saveConfigToFile(const model::RuzedorConfig& config, Completion done = {});
+
+    // The operations below need a loaded configuration; without one they log and complete
+    // successfully without doing anything.
+    void fetchKeymap(Completion done = {});
+    void fetchDeviceConfig(Completion done = {});
+    // Writes what is given (both, one or neither), has the keyboard store it and reads everything
+    // back. When the keyboard holds something else than was written, fails with storageError and
+    // keeps the loaded configuration.
+    void uploadConfig(std::optional<model::Keymap> keymap, std::optional<model::DeviceConfig> deviceConfig,
+                      Completion done = {});
+    void factoryResetKeymap(Completion done = {});
+    void factoryResetDeviceConfig(Completion done = {});
+    void factoryResetAll(Completion done = {});
+
+    // What the keyboard holds as far as this session knows; nothing before the first download, and
+    // nothing after an upload or reset failed (it may have stopped half-way).
+    const std::optional<model::Keymap>& keyboardKeymap() const { return keyboardKeymap_; }
+    const std::optional<model::DeviceConfig>& keyboardDeviceConfig() const { return keyboardDeviceConfig_; }
+    // The configuration last saved to or opened from a file in this session.
+    const std::optional<model::RuzedorConfig>& fileConfig() const { return fileConfig_; }
+
+Q_SIGNALS:
+    // A new configuration was published (also when it equals the previous one).
+    void configChanged();
+    // Emitted after configChanged, only when that part's value changed.
+    void keymapChanged();
+    void deviceConfigChanged();
+    void isLoadedChanged(bool loaded);
+    // What the keyboard or the last file is known to hold changed.
+    void knownContentChanged();
+    // Progress of the running keyboard job, delivered on this object's thread.
+    void progress(int done, int planned);
+
+private:
+    // The parts of the keyboard's configuration a job may change.
+    enum KeyboardParts { noParts = 0, keymapPart = 1, devicePart = 2, bothParts = 3 };
+
+    // Runs `job` on the worker; on success `publishAs` turns its result into the configuration to
+    // publish. When the job fails, what the keyboard holds of `changed` is no longer known.
+    template <typename T>
+    void runKeyboardJob(std::function<T(const JobProgress&)> job,
+                        std::function<std::optional<model::RuzedorConfig>(T)> publishAs, Completion done,
+                        KeyboardParts changed = noParts);
+    using DeleteStep =
+        std::function<void(link::KeyboardConfigIo&, const model::RuzedorConfig&, const JobProgress&)>;
+    // A factory reset: the given delete, then a whole read that becomes the loaded configuration.
+    void resetAndReload(DeleteStep remove, KeyboardParts reset, Completion done);
+    bool requireLoaded(const Completion& done);
+    void publish(model::RuzedorConfig next);
+    void rememberKeyboard(std::optional<model::Keymap> keymap,
+                          std::optional<model::DeviceConfig> deviceConfig);
+    void forgetKeyboard(KeyboardParts parts);
+    void rememberFile(const model::RuzedorConfig& config);
+
+    std::shared_ptr<link::KeyboardConfigIo> repository_;
+    std::shared_ptr<ConfigFileIo> fileRepository_;
+    std::optional<model::RuzedorConfig> state_;
+    std::optional<model::Keymap> keyboardKeymap_;
+    std::optional<model::DeviceConfig> keyboardDeviceConfig_;
+    std::optional<model::RuzedorConfig> fileConfig_;
+    // Last member: destroyed first, so no job outlives the state it reports to.
+    KeyboardJobRunner runner_;
+};
+
+} // namespace ruzedor::config

@@ -1,0 +1,153 @@
+#include "keyboard_link/keyboard_config_io.h"
+
+#include "base/log.h"
+#include "keyboard_link/keyboard_conversation.h"
+#include "keyboard_link/keymap_transfer.h"
+#include "keyboard_link/storage_wait.h"
+#include "model/config_verification.h"
+#include "model/keyboard_model_registry.h"
+
+#include <utility>
+
+namespace ruzedor::link {
+
+namespace {
+
+constexpr bool strict = true;
+constexpr bool lenient = false;
+
+// The dimensions to plan a read with before the keyboard has reported its own: those of the
+// expected model, or of the first supported one (the identity check refuses any other).
+const model::KeyboardSpec& plannedSpec(std::optional<int> productCode) {
+    const auto& models = model::keyboardModels();
+    for (const model::KeyboardModel& candidate : models) {
+        if (productCode && model::productCodeId(candidate.product.code) == *productCode) {
+            return candidate.features.keyboardSpec;
+        }
+    }
+    return models.front().features.keyboardSpec;
+}
+
+int plannedKeymapRead(std::optional<int> productCode) {
+    const model::KeyboardSpec& spec = plannedSpec(productCode);
+    return plannedKeymapReadCommands(spec.layerCount, spec.keymapLength, spec.macroCount);
+}
+
+void logAvailableBytes(KeyboardCommands& commands) {
+    const SettingsStatus status = commands.getSettingsStatus();
+    logging::info(QStringLiteral("Setting is %1 bytes available.").arg(status.availableByte));
+}
+
+Conversation writing(const model::RuzedorConfig& config, int plannedCommands) {
+    return Conversation{OpenPurpose::write, config.firmware.productCode, plannedCommands};
+}
+
+} // namespace
+
+KeyboardConfigIo::KeyboardConfigIo(std::shared_ptr<HidKeyboardService> service)
+    : service_(std::move(service)) {}
+
+model::RuzedorConfig KeyboardConfigIo::readConfigAll(const ProgressCallback& progress) const {
+    logging::info(QStringLiteral("Load keyboard config all from keyboard."));
+    const Conversation how{OpenPurpose::read, std::nullopt, 1 + plannedKeymapRead(std::nullopt) + 1};
+    return converse(*service_, how, progress, [](KeyboardCommands& commands) {
+        model::FirmwareInfo firmware = commands.getFirmwareInfo();
+        model::Keymap keymap = readKeymapFrom(commands);
+        model::DeviceConfig deviceConfig = commands.getDeviceConfig();
+        model::RuzedorConfig config{std::move(firmware), std::move(keymap), deviceConfig};
+        model::verifyConfig(config, lenient);
+        return config;
+    });
+}
+
+model::Keymap KeyboardConfigIo::readKeymap(int productCode, const ProgressCallback& progress) const {
+    logging::info(QStringLiteral("Load keymap from keyboard(%1).").arg(productCode));
+    const Conversation how{OpenPurpose::read, productCode, 1 + plannedKeymapRead(productCode)};
+    return converse(*service_, how, progress, [](KeyboardCommands& commands) {
+        const model::FirmwareInfo firmware = commands.getFirmwareInfo();
+        model::Keymap keymap = readKeymapFrom(commands);
+        model::modelByProductCode(firmware.productCode);
+        model::verifyKeymap(keymap, lenient);
+        return keymap;
+    });
+}
+
+model::DeviceConfig KeyboardConfigIo::readDeviceConfig(int productCode,
+                                                       const ProgressCallback& progress) const {
+    logging::info(QStringLiteral("Load device config from keyboard(%1).").arg(productCode));
+    const Conversation how{OpenPurpose::read, productCode, 1};
+    return converse(*service_, how, progress, [](KeyboardCommands& commands) {
+        const model::DeviceConfig deviceConfig = commands.getDeviceConfig();
+        model::verifyDeviceConfig(deviceConfig, lenient);
+        return deviceConfig;
+    });
+}
+
+void KeyboardConfigIo::writeConfigAll(const model::RuzedorConfig& config,
+                                      const ProgressCallback& progress) const {
+    logging::info(QStringLiteral("Save keyboard config all"));
+    model::verifyConfig(config, strict);
+    model::modelByProductCode(config.firmware.productCode);
+    const int planned = plannedKeymapWriteCommands(config.keymap) + plannedStorageWaitCommands + 2;
+    converse(*service_, writing(config, planned), progress, [&](KeyboardCommands& commands) {
+        writeKeymapTo(commands, config.keymap);
+        commands.setDeviceConfig(config.deviceConfig);
+        logAvailableBytes(commands);
+    });
+}
+
+void KeyboardConfigIo::writeKeymap(const model::RuzedorConfig& config,
+                                   const ProgressCallback& progress) const {
+    logging::info(QStringLiteral("Save keymap"));
+    model::modelByProductCode(config.firmware.productCode);
+    model::verifyKeymap(config.keymap, strict);
+    const int planned = plannedKeymapWriteCommands(config.keymap) + plannedStorageWaitCommands;
+    converse(*service_, writing(config, planned), progress,
+             [&](KeyboardCommands& commands) { writeKeymapTo(commands, config.keymap); });
+}
+
+void KeyboardConfigIo::writeDeviceConfig(const model::RuzedorConfig& config,
+                                         const ProgressCallback& progress) const {
+    logging::info(QStringLiteral("Save device config"));
+    model::verifyDeviceConfig(config.deviceConfig, strict);
+    model::modelByProductCode(config.firmware.productCode);
+    converse(*service_, writing(config, 1), progress,
+             [&](KeyboardCommands& commands) { commands.setDeviceConfig(config.deviceConfig); });
+}
+
+void KeyboardConfigIo::deleteConfigAll(const model::RuzedorConfig& config,
+                                       const ProgressCallback& progress) const {
+    logging::info(QStringLiteral("Delete config all from settings."));
+    model::modelByProductCode(config.firmware.productCode);
+    converse(*service_, writing(config, 1 + plannedStorageWaitCommands + 2), progress,
+             [](KeyboardCommands& commands) {
+                 commands.keymapSettingsDelete();
+                 waitForStorage(commands);
+                 commands.setDeviceConfig(factoryDeviceConfig);
+                 logAvailableBytes(commands);
+             });
+}
+
+void KeyboardConfigIo::deleteKeymap(const model::RuzedorConfig& config,
+                                    const ProgressCallback& progress) const {
+    logging::info(QStringLiteral("Delete keymap from settings."));
+    model::modelByProductCode(config.firmware.productCode);
+    converse(*service_, writing(config, 1 + plannedStorageWaitCommands + 1), progress,
+             [](KeyboardCommands& commands) {
+                 commands.keymapSettingsDelete();
+                 waitForStorage(commands);
+                 logAvailableBytes(commands);
+             });
+}
+
+void KeyboardConfigIo::deleteDeviceConfig(const model::RuzedorConfig& config,
+                                          const ProgressCallback& progress) const {
+    logging::info(QStringLiteral("Delete device config from settings."));
+    model::modelByProductCode(config.firmware.productCode);
+    converse(*service_, writing(config, 2), progress, [](KeyboardCommands& commands) {
+        commands.setDeviceConfig(factoryDeviceConfig);
+        logAvailableBytes(commands);
+    });
+}
+
+} // namespace ruzedor::link

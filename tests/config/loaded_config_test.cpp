@@ -1,0 +1,238 @@
+#include "app_state_fixture.h"
+#include "base/log.h"
+#include "hid_api_wrappers.h"
+#include "keyboard_link/clock.h"
+#include "keyboard_link/hid_keyboard_service.h"
+#include "keyboard_link/keyboard_config_io.h"
+#include "virtual_keyboard/factory_keymap.h"
+
+#include <QCoreApplication>
+#include <QThread>
+
+namespace ruzedor::config::testing {
+namespace {
+
+using logging::Level;
+using model::BehaviorRaw;
+using model::KeyboardErrorType;
+
+// Commands that change what the keyboard holds.
+bool isWrite(std::uint8_t commandId) {
+    static const std::set<std::uint8_t> writes{0x11, 0x12, 0x21, 0x31, 0x33, 0x51};
+    return writes.contains(commandId);
+}
+
+bool keyboardReceivedWrites(const vk::VirtualHidBus& bus) {
+    for (const vk::ReceivedReport& report : bus.received()) {
+        if (isWrite(report.commandId))
+            return true;
+    }
+    return false;
+}
+
+// A keymap whose layer 2 starts with a key press of B.
+model::Keymap withEditedLayer2(model::Keymap keymap) {
+    keymap.layerMap[2][0] = BehaviorRaw{6, 0, 0x070005, 0};
+    return keymap;
+}
+
+using LoadedConfigTest = AppStateTest;
+
+TEST_F(LoadedConfigTest, NothingIsLoadedAtFirstAndPartialOperationsOnlyLog) {
+    EXPECT_FALSE(loaded().isLoaded());
+    EXPECT_EQ(loaded().config(), model::emptyConfig());
+    EXPECT_TRUE(loaded().keymap().isEmpty());
+    EXPECT_THROW((void)loaded().keyboardModel(), model::KeyboardException);
+
+    logging::ScopedLogCapture log;
+    EXPECT_EQ(await([&](auto done) { loaded().fetchKeymap(done); }), nullptr);
+    EXPECT_EQ(await([&](auto done) { loaded().uploadConfig(model::Keymap{}, std::nullopt, done); }), nullptr);
+    EXPECT_EQ(await([&](auto done) { loaded().factoryResetAll(done); }), nullptr);
+    EXPECT_EQ(log.count(Level::error, QStringLiteral("state is null. should call loadConfigAll() first.")),
+              3);
+    EXPECT_TRUE(bus().received().empty());
+    EXPECT_FALSE(loaded().isLoaded());
+}
+
+TEST_F(LoadedConfigTest, LoadingReadsTheKeyboardOffTheUiThreadAndPublishesOnIt) {
+    auto threads = std::make_shared<HidThreads>();
+    rebuildApp(recordingThreads(bus().hidApi(), threads));
+    int keymapChanges = 0;
+    int progressReports = 0;
+    bool progressOnUiThread = true;
+    QObject::connect(&loaded(), &LoadedConfig::keymapChanged, &loaded(), [&] { ++keymapChanges; });
+    QObject::connect(&loaded(), &LoadedConfig::progress, &loaded(), [&](int, int) {
+        ++progressReports;
+        progressOnUiThread = progressOnUiThread && QThread::currentThread() == qApp->thread();
+    });
+
+    EXPECT_EQ(await([&](auto done) { loaded().loadConfigAll(done); }), nullptr);
+
+    EXPECT_TRUE(loaded().isLoaded());
+    EXPECT_EQ(loaded().keymap(), keyboard().storedKeymap());
+    EXPECT_EQ(loaded().deviceConfig(), keyboard().deviceConfig());
+    EXPECT_EQ(loaded().keyboardSpec().layerCount, 8);
+    EXPECT_EQ(keymapChanges, 1);
+    EXPECT_GT(progressReports, 0);
+    EXPECT_TRUE(progressOnUiThread);
+    ASSERT_FALSE(threads->ids.empty());
+    EXPECT_FALSE(threads->ids.contains(std::this_thread::get_id()));
+}
+
+TEST_F(LoadedConfigTest, FetchingTheDeviceSettingsKeepsFirmwareAndKeymap) {
+    loadFromKeyboard();
+    // Another application changes the keyboard's settings meanwhile.
+    link::KeyboardConfigIo other(
+        std::make_shared<link::HidKeyboardService>(bus().hidApi(), link::steadyClock()));
+    const model::DeviceConfig changed{20000, 900000, false};
+    other.writeDeviceConfig(loaded().config().withDeviceConfig(changed));
+    const model::RuzedorConfig before = loaded().config();
+    bool keymapChanged = false;
+    QObject::connect(&loaded(), &LoadedConfig::keymapChanged, &loaded(), [&] { keymapChanged = true; });
+
+    EXPECT_EQ(await([&](auto done) { loaded().fetchDeviceConfig(done); }), nullptr);
+
+    EXPECT_EQ(loaded().deviceConfig(), changed);
+    EXPECT_EQ(loaded().config().firmware, before.firmware);
+    EXPECT_EQ(loaded().keymap(), before.keymap);
+    EXPECT_FALSE(keymapChanged);
+}
+
+TEST_F(LoadedConfigTest, UploadWritesStoresAndPublishesTheReadBack) {
+    loadFromKeyboard();
+    const model::Keymap edited = withEditedLayer2(loaded().keymap());
+    const model::DeviceConfig device{30000, 600000, true};
+
+    EXPECT_EQ(await([&](auto done) { loaded().uploadConfig(edited, device, done); }), nullptr);
+
+    EXPECT_EQ(keyboard().storedKeymap(), edited);
+    EXPECT_EQ(keyboard().deviceConfig(), device);
+    EXPECT_EQ(loaded().keymap(), edited);
+    EXPECT_EQ(loaded().deviceConfig(), device);
+}
+
+TEST_F(LoadedConfigTest, UploadFailingStrictVerificationSendsNothingAndKeepsTheState) {
+    loadFromKeyboard();
+    const model::RuzedorConfig before = loaded().config();
+    model::Keymap invalid = loaded().keymap();
+    invalid.layerMap[3].pop_back();
+    bus().clearReceived();
+
+    const auto error = await([&](auto done) { loaded().uploadConfig(invalid, std::nullopt, done); });
+
+    EXPECT_EQ(errorKind(error), KeyboardErrorType::keymapError);
+    EXPECT_EQ(errorDetail(error), QStringLiteral("layer(3) binding count error."));
+    EXPECT_FALSE(keyboardReceivedWrites(bus()));
+    EXPECT_EQ(loaded().config(), before);
+}
+
+TEST_F(LoadedConfigTest, AKeyboardHoldingSomethingElseThanWrittenFailsTheUpload) {
+    rebuildApp(keepingWrongBinding(bus().hidApi(), 2, 6));
+    loadFromKeyboard();
+    const model::RuzedorConfig before = loaded().config();
+    model::Keymap edited = loaded().keymap();
+    edited.layerMap[2][6] = BehaviorRaw{6, 0, 0x070004, 0};
+    logging::ScopedLogCapture log;
+
+    const auto error = await([&](auto done) { loaded().uploadConfig(edited, std::nullopt, done); });
+
+    EXPECT_EQ(errorKind(error), KeyboardErrorType::storageError);
+    EXPECT_EQ(errorDetail(error),
+              QStringLiteral("layer(2), index(6): written %1, read %2")
+                  .arg(BehaviorRaw{6, 0, 0x070004, 0}.toString(), BehaviorRaw{6, 0, 0x070005, 0}.toString()));
+    EXPECT_TRUE(log.contains(Level::error, QStringLiteral("Not the same config!\nprevious: ")));
+    EXPECT_EQ(loaded().config(), before);
+}
+
+TEST_F(LoadedConfigTest, AFileFromOtherFirmwareUploadsAndTakesTheKeyboardsIdentity) {
+    loadFromKeyboard();
+    const model::FirmwareInfo keyboardFirmware = loaded().config().firmware;
+    model::FirmwareInfo older = keyboardFirmware;
+    older.appVersionLeft = older.appVersionRight = 0x010000;
+    dialogs().setPath(tempPath(QStringLiteral("older.config")));
+    ASSERT_EQ(
+        await([&](auto done) { loaded().saveConfigToFile(loaded().config().withFirmware(older), done); }),
+        nullptr);
+    ASSERT_EQ(await([&](auto done) { loaded().loadConfigFromFile(done); }), nullptr);
+    ASSERT_EQ(loaded().config().firmware, older);
+    const model::Keymap edited = withEditedLayer2(loaded().keymap());
+    logging::ScopedLogCapture log;
+
+    EXPECT_EQ(await([&](auto done) { loaded().uploadConfig(edited, loaded().deviceConfig(), done); }),
+              nullptr);
+
+    // The identity differs from the file's, which is logged; what was written was stored.
+    EXPECT_TRUE(log.contains(Level::error, QStringLiteral("Not the same config!")));
+    EXPECT_EQ(loaded().config().firmware, keyboardFirmware);
+    EXPECT_EQ(loaded().keymap(), edited);
+}
+
+TEST_F(LoadedConfigTest, FactoryResetsRestoreTheirPartAndReload) {
+    struct Case {
+        const char* name;
+        void (LoadedConfig::*reset)(LoadedConfig::Completion);
+        bool keymapReset;
+        bool deviceReset;
+    };
+    const Case cases[] = {
+        {"keymap", &LoadedConfig::factoryResetKeymap, true, false},
+        {"device", &LoadedConfig::factoryResetDeviceConfig, false, true},
+        {"all", &LoadedConfig::factoryResetAll, true, true},
+    };
+    const model::DeviceConfig factoryDevice{10000, 600000, true};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        loadFromKeyboard();
+        const model::Keymap edited = withEditedLayer2(loaded().keymap());
+        const model::DeviceConfig device{45000, 1200000, false};
+        ASSERT_EQ(await([&](auto done) { loaded().uploadConfig(edited, device, done); }), nullptr);
+
+        logging::ScopedLogCapture log;
+        EXPECT_EQ(await([&](auto done) { (loaded().*c.reset)(done); }), nullptr);
+
+        EXPECT_TRUE(log.contains(Level::info, QStringLiteral("Reload.")));
+        EXPECT_EQ(keyboard().storedKeymap(), c.keymapReset ? vk::factoryKeymap() : edited);
+        EXPECT_EQ(keyboard().deviceConfig(), c.deviceReset ? factoryDevice : device);
+        EXPECT_EQ(loaded().keymap(), keyboard().storedKeymap());
+        EXPECT_EQ(loaded().deviceConfig(), keyboard().deviceConfig());
+    }
+}
+
+TEST_F(LoadedConfigTest, ClosingDuringAnOperationFinishesItsTrafficAndDropsTheOutcome) {
+    bool completed = false;
+    loaded().loadConfigAll([&](std::exception_ptr) { completed = true; });
+    rebuildApp(bus().hidApi());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(completed);
+    EXPECT_EQ(bus().openHandleCount(), 0);
+    EXPECT_FALSE(loaded().isLoaded());
+}
+
+TEST_F(LoadedConfigTest, AFailedLoadKeepsTheLoadedConfiguration) {
+    loadFromKeyboard();
+    const model::RuzedorConfig before = loaded().config();
+    vk::Faults faults;
+    faults.noKeyboard = true;
+    keyboard().setFaults(faults);
+
+    const auto error = await([&](auto done) { loaded().loadConfigAll(done); });
+
+    EXPECT_EQ(errorKind(error), KeyboardErrorType::deviceNotFound);
+    EXPECT_EQ(loaded().config(), before);
+}
+
+TEST_F(LoadedConfigTest, ACancelledSaveKeepsTheLoadedConfiguration) {
+    loadFromKeyboard();
+    const model::RuzedorConfig before = loaded().config();
+    dialogs().cancelNext();
+
+    const auto error = await([&](auto done) {
+        loaded().saveConfigToFile(before.withKeymap(withEditedLayer2(before.keymap)), done);
+    });
+
+    EXPECT_EQ(errorKind(error), KeyboardErrorType::fileOperaronCancelled);
+    EXPECT_EQ(loaded().config(), before);
+}
+
+} // namespace
+} // namespace ruzedor::config::testing
