@@ -7,12 +7,12 @@
 #include "config/layers_editor.h"
 #include "support/test_settings.h"
 #include "support/virtual_app.h"
-#include "ui/keymap/key_palette.h"
-#include "ui/keymap/keyboard_picture.h"
-#include "ui/keymap/keymap_editor_page.h"
-#include "ui/keymap/layer_picture.h"
-#include "ui/keymap/layer_tab.h"
-#include "ui/keymap/palette_key.h"
+#include "ui/pages/keymap/key_palette.h"
+#include "ui/pages/keymap/keyboard_picture.h"
+#include "ui/pages/keymap/keymap_editor_page.h"
+#include "ui/pages/keymap/layer_picture.h"
+#include "ui/pages/keymap/layer_tab.h"
+#include "ui/pages/keymap/palette_key.h"
 #include "ui/theme/theme_controller.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
-#include "ui/keymap/keymap_editor_page.h"
 #include "ui/pages/device/device_config_page.h"
 #include "ui/pages/home/home_page.h"
+#include "ui/pages/keymap/keymap_editor_page.h"
 #include "ui/pages/settings/settings_page.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/router.h"

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "ui/about/package_info.h"
 #include "ui/shell/launch_options.h"
-#include "ui/shell/package_info.h"
 
 #include <functional>
 #include <memory>

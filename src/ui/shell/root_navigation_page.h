@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/shell/documents.h"
+#include "ui/about/documents.h"
 #include "ui/shell/page_factory.h"
 
 #include <QWidget>

@@ -2,8 +2,8 @@
 
 #include "preferences/keyboard_preferences.h"
 #include "preferences/theme_preferences.h"
-#include "ui/dialogs/licenses_dialog.h"
 #include "ui/pages/settings/accent_color_expander.h"
+#include "ui/pages/settings/licenses_dialog.h"
 #include "ui/pages/settings/version_text.h"
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/shell/documents.h"
-#include "ui/shell/package_info.h"
+#include "ui/about/documents.h"
+#include "ui/about/package_info.h"
 #include "ui/widgets/page_scaffold.h"
 
 class QComboBox;

@@ -1,0 +1,40 @@
+#include "ui/about/documents.h"
+
+#include "base/log.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace ruzedor::ui {
+
+UrlOpener systemUrlOpener() {
+    return [](const QUrl& url) {
+        if (!QDesktopServices::openUrl(url)) {
+            logging::warning(QStringLiteral("Could not open ") + url.toString());
+        }
+    };
+}
+
+QString bundledDocumentFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/docs");
+}
+
+QUrl extractBundledDocument(const QString& fileName, const QString& folder) {
+    QFile source(QStringLiteral(":/docs/") + fileName);
+    if (!source.open(QIODevice::ReadOnly) || !QDir().mkpath(folder)) {
+        logging::warning(QStringLiteral("Could not prepare the document ") + fileName);
+        return {};
+    }
+    // Rewritten on every open so an updated application never shows an old copy.
+    QSaveFile target(folder + QLatin1Char('/') + fileName);
+    if (!target.open(QIODevice::WriteOnly) || target.write(source.readAll()) < 0 || !target.commit()) {
+        logging::warning(QStringLiteral("Could not write the document ") + target.fileName());
+        return {};
+    }
+    return QUrl::fromLocalFile(target.fileName());
+}
+
+} // namespace ruzedor::ui

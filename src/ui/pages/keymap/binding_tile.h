@@ -1,0 +1,43 @@
+#pragma once
+
+#include "ui/pages/keymap/keycap_view.h"
+
+class QToolButton;
+
+namespace ruzedor::ui {
+
+// One step of a macro as a key cap: a wide bar for the macro control kinds, a square cap for the
+// others. Hovering shows a remove button in the corner; a click asks to edit the step.
+class BindingTile : public KeycapView {
+    Q_OBJECT
+public:
+    BindingTile(const KeyLegends& legends, int index, const model::Behavior& behavior,
+                QWidget* parent = nullptr);
+
+    int index() const { return index_; }
+    QToolButton* removeButton() const { return remove_; }
+
+    void activate() override;
+
+Q_SIGNALS:
+    void editRequested(int index);
+    void removeRequested(int index);
+
+protected:
+    QColor fillColor() const override;
+    void hoverChanged(bool hovered) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    // Keyboard use: Enter edits, Delete removes.
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    int index_;
+    QToolButton* remove_ = nullptr;
+};
+
+// True for the kinds that steer a macro (tap, press, release, their times, pause for release).
+bool isMacroControlKind(model::BehaviorType kind);
+
+} // namespace ruzedor::ui

@@ -1,0 +1,107 @@
+#include "ui/pages/keymap/keymap_command_bar.h"
+
+#include "config/app_page_controller.h"
+#include "config/app_state.h"
+#include "config/layers_editor.h"
+#include "config/macros_editor.h"
+#include "config/pending_changes.h"
+#include "ui/dialogs/content_dialog.h"
+
+#include <QAction>
+
+namespace ruzedor::ui {
+
+KeymapQuestions KeymapQuestions::dialogs() {
+    return {[](QWidget* parent) { return confirmDiscardEdits(parent); },
+            [](QWidget* parent, const QString& label, const QString& content) {
+                return confirmDestructive(parent, label, content);
+            }};
+}
+
+KeymapCommandBar::KeymapCommandBar(config::AppState& state, KeymapQuestions questions, QWidget* shortcutScope,
+                                   QWidget* parent)
+    : CommandBar(parent)
+    , state_(state)
+    , questions_(std::move(questions)) {
+    //% "Upload"
+    upload_ = addCommand(qtTrId("keymapCommandBar.upload.button"),
+                         //% "Upload the keymap to the keyboard."
+                         qtTrId("keymapCommandBar.upload.tooltip"), QStringLiteral("arrow_upload"));
+    //% "Download"
+    download_ = addCommand(qtTrId("keymapCommandBar.download.button"),
+                           //% "Download the keymap from the keyboard."
+                           qtTrId("keymapCommandBar.download.tooltip"), QStringLiteral("arrow_download"));
+    addSeparator();
+    //% "Undo"
+    undo_ = addCommand(qtTrId("keymapCommandBar.undo.button"),
+                       //% "Undo the last operation. (LAYER only)"
+                       qtTrId("keymapCommandBar.undo.tooltip"), QStringLiteral("arrow_undo"));
+    //% "Discard"
+    discard_ = addCommand(qtTrId("keymapCommandBar.clear.button"),
+                          //% "Discard all changes."
+                          qtTrId("keymapCommandBar.clear.tooltip"), QStringLiteral("delete"));
+    addSeparator();
+    //% "Manufacture Reset"
+    reset_ = addCommand(qtTrId("keymapCommandBar.reset.button"),
+                        //% "Reset to the default keymap."
+                        qtTrId("keymapCommandBar.reset.tooltip"), QStringLiteral("arrow_reset"));
+    undo_->setShortcut(QKeySequence::Undo);
+    undo_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    shortcutScope->addAction(undo_);
+    connectCommands();
+    refresh();
+}
+
+void KeymapCommandBar::connectCommands() {
+    config::AppPageController& controller = state_.controller();
+    connect(upload_, &QAction::triggered, &controller, &config::AppPageController::uploadKeymap);
+    connect(download_, &QAction::triggered, this, &KeymapCommandBar::download);
+    connect(undo_, &QAction::triggered, &controller, &config::AppPageController::undoLayerEdit);
+    connect(discard_, &QAction::triggered, this, &KeymapCommandBar::discard);
+    connect(reset_, &QAction::triggered, this, &KeymapCommandBar::reset);
+    connect(&controller, &config::AppPageController::stateChanged, this, &KeymapCommandBar::refresh);
+    connect(&state_.macrosEditor(), &config::MacrosEditor::editKeymapIsDirtyChanged, this,
+            &KeymapCommandBar::refresh);
+    connect(&state_.pendingChanges(), &config::PendingChanges::changed, this, &KeymapCommandBar::refresh);
+}
+
+void KeymapCommandBar::download() {
+    if (mayReplaceEdits(window(), state_, ReplacedPart::keymap, questions_.discardEdits)) {
+        state_.controller().downloadKeymap();
+    }
+}
+
+void KeymapCommandBar::discard() {
+    if (mayDiscardEdits(window(), state_.macrosEditor().keymapEditCount(), discard_->text(),
+                        questions_.confirm)) {
+        state_.controller().discardKeymapEdits();
+    }
+}
+
+void KeymapCommandBar::reset() {
+    //% "Reset the keymap of the currently connected keyboard to the initial factory defaults."
+    if (questions_.confirm(window(), qtTrId("keymapCommandBar.dialog.button"),
+                           qtTrId("keymapCommandBar.dialog.content"))) {
+        state_.controller().resetKeymap();
+    }
+}
+
+void KeymapCommandBar::setLayerTabSelected(bool selected) {
+    layerTab_ = selected;
+    refresh();
+}
+
+void KeymapCommandBar::refresh() {
+    const bool busy = state_.controller().isBusy();
+    const bool dirty = state_.macrosEditor().editKeymapIsDirty();
+    upload_->setEnabled(!busy);
+    download_->setEnabled(!busy);
+    undo_->setEnabled(!busy && layerTab_ && dirty);
+    discard_->setEnabled(!busy && dirty);
+    reset_->setEnabled(!busy);
+    const config::PendingChanges::Parts keymap =
+        config::PendingChanges::Part::layers | config::PendingChanges::Part::macros;
+    setBadge(upload_, state_.pendingChanges().notOnKeyboard().testAnyFlags(keymap));
+}
+
+} // namespace ruzedor::ui

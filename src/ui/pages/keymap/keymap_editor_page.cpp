@@ -1,0 +1,97 @@
+#include "ui/pages/keymap/keymap_editor_page.h"
+
+#include "config/app_state.h"
+#include "config/loaded_config.h"
+#include "model/keyboard_model.h"
+#include "ui/pages/keymap/key_legends.h"
+#include "ui/pages/keymap/layer_tab.h"
+#include "ui/pages/keymap/macro_editor_view.h"
+#include "ui/pages/keymap/shown_model.h"
+#include "ui/theme/icons.h"
+#include "ui/theme/theme_colors.h"
+
+#include <QEvent>
+#include <QScrollArea>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace ruzedor::ui {
+namespace {
+
+// A colour as style sheets write it, keeping its transparency.
+QString css(const QColor& color) {
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
+}
+
+} // namespace
+
+KeymapEditorPage::KeymapEditorPage(config::AppState& state,
+                                   const preferences::KeyboardPreferences& keyboardSettings, QWidget* parent,
+                                   KeymapQuestions questions)
+    : PageScaffold(QStringLiteral("KEYMAP"), parent)
+    , state_(state) {
+    legends_ = new KeyLegends(keyboardSettings, this);
+    commandBar_ = new KeymapCommandBar(state_, std::move(questions), this, this);
+    setHeaderTrailing(commandBar_);
+    // A narrow window shows the commands as icons only (their names stay in the tooltips).
+    connect(this, &PageScaffold::narrowChanged, commandBar_, [this](bool narrow) {
+        commandBar_->setToolButtonStyle(narrow ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+    });
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setDocumentMode(true);
+    tabs_->tabBar()->setExpanding(false);
+    layerTab_ = new LayerTab(state_, *legends_, tabs_);
+    const config::LoadedConfig& loaded = state_.loadedConfig();
+    macroView_ = new MacroEditorView(
+        state_.macrosEditor(), loaded, *legends_,
+        [&loaded]() -> const model::KeyboardFeatures& { return shownKeyboardModel(loaded).features; }, tabs_);
+    tabs_->addTab(layerTab_, QStringLiteral("LAYER"));
+    tabs_->addTab(macroView_, QStringLiteral("MACRO"));
+    refreshTabStyle();
+    bodyLayout()->addWidget(tabs_, 1);
+    connect(tabs_, &QTabWidget::currentChanged, this,
+            [this](int index) { setEditView(index == 0 ? EditView::layer : EditView::macro); });
+}
+
+void KeymapEditorPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::StyleChange) {
+        refreshTabStyle();
+    }
+    PageScaffold::changeEvent(event);
+}
+
+void KeymapEditorPage::refreshTabStyle() {
+    if (tabs_ == nullptr || tabs_->count() < 2) {
+        return;
+    }
+    // Tabs as text with an accent line under the selected one, in the theme's colours.
+    const ThemeColors& theme = currentTheme();
+    const QString style =
+        QStringLiteral(
+            "QTabWidget::pane { border: none; border-top: 1px solid %1; }"
+            "QTabBar::tab { min-width: 80px; max-width: 240px; padding: 8px 14px; background: transparent;"
+            " color: %2; border: none; border-bottom: 3px solid transparent; }"
+            "QTabBar::tab:hover { background: %3; }"
+            "QTabBar::tab:selected { color: %4; border-bottom: 3px solid %5; }")
+            .arg(css(theme.divider), css(theme.secondaryText), css(theme.controlHover), css(theme.text),
+                 css(theme.accent));
+    if (tabs_->styleSheet() != style) {
+        tabs_->setStyleSheet(style);
+        tabs_->setTabIcon(0, tintedIcon(QStringLiteral("layer"), theme.text, 16));
+        tabs_->setTabIcon(1, tintedIcon(QStringLiteral("code"), theme.text, 16));
+    }
+}
+
+void KeymapEditorPage::setEditView(EditView view) {
+    view_ = view;
+    tabs_->setCurrentIndex(view == EditView::layer ? 0 : 1);
+    commandBar_->setLayerTabSelected(view == EditView::layer);
+}
+
+} // namespace ruzedor::ui

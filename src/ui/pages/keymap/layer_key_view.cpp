@@ -1,0 +1,111 @@
+#include "ui/pages/keymap/layer_key_view.h"
+
+#include "config/behavior_drop.h"
+#include "config/layers_editor.h"
+#include "ui/theme/theme_colors.h"
+
+#include <QMimeData>
+#include <QMouseEvent>
+
+namespace ruzedor::ui {
+namespace {
+
+const QColor keyGrey{42, 42, 42};
+
+QColor halfTransparent(QColor color) {
+    color.setAlphaF(color.alphaF() * 0.5f);
+    return color;
+}
+
+} // namespace
+
+KeycapLook LayerKeyView::layerLook() {
+    KeycapLook look;
+    look.kind = KeycapLook::Kind::raised;
+    look.color = keyGrey;
+    look.cornerRadius = 5;
+    look.captionSize = 12;
+    look.legendSize = 14;
+    look.captionBackground = QColor(0, 0, 0, 128);
+    return look;
+}
+
+LayerKeyView::LayerKeyView(const LayerKeyContext& context, int keymapIndex, model::KeycapShape shape,
+                           QWidget* parent)
+    : KeycapView(context.legends, layerLook(), std::move(shape), parent)
+    , context_(context)
+    , position_{-1, keymapIndex} {
+    setCursor(Qt::PointingHandCursor);
+    setLayer(0);
+}
+
+void LayerKeyView::setLayer(int layer) {
+    if (layer == position_.layer) {
+        return;
+    }
+    position_.layer = layer;
+    disconnect(keyConnection_);
+    keyConnection_ = connect(context_.editor.keySignals().forKey(position_), &config::KeySignal::changed,
+                             this, &LayerKeyView::refresh);
+    // The hover flag belongs to the key shown, not to the place on screen.
+    clearHover();
+    refresh();
+}
+
+void LayerKeyView::refresh() {
+    const bool known = context_.editor.state().contains(position_);
+    const bool edited = known && context_.editor.keyIsEdited(position_);
+    setBehavior(known ? context_.editor.keyBehavior(position_) : model::Behavior{});
+    if (edited != edited_) {
+        edited_ = edited;
+        update();
+    }
+}
+
+void LayerKeyView::activate() {
+    Q_EMIT openRequested(position_);
+}
+
+QColor LayerKeyView::fillColor() const {
+    if (dropTarget_) {
+        return Qt::white;
+    }
+    const QColor base = edited_ ? currentTheme().accent : keyGrey;
+    return isHovered() ? halfTransparent(base) : base;
+}
+
+void LayerKeyView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        activate();
+    }
+}
+
+std::optional<model::Behavior> LayerKeyView::droppable(const QMimeData* data) const {
+    if (data == nullptr || !data->hasFormat(config::behaviorMimeType())) {
+        return std::nullopt;
+    }
+    return config::layerKeyDropBehavior(data->data(config::behaviorMimeType()), context_.features());
+}
+
+bool LayerKeyView::acceptsDrop(const QMimeData* data) const {
+    return droppable(data).has_value();
+}
+
+void LayerKeyView::setDropHover(bool hover) {
+    if (hover != dropTarget_) {
+        dropTarget_ = hover;
+        update();
+    }
+}
+
+bool LayerKeyView::dropData(const QMimeData* data) {
+    setDropHover(false);
+    const std::optional<model::Behavior> behavior = droppable(data);
+    if (!behavior) {
+        return false;
+    }
+    context_.editor.setKeyBehavior(position_, *behavior);
+    return true;
+}
+
+} // namespace ruzedor::ui

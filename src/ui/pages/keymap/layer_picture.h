@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/keyboard_model.h"
+#include "ui/pages/keymap/layer_key_view.h"
+
+#include <QWidget>
+#include <vector>
+
+namespace ruzedor::ui {
+
+class KeyboardPicture;
+
+// The keyboard picture of one layer: the model's layout, body and cap shape, with one layer key
+// view per drawn key. Switching the layer re-points the existing views instead of rebuilding them.
+class LayerPicture : public QWidget {
+    Q_OBJECT
+public:
+    LayerPicture(const model::LayoutConfig& layoutConfig, LayerKeyContext context, QWidget* parent = nullptr);
+
+    int layer() const { return layer_; }
+    void setLayer(int layer);
+
+    KeyboardPicture* picture() const { return picture_; }
+    // The view of a keymap index of the shown layer; null where the layout draws no key.
+    LayerKeyView* keyView(int keymapIndex) const;
+
+Q_SIGNALS:
+    void openRequested(ruzedor::model::KeyPosition position);
+
+private:
+    LayerKeyContext context_;
+    KeyboardPicture* picture_ = nullptr;
+    std::vector<LayerKeyView*> views_;
+    int layer_ = 0;
+};
+
+} // namespace ruzedor::ui

@@ -1,0 +1,66 @@
+#include "ui/pages/keymap/layer_selector.h"
+
+#include "ui/pages/keymap/index_buttons.h"
+#include "ui/pages/keymap/page_scroller.h"
+
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace ruzedor::ui {
+namespace {
+
+constexpr int stripWidth = 80;
+constexpr int boxHeight = 250;
+constexpr int startScroll = 500;
+
+} // namespace
+
+LayerSelector::LayerSelector(QWidget* parent)
+    : QWidget(parent) {
+    //% "Edit layer %1 ."
+    buttons_ =
+        new IndexButtons([](int layer) { return qtTrId("layerIndexSelectView.tooltip").arg(layer); }, this);
+    connect(buttons_, &IndexButtons::pressed, this, &LayerSelector::layerPressed);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addStretch(1);
+    column_ = new QWidget;
+    columnLayout_ = new QVBoxLayout(column_);
+    columnLayout_->setContentsMargins(0, 0, 0, 0);
+    columnLayout_->setSpacing(0);
+    strip_ = pageScroller(column_, this, Qt::Vertical);
+    strip_->setFixedSize(stripWidth, boxHeight);
+    outer->addWidget(strip_);
+    setFixedWidth(stripWidth);
+}
+
+void LayerSelector::setLayerCount(int count) {
+    const std::vector<QPushButton*>& buttons = buttons_->rebuild(count, column_);
+    while (QLayoutItem* item = columnLayout_->takeAt(0)) {
+        delete item;
+    }
+    columnLayout_->addStretch(1);
+    // Highest layer first, so layer 0 ends at the bottom.
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        columnLayout_->addSpacing(8);
+        columnLayout_->addWidget(*it, 0, Qt::AlignHCenter);
+        columnLayout_->addSpacing(8);
+    }
+    // Once laid out, start scrolled down so the lowest layers show.
+    QTimer::singleShot(0, strip_, [this] { strip_->verticalScrollBar()->setValue(startScroll); });
+}
+
+void LayerSelector::showSelected(int layer) {
+    buttons_->showSelected(layer);
+}
+
+QPushButton* LayerSelector::button(int layer) const {
+    const auto& buttons = buttons_->buttons();
+    return layer >= 0 && layer < static_cast<int>(buttons.size()) ? buttons[static_cast<std::size_t>(layer)]
+                                                                  : nullptr;
+}
+
+} // namespace ruzedor::ui

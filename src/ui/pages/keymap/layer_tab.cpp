@@ -1,0 +1,115 @@
+#include "ui/pages/keymap/layer_tab.h"
+
+#include "config/app_state.h"
+#include "config/layers_editor.h"
+#include "config/loaded_config.h"
+#include "model/key_picker_groups.h"
+#include "ui/pages/keymap/key_action_dialog.h"
+#include "ui/pages/keymap/key_palette.h"
+#include "ui/pages/keymap/keyboard_picture.h"
+#include "ui/pages/keymap/layer_picture.h"
+#include "ui/pages/keymap/layer_selector.h"
+#include "ui/pages/keymap/page_scroller.h"
+#include "ui/pages/keymap/plain_keycaps.h"
+#include "ui/pages/keymap/shown_model.h"
+
+#include <algorithm>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+namespace ruzedor::ui {
+namespace {
+
+constexpr int paletteMinimumHeight = 220;
+
+} // namespace
+LayerTab::LayerTab(config::AppState& state, const KeyLegends& legends, QWidget* parent)
+    : QWidget(parent)
+    , state_(state)
+    , legends_(legends) {
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 4, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(buildStrip());
+    auto* line = new QFrame(this);
+    line->setProperty("role", QStringLiteral("divider"));
+    column->addWidget(line);
+    const model::KeyboardModel& keyboard = shownKeyboardModel(state_.loadedConfig());
+    palette_ = new KeyPalette(model::categorizedKeyMapAll(
+                                  [&keyboard](int id) { return keyboard.features.isBehaviorSupported(id); }),
+                              legends_, this);
+    // Room for a few rows of keys even in the smallest window (the page scrolls instead).
+    palette_->setMinimumHeight(paletteMinimumHeight);
+    column->addWidget(palette_, 1);
+
+    connect(selector_, &LayerSelector::layerPressed, this, &LayerTab::selectLayer);
+    connect(picture_, &LayerPicture::openRequested, this, &LayerTab::openKeyDialog);
+    connect(&state_.loadedConfig(), &config::LoadedConfig::keymapChanged, this, &LayerTab::refreshLayers);
+    refreshLayers();
+}
+
+QWidget* LayerTab::buildStrip() {
+    auto* content = new QWidget;
+    auto* row = new QHBoxLayout(content);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    selector_ = new LayerSelector(content);
+    row->addWidget(selector_, 0, Qt::AlignBottom);
+    const config::LoadedConfig& loaded = state_.loadedConfig();
+    LayerKeyContext context{state_.layersEditor(), legends_, [&loaded]() -> const model::KeyboardFeatures& {
+                                return shownKeyboardModel(loaded).features;
+                            }};
+    picture_ = new LayerPicture(shownKeyboardModel(loaded).layoutConfig, std::move(context), content);
+    row->addWidget(picture_);
+    row->addStretch(1);
+    QScrollArea* strip = pageScroller(content, this, Qt::Horizontal);
+    content->adjustSize();
+    // Tall enough for the picture and the scrollbar under it.
+    strip->setFixedHeight(content->sizeHint().height() + strip->horizontalScrollBar()->sizeHint().height() +
+                          2);
+    return strip;
+}
+
+int LayerTab::layerCount() const {
+    return static_cast<int>(state_.loadedConfig().keymap().layerMap.size());
+}
+
+void LayerTab::refreshLayers() {
+    selector_->setLayerCount(layerCount());
+    selectLayer(std::clamp(selectedLayer(), 0, std::max(0, layerCount() - 1)));
+}
+
+int LayerTab::selectedLayer() const {
+    return picture_->layer();
+}
+
+void LayerTab::selectLayer(int layer) {
+    picture_->setLayer(layer);
+    selector_->showSelected(layer);
+}
+
+void LayerTab::openKeyDialog(model::KeyPosition position) {
+    config::LayersEditor& editor = state_.layersEditor();
+    if (!editor.state().contains(position)) {
+        return;
+    }
+    const model::KeyboardModel& keyboard = shownKeyboardModel(state_.loadedConfig());
+    KeyActionDialog::Setup setup;
+    setup.mode = model::KeyActionMode::layer;
+    setup.initial = editor.keyBehavior(position);
+    setup.features = &keyboard.features;
+    setup.header = makeMiniPicture(keyboard.layoutConfig, legends_, position.index, nullptr);
+    setup.onApply = [&editor, position](const model::Behavior& behavior) {
+        // The keymap may have been replaced while the dialog was open.
+        if (editor.state().contains(position)) {
+            editor.setKeyBehavior(position, behavior);
+        }
+    };
+    auto* dialog = new KeyActionDialog(this, legends_, std::move(setup));
+    dialog->open();
+}
+
+} // namespace ruzedor::ui

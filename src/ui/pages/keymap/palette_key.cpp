@@ -1,0 +1,77 @@
+#include "ui/pages/keymap/palette_key.h"
+
+#include "config/behavior_drop.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QMimeData>
+#include <QMouseEvent>
+
+namespace ruzedor::ui {
+
+KeycapLook PaletteKey::paletteLook() {
+    KeycapLook look;
+    look.color = QColor(9, 9, 9);
+    look.borderColor = Qt::white;
+    look.borderWidth = 0.2;
+    look.cornerRadius = 4;
+    look.captionSize = 11;
+    look.legendSize = 11;
+    look.suppressModifierMarker = true;
+    return look;
+}
+
+PaletteKey::PaletteKey(const KeyLegends& legends, model::KeycapShape shape, const model::Behavior& behavior,
+                       QWidget* parent)
+    : KeycapView(legends, paletteLook(), std::move(shape), parent) {
+    setBehavior(behavior);
+    setCursor(Qt::PointingHandCursor);
+}
+
+void PaletteKey::setMatching(bool matching) {
+    if (matching != matching_) {
+        matching_ = matching;
+        update();
+    }
+}
+
+QMimeData* PaletteKey::mimeData() const {
+    auto* data = new QMimeData;
+    data->setData(config::behaviorMimeType(), config::behaviorDragPayload(behavior()));
+    return data;
+}
+
+double PaletteKey::capOpacity() const {
+    if (!matching_) {
+        return 0.1;
+    }
+    return isHovered() ? 0.5 : 1.0;
+}
+
+void PaletteKey::mousePressEvent(QMouseEvent* event) {
+    pressed_ = event->button() == Qt::LeftButton;
+    pressedAt_ = event->position().toPoint();
+}
+
+void PaletteKey::mouseMoveEvent(QMouseEvent* event) {
+    if (!pressed_ || !(event->buttons() & Qt::LeftButton)) {
+        return;
+    }
+    if ((event->position().toPoint() - pressedAt_).manhattanLength() >= QApplication::startDragDistance()) {
+        pressed_ = false;
+        startDrag();
+    }
+}
+
+void PaletteKey::startDrag() {
+    auto* drag = new QDrag(this);
+    drag->setMimeData(mimeData());
+    const QPixmap image = capPixmap();
+    drag->setPixmap(image);
+    drag->setHotSpot(QPoint(image.width(), image.height()) / (2 * image.devicePixelRatio()));
+    drag->exec(Qt::CopyAction);
+    // The pointer left with the drag; no leave event follows.
+    clearHover();
+}
+
+} // namespace ruzedor::ui

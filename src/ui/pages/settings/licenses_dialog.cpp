@@ -1,0 +1,75 @@
+#include "ui/pages/settings/licenses_dialog.h"
+
+#include "ui/pages/settings/third_party_components.h"
+#include "ui/theme/icons.h"
+#include "ui/theme/theme_colors.h"
+
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace ruzedor::ui {
+
+LicensesDialog::LicensesDialog(const PackageInfo& package, QWidget* parent)
+    : QDialog(parent) {
+    setAttribute(Qt::WA_WindowPropagation);
+    //% "Licenses"
+    setWindowTitle(qtTrId("applicationInfomation.license.title"));
+    resize(900, 620);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 24, 24, 16);
+    column->setSpacing(16);
+
+    auto* header = new QHBoxLayout;
+    header->setSpacing(16);
+    auto* logo = new QLabel(this);
+    const QPixmap image(QStringLiteral(":/icon/logo-02.png"));
+    logo->setPixmap(image.isNull() ? tintedPixmap(QStringLiteral("keyboard"), 64, currentTheme().text)
+                                   : image.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    header->addWidget(logo);
+    auto* identity = new QVBoxLayout;
+    auto* name = new QLabel(package.appName, this);
+    name->setProperty("role", QStringLiteral("subtitle"));
+    identity->addWidget(name);
+    identity->addWidget(new QLabel(package.version, this));
+    header->addLayout(identity, 1);
+    column->addLayout(header);
+
+    auto* row = new QHBoxLayout;
+    list_ = new QListWidget(this);
+    list_->setFixedWidth(300);
+    for (const ThirdPartyComponent& component : thirdPartyComponents()) {
+        //% "%1 — %2"
+        list_->addItem(qtTrId("licensesPage.component").arg(component.name, component.licenseName));
+    }
+    row->addWidget(list_);
+    text_ = new QPlainTextEdit(this);
+    text_->setReadOnly(true);
+    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    row->addWidget(text_, 1);
+    column->addLayout(row, 1);
+
+    auto* buttons = new QDialogButtonBox(this);
+    //% "Close"
+    QPushButton* close = buttons->addButton(qtTrId("shell.close"), QDialogButtonBox::RejectRole);
+    close->setDefault(true);
+    column->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        const auto& components = thirdPartyComponents();
+        text_->setPlainText(row >= 0 && row < static_cast<int>(components.size())
+                                ? readLicenseText(components[static_cast<std::size_t>(row)])
+                                : QString());
+    });
+    list_->setCurrentRow(0);
+}
+
+QString LicensesDialog::shownText() const {
+    return text_->toPlainText();
+}
+
+} // namespace ruzedor::ui

@@ -1,0 +1,2 @@
+#include "ui/pages/keymap/layer_tab.h"
+#include "model/behavior.h"

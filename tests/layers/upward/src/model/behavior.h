@@ -1,0 +1,2 @@
+#pragma once
+#include "ui/shell/main_window.h"

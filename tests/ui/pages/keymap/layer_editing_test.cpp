@@ -1,0 +1,414 @@
+// The LAYER tab of the real keymap page against a configuration loaded from the virtual keyboard:
+// clicking keys, the key action dialog, drops from the palette, the palette search, undo and the
+// keyboard use of the layer picture.
+#include "config/app_page_controller.h"
+#include "config/behavior_drop.h"
+#include "config/layers_editor.h"
+#include "config/loaded_config.h"
+#include "config/macros_editor.h"
+#include "keymap_fixture.h"
+#include "model/key_picker_groups_filter.h"
+#include "model/keyboard_model_registry.h"
+#include "ui/pages/keymap/behavior_kind_picker.h"
+#include "ui/pages/keymap/key_action_dialog.h"
+#include "ui/pages/keymap/key_code_picker.h"
+#include "ui/pages/keymap/key_legends.h"
+#include "ui/pages/keymap/key_palette.h"
+#include "ui/pages/keymap/keyboard_picture.h"
+#include "ui/pages/keymap/keymap_editor_page.h"
+#include "ui/pages/keymap/layer_picture.h"
+#include "ui/pages/keymap/layer_selector.h"
+#include "ui/pages/keymap/layer_tab.h"
+#include "ui/pages/keymap/modifier_selector.h"
+#include "ui/pages/keymap/palette_key.h"
+#include "ui/theme/theme_colors.h"
+#include "ui/widgets/expander.h"
+#include "ui_actions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDragMoveEvent>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QToolTip>
+
+Q_DECLARE_METATYPE(ruzedor::model::Behavior)
+
+using namespace ruzedor;
+using namespace ruzedor::ui;
+using model::KeyGroupCategory;
+
+namespace {
+
+constexpr int firstKey = 0;
+constexpr std::uint32_t keyA = 0x070004;
+constexpr std::uint32_t leftShift = 0x0700E1;
+
+// The hue of a pixel in the face of a drawn cap, away from its texts.
+QColor faceColour(QWidget* view) {
+    const QImage image = view->grab().toImage();
+    return image.pixelColor(image.width() / 4 + 2, image.height() * 3 / 4);
+}
+
+int groupIndex(const model::CategorizedKeyMap& all, KeyGroupCategory category, const QString& name) {
+    const std::vector<model::KeyGroup>& groups = all.at(category);
+    for (std::size_t index = 0; index < groups.size(); ++index) {
+        if (groups[index].name == name) {
+            return static_cast<int>(index);
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
+class LayerEditingTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { testing::prepareApplication(); }
+    void init();
+    void cleanup();
+
+    void modTapFromTheDialogIsAppliedAndUndone();
+    void droppingAPaletteBehaviorBindsTheKey();
+    void dropsThatCannotBindAreRefused();
+    void searchDimsWhatDoesNotMatchAndCounts();
+    void keyCapsShowTheirOwnPositionsBehavior_data();
+    void keyCapsShowTheirOwnPositionsBehavior();
+    void undoFollowsTheTab();
+    void keyboardMovesTheFocusOpensAndUndoes();
+    void layerButtonsSwitchThePicture();
+    void legendsFollowTheKeyboardSettings();
+    void pointerFindsKeysByTheirOutlines();
+    void commandBarAsksBeforeReplacingEdits();
+
+private:
+    config::LayersEditor& editor() { return fixture_->state().layersEditor(); }
+    KeyboardPicture* picture() { return page_->layerTab()->picture()->picture(); }
+    LayerKeyView* keyView(int index) { return page_->layerTab()->picture()->keyView(index); }
+    KeyActionDialog* openDialog() { return page_->window()->findChild<KeyActionDialog*>(); }
+
+    std::unique_ptr<testing::KeymapFixture> fixture_;
+    std::unique_ptr<KeymapEditorPage> page_;
+    // The answer the command bar's questions get, and what they asked.
+    bool answer_ = false;
+    QStringList asked_;
+};
+
+void LayerEditingTest::init() {
+    fixture_ = std::make_unique<testing::KeymapFixture>();
+    asked_.clear();
+    KeymapQuestions questions{[this](QWidget*) {
+                                  asked_ << QStringLiteral("discard");
+                                  return answer_;
+                              },
+                              [this](QWidget*, const QString& label, const QString& content) {
+                                  asked_ << label + QLatin1Char('|') + content;
+                                  return answer_;
+                              }};
+    page_ = std::make_unique<KeymapEditorPage>(fixture_->state(), fixture_->keyboardSettings(), nullptr,
+                                               std::move(questions));
+    page_->resize(1300, 890);
+    page_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page_.get()));
+}
+
+void LayerEditingTest::cleanup() {
+    page_.reset();
+    fixture_.reset();
+}
+
+void LayerEditingTest::modTapFromTheDialogIsAppliedAndUndone() {
+    const model::Behavior loaded = editor().keyBehavior({0, firstKey});
+    testing::clickKey(picture(), firstKey);
+    KeyActionDialog* dialog = openDialog();
+    QVERIFY(dialog != nullptr);
+    // The mini keyboard marks the clicked key in the accent colour, the others in white.
+    auto* mini = dialog->findChild<KeyboardPicture*>();
+    QVERIFY(mini != nullptr);
+    QCOMPARE(mini->keyAt(firstKey)->grab().toImage().pixelColor(8, 8).rgb(), currentTheme().accent.rgb());
+    QCOMPARE(mini->keyAt(firstKey + 1)->grab().toImage().pixelColor(8, 8).rgb(), QColor(Qt::white).rgb());
+
+    QVERIFY(testing::chooseComboItem(dialog->kindPicker(), QStringLiteral("ModTap")));
+    const QList<KeyCodePicker*> pickers = dialog->parameterEditors()->findChildren<KeyCodePicker*>();
+    QCOMPARE(pickers.size(), 2);
+    for (KeyCodePicker* picker : pickers) {
+        QVERIFY(picker->textBox()->text().isEmpty());
+    }
+    QCOMPARE(dialog->edited(), model::Behavior(model::ModTapBehavior{}));
+
+    QVERIFY(testing::pickKey(pickers[0], QStringLiteral("left shift")));
+    QVERIFY(testing::pickKey(pickers[1], QStringLiteral("a and a")));
+    ModifierSelector* holdModifiers = dialog->parameterEditors()->findChildren<ModifierSelector*>().first();
+    testing::leftClick(holdModifiers->expander()->toggleButton());
+    testing::leftClick(holdModifiers->checkBox(1));
+    testing::leftClick(holdModifiers->checkBox(6));
+    const model::Behavior expected = model::ModTapBehavior{{leftShift, 66}, {keyA, 0}};
+    QCOMPARE(dialog->edited(), expected);
+
+    QVERIFY(!page_->commandBar()->uploadShowsBadge());
+    testing::leftClick(dialog->applyButton());
+    QTRY_VERIFY(openDialog() == nullptr);
+    LayerKeyView* key = keyView(firstKey);
+    QCOMPARE(key->behavior(), expected);
+    QCOMPARE(key->content().caption, QStringLiteral("mt"));
+    QVERIFY(key->isEdited());
+    QCOMPARE(faceColour(key).hue(), currentTheme().accent.hue());
+    QVERIFY(page_->commandBar()->uploadShowsBadge());
+
+    testing::leftClick(page_->commandBar()->widgetForAction(page_->commandBar()->undoAction()));
+    QCOMPARE(key->behavior(), loaded);
+    QVERIFY(!key->isEdited());
+    QCOMPARE(faceColour(key).saturation(), 0);
+    QVERIFY(!page_->commandBar()->uploadShowsBadge());
+}
+
+void LayerEditingTest::droppingAPaletteBehaviorBindsTheKey() {
+    const model::CategorizedKeyMap all = model::categorizedKeyMapAll(
+        [](int id) { return model::modelByProductCode(1).features.isBehaviorSupported(id); });
+    const int group = groupIndex(all, KeyGroupCategory::quantum, QStringLiteral("Layer_Momentary Layer"));
+    PaletteKey* source = page_->layerTab()->palette()->key(KeyGroupCategory::quantum, group, 2);
+    QVERIFY(source != nullptr);
+    std::unique_ptr<QMimeData> data(source->mimeData());
+    const QPoint target = testing::keyCentre(picture(), 20);
+
+    QDragEnterEvent enter(target, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(picture(), &enter);
+    QDragMoveEvent move(target, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(picture(), &move);
+    QVERIFY(move.isAccepted());
+    QVERIFY(keyView(20)->isDropTarget());
+    QDropEvent drop(target, Qt::CopyAction, data.get(), Qt::LeftButton, {});
+    QApplication::sendEvent(picture(), &drop);
+    QVERIFY(drop.isAccepted());
+
+    QVERIFY(!keyView(20)->isDropTarget());
+    QCOMPARE(keyView(20)->behavior(), model::Behavior(model::MomentaryLayerBehavior{2}));
+    QVERIFY(keyView(20)->isEdited());
+    QCOMPARE(editor().keyBehavior({0, 20}), model::Behavior(model::MomentaryLayerBehavior{2}));
+}
+
+void LayerEditingTest::dropsThatCannotBindAreRefused() {
+    QMimeData macroOnly;
+    macroOnly.setData(config::behaviorMimeType(), config::behaviorDragPayload(model::MacroTapBehavior{}));
+    QMimeData text;
+    text.setText(QStringLiteral("kp A"));
+    const QPoint onKey = testing::keyCentre(picture(), 20);
+    for (QMimeData* data : {&macroOnly, &text}) {
+        QDragEnterEvent enter(onKey, Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(picture(), &enter);
+        QDragMoveEvent move(onKey, Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(picture(), &move);
+        QVERIFY(!move.isAccepted());
+        QVERIFY(!keyView(20)->isDropTarget());
+        QDropEvent drop(onKey, Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(picture(), &drop);
+        QVERIFY(!drop.isAccepted());
+    }
+    QVERIFY(!editor().layerMapIsDirty());
+}
+
+void LayerEditingTest::searchDimsWhatDoesNotMatchAndCounts() {
+    KeyPalette* palette = page_->layerTab()->palette();
+    const model::CategorizedKeyMap all = model::categorizedKeyMapAll(
+        [](int id) { return model::modelByProductCode(1).features.isBehaviorSupported(id); });
+    const int media = groupIndex(all, KeyGroupCategory::quantum, QStringLiteral("Media"));
+    const int toLayer = groupIndex(all, KeyGroupCategory::quantum, QStringLiteral("Layer_To Layer"));
+
+    palette->searchBox()->setFocus();
+    QTest::keyClicks(palette->searchBox(), QStringLiteral("layer"));
+    for (int entry = 0; entry < static_cast<int>(all.at(KeyGroupCategory::quantum)[media].behaviors.size());
+         ++entry) {
+        QVERIFY(!palette->key(KeyGroupCategory::quantum, media, entry)->isMatching());
+    }
+    QVERIFY(palette->key(KeyGroupCategory::quantum, toLayer, 0)->isMatching());
+    const model::FilteredKeyMap filtered =
+        model::filterKeyMap(all, QStringLiteral("layer"), page_->legends().table());
+    for (const auto category :
+         {KeyGroupCategory::iso, KeyGroupCategory::quantum, KeyGroupCategory::keyboard}) {
+        const QString text = palette->categoryButton(category)->text();
+        QVERIFY2(text.endsWith(QStringLiteral(" (%1)").arg(model::enabledCount(filtered, category))),
+                 qPrintable(text));
+    }
+
+    palette->searchBox()->clear();
+    QVERIFY(palette->key(KeyGroupCategory::quantum, media, 0)->isMatching());
+    QCOMPARE(palette->categoryButton(KeyGroupCategory::quantum)->text(), QStringLiteral("Quantum"));
+}
+
+void LayerEditingTest::keyCapsShowTheirOwnPositionsBehavior_data() {
+    QTest::addColumn<model::Behavior>("behavior");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("legend");
+    QTest::addColumn<bool>("warning");
+    QTest::newRow("layer tap") << model::Behavior(model::LayerTapBehavior{1, {keyA, 0}})
+                               << QStringLiteral("lt(1)") << QStringLiteral("A") << false;
+    QTest::newRow("sub-legend") << model::Behavior(model::KeyPressBehavior{{0x07001E, 0}}) << QString()
+                                << QStringLiteral("!\n1") << false;
+    QTest::newRow("undefined") << model::Behavior(model::UndefinedBehavior{}) << QString() << QString()
+                               << true;
+}
+
+void LayerEditingTest::keyCapsShowTheirOwnPositionsBehavior() {
+    QFETCH(model::Behavior, behavior);
+    QFETCH(QString, caption);
+    QFETCH(QString, legend);
+    QFETCH(bool, warning);
+    const model::Behavior neighbour = keyView(3)->behavior();
+    editor().setKeyBehavior({0, 2}, behavior);
+    QCOMPARE(keyView(2)->content().caption, caption);
+    QCOMPARE(keyView(2)->content().legend, legend);
+    QCOMPARE(keyView(2)->content().warning, warning);
+    QCOMPARE(keyView(3)->behavior(), neighbour);
+    QVERIFY(!keyView(3)->isEdited());
+}
+
+void LayerEditingTest::undoFollowsTheTab() {
+    QAction* undo = page_->commandBar()->undoAction();
+    QVERIFY(!undo->isEnabled());
+    editor().setKeyBehavior({0, 1}, model::NoneBehavior{});
+    QVERIFY(undo->isEnabled());
+    QTest::mouseClick(page_->tabs()->tabBar(), Qt::LeftButton, {},
+                      page_->tabs()->tabBar()->tabRect(1).center());
+    QCOMPARE(page_->editView(), KeymapEditorPage::EditView::macro);
+    QVERIFY(!undo->isEnabled());
+    QTest::mouseClick(page_->tabs()->tabBar(), Qt::LeftButton, {},
+                      page_->tabs()->tabBar()->tabRect(0).center());
+    QVERIFY(undo->isEnabled());
+    // Only macro edits pending: Undo is on but has nothing of the layers to take back.
+    editor().undoLastEdit();
+    fixture_->state().macrosEditor().setTapTime(0, 50);
+    QVERIFY(undo->isEnabled());
+    undo->trigger();
+    QCOMPARE(fixture_->state().macrosEditor().macro(0).config.defaultTapMs, 50);
+}
+
+void LayerEditingTest::keyboardMovesTheFocusOpensAndUndoes() {
+    picture()->setFocus(Qt::TabFocusReason);
+    QCOMPARE(picture()->focusedIndex(), firstKey);
+    QVERIFY(keyView(firstKey)->isFocusMarked());
+    QTest::keyClick(picture(), Qt::Key_Right);
+    QCOMPARE(picture()->focusedIndex(), 1);
+    QVERIFY(keyView(1)->isFocusMarked());
+    QVERIFY(!keyView(firstKey)->isFocusMarked());
+    QTest::keyClick(picture(), Qt::Key_Return);
+    KeyActionDialog* dialog = openDialog();
+    QVERIFY(dialog != nullptr);
+    QCOMPARE(dialog->edited(), editor().keyBehavior({0, 1}));
+    QVERIFY(testing::chooseComboItem(dialog->kindPicker(), QStringLiteral("Transparent")));
+    testing::leftClick(dialog->applyButton());
+    QTRY_VERIFY(openDialog() == nullptr);
+    QCOMPARE(keyView(1)->behavior(), model::Behavior(model::TransparentBehavior{}));
+
+    // The combo box list was a window of its own; the offscreen platform does not hand activation back.
+    page_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page_.get()));
+    QTRY_VERIFY(picture()->hasFocus());
+    QTest::keyClick(picture(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!keyView(1)->isEdited());
+    QVERIFY(!editor().layerMapIsDirty());
+}
+
+void LayerEditingTest::layerButtonsSwitchThePicture() {
+    editor().setKeyBehavior({2, firstKey}, model::ToggleLayerBehavior{5});
+    testing::leftClick(page_->layerTab()->selector()->button(2));
+    QCOMPARE(page_->layerTab()->selectedLayer(), 2);
+    QVERIFY(page_->layerTab()->selector()->button(2)->isChecked());
+    QCOMPARE(page_->layerTab()->selector()->button(2)->toolTip(), QStringLiteral("Edit layer 2 ."));
+    QVERIFY(!page_->layerTab()->selector()->button(0)->isChecked());
+    for (const int index : {firstKey, 1, 70, 106}) {
+        QCOMPARE(keyView(index)->position(), (model::KeyPosition{2, index}));
+        QCOMPARE(keyView(index)->behavior(), editor().keyBehavior({2, index}));
+    }
+    QVERIFY(keyView(firstKey)->isEdited());
+    // An edit of another layer's key leaves the shown caps alone.
+    editor().setKeyBehavior({0, 1}, model::NoneBehavior{});
+    QCOMPARE(keyView(1)->behavior(), editor().keyBehavior({2, 1}));
+}
+
+void LayerEditingTest::legendsFollowTheKeyboardSettings() {
+    constexpr std::uint32_t key2 = 0x07001F;
+    editor().setKeyBehavior({0, 4}, model::KeyPressBehavior{{key2, 0}});
+    const auto legendIn = [](model::AppKeyboardLanguage language) {
+        const model::HidKey* entry =
+            model::keyTableFor(language, model::AppKeyboardPlatform::windows).find(key2);
+        return *entry->sublegend + QLatin1Char('\n') + entry->symbol;
+    };
+    QCOMPARE(keyView(4)->content().legend, legendIn(model::AppKeyboardLanguage::us));
+    fixture_->keyboardSettings().setLanguage(model::AppKeyboardLanguage::jp);
+    QCOMPARE(keyView(4)->content().legend, legendIn(model::AppKeyboardLanguage::jp));
+    QVERIFY(legendIn(model::AppKeyboardLanguage::jp) != legendIn(model::AppKeyboardLanguage::us));
+}
+
+void LayerEditingTest::pointerFindsKeysByTheirOutlines() {
+    constexpr int lShapedEnter = 70;
+    QTest::mouseMove(picture(), testing::keyCentre(picture(), lShapedEnter));
+    QTRY_VERIFY(keyView(lShapedEnter)->isHovered());
+    // The notch of the L-shaped key belongs to no key or to its neighbour, never to the L.
+    const QRectF box = picture()->geometry().keys().at(picture()->geometry().slotOf(lShapedEnter)).box;
+    QTest::mouseMove(picture(), QPointF(box.left() + 4, box.top() + 1.5 * 45).toPoint());
+    QTRY_VERIFY(!keyView(lShapedEnter)->isHovered());
+
+    const QPoint onKey = testing::keyCentre(picture(), 20);
+    QHelpEvent help(QEvent::ToolTip, onKey, picture()->mapToGlobal(onKey));
+    QApplication::sendEvent(picture(), &help);
+    QCOMPARE(QToolTip::text(), keyView(20)->toolTipText());
+    QVERIFY(!QToolTip::text().isEmpty());
+}
+
+void LayerEditingTest::commandBarAsksBeforeReplacingEdits() {
+    KeymapCommandBar* bar = page_->commandBar();
+    config::AppPageController& controller = fixture_->state().controller();
+    // Nothing pending: Download goes without a question.
+    bar->downloadAction()->trigger();
+    QVERIFY(fixture_->waitUntilIdle());
+    QVERIFY(asked_.isEmpty());
+
+    editor().setKeyBehavior({0, 1}, model::NoneBehavior{});
+    answer_ = false;
+    bar->downloadAction()->trigger();
+    QCOMPARE(asked_, QStringList{QStringLiteral("discard")});
+    QVERIFY(!controller.isRunning());
+    QVERIFY(keyView(1)->isEdited());
+
+    answer_ = true;
+    bar->downloadAction()->trigger();
+    QVERIFY(!bar->uploadAction()->isEnabled());
+    QVERIFY(fixture_->waitUntilIdle());
+    QVERIFY(bar->uploadAction()->isEnabled());
+    QVERIFY(!keyView(1)->isEdited());
+    QVERIFY(!bar->uploadShowsBadge());
+
+    answer_ = false;
+    bar->resetAction()->trigger();
+    QCOMPARE(asked_.last(),
+             QStringLiteral("Manufacture Reset|Reset the keymap of the currently connected keyboard "
+                            "to the initial factory defaults."));
+    QVERIFY(!controller.isRunning());
+
+    // One edit goes without a question, more only after one.
+    editor().setKeyBehavior({0, 1}, model::NoneBehavior{});
+    const int questions = static_cast<int>(asked_.size());
+    bar->discardAction()->trigger();
+    QVERIFY(!editor().layerMapIsDirty());
+    QCOMPARE(static_cast<int>(asked_.size()), questions);
+    editor().setKeyBehavior({0, 1}, model::NoneBehavior{});
+    editor().setKeyBehavior({0, 2}, model::NoneBehavior{});
+    answer_ = false;
+    bar->discardAction()->trigger();
+    QCOMPARE(asked_.last(), QStringLiteral("Discard|2 edits will be discarded. Discard them?"));
+    QVERIFY(editor().layerMapIsDirty());
+    answer_ = true;
+    bar->discardAction()->trigger();
+    QVERIFY(!editor().layerMapIsDirty());
+}
+
+QTEST_MAIN(LayerEditingTest)
+#include "layer_editing_test.moc"

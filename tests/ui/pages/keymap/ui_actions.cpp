@@ -1,0 +1,60 @@
+#include "ui_actions.h"
+
+#include "ui/pages/keymap/key_code_picker.h"
+#include "ui/pages/keymap/keyboard_picture.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
+#include <QLineEdit>
+#include <QStandardItemModel>
+#include <QTest>
+
+namespace ruzedor::ui::testing {
+
+bool chooseComboItem(QComboBox* combo, const QString& text) {
+    const int row = combo->findText(text);
+    if (row < 0) {
+        return false;
+    }
+    combo->showPopup();
+    QAbstractItemView* view = combo->view();
+    if (!QTest::qWaitFor([view] { return view->isVisible(); }, 2000)) {
+        return false;
+    }
+    view->scrollTo(view->model()->index(row, 0));
+    clickRow(view, row);
+    return QTest::qWaitFor([view] { return !view->isVisible(); }, 2000) && combo->currentIndex() == row;
+}
+
+void clickRow(QAbstractItemView* view, int row) {
+    const QRect item = view->visualRect(view->model()->index(row, 0));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, item.center());
+}
+
+bool pickKey(KeyCodePicker* picker, const QString& typed) {
+    picker->textBox()->setFocus();
+    QTest::keyClicks(picker->textBox(), typed);
+    QAbstractItemView* popup = picker->completer()->popup();
+    if (picker->suggestions()->rowCount() == 0 ||
+        !QTest::qWaitFor([popup] { return popup->isVisible(); }, 2000)) {
+        return false;
+    }
+    clickRow(popup, 0);
+    return true;
+}
+
+QPoint keyCentre(const KeyboardPicture* picture, int keymapIndex) {
+    const int slot = picture->geometry().slotOf(keymapIndex);
+    return picture->geometry().keys().at(static_cast<std::size_t>(slot)).box.center().toPoint();
+}
+
+void clickKey(KeyboardPicture* picture, int keymapIndex) {
+    QTest::mouseClick(picture, Qt::LeftButton, {}, keyCentre(picture, keymapIndex));
+}
+
+void leftClick(QWidget* widget) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+} // namespace ruzedor::ui::testing
