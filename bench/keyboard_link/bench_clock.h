@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keyboard_link/clock.h"
+#include "base/clock.h"
 
 #include <chrono>
 
@@ -8,7 +8,7 @@ namespace ruzedor::bench {
 
 // Real time, except that the storage wait's deliberate pauses are counted instead of slept: they
 // belong to the protocol, not to the transport, and would hide the cost per command.
-class BenchClock final : public link::Clock {
+class BenchClock final : public Clock {
 public:
     TimePoint now() const override { return std::chrono::steady_clock::now(); }
     void sleepFor(Duration duration) override { skipped_ += duration; }

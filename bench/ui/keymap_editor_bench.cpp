@@ -26,7 +26,7 @@
 #include <vector>
 
 using namespace ruzedor;
-using Clock = std::chrono::steady_clock;
+using WallClock = std::chrono::steady_clock;
 
 namespace {
 
@@ -37,9 +37,9 @@ void report(const char* name, int count, const std::function<void(int)>& step) {
     std::vector<double> times;
     times.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
-        const Clock::time_point start = Clock::now();
+        const WallClock::time_point start = WallClock::now();
         step(i);
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        times.push_back(std::chrono::duration<double, std::milli>(WallClock::now() - start).count());
     }
     std::vector<double> sorted = times;
     std::sort(sorted.begin(), sorted.end());

@@ -1,6 +1,6 @@
 #include "cli/keyboard_connection_setup.h"
 
-#include "keyboard_link/clock.h"
+#include "base/clock.h"
 #include "virtual_keyboard/virtual_hid_bus.h"
 
 #include <filesystem>
@@ -26,7 +26,7 @@ KeyboardConnectionSetup::environment(std::shared_ptr<config::FileDialogs> dialog
     return config::AppStateEnvironment{
         .hidApi = bus_ ? bus_->hidApi() : link::systemHidApi(),
         .fileDialogs = std::move(dialogs),
-        .clock = link::steadyClock(),
+        .clock = steadyClock(),
         .toolVersion = {},
         .keyboardLanguage = [] { return model::AppKeyboardLanguage::us; },
     };

@@ -1,5 +1,6 @@
 #include "config/app_state.h"
 
+#include "base/clock.h"
 #include "config/app_page_controller.h"
 #include "config/config_file_io.h"
 #include "config/config_file_version.h"
@@ -8,7 +9,6 @@
 #include "config/loaded_config.h"
 #include "config/macros_editor.h"
 #include "config/pending_changes.h"
-#include "keyboard_link/clock.h"
 #include "keyboard_link/hid_keyboard_service.h"
 #include "keyboard_link/keyboard_config_io.h"
 #include "keyboard_link/online_status_monitor.h"
@@ -18,7 +18,7 @@ namespace ruzedor::config {
 AppState::AppState(AppStateEnvironment environment, QObject* parent)
     : QObject(parent)
     , service_(std::make_shared<link::HidKeyboardService>(
-          std::move(environment.hidApi), environment.clock ? environment.clock : link::steadyClock()))
+          std::move(environment.hidApi), environment.clock ? environment.clock : steadyClock()))
     , repository_(std::make_shared<link::KeyboardConfigIo>(service_))
     , fileRepository_(std::make_shared<ConfigFileIo>(
           environment.fileDialogs,

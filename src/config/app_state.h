@@ -8,8 +8,11 @@
 #include <QObject>
 #include <QString>
 
-namespace ruzedor::link {
+namespace ruzedor {
 class Clock;
+}
+
+namespace ruzedor::link {
 class HidKeyboardService;
 class OnlineStatusMonitor;
 class KeyboardConfigIo;
@@ -33,7 +36,7 @@ struct AppStateEnvironment {
     // Open and save dialogs (Qt's in the UI, fixed paths in the command-line tool and tests).
     std::shared_ptr<FileDialogs> fileDialogs;
     // Time source of the keyboard waits; the system clock when null.
-    std::shared_ptr<link::Clock> clock;
+    std::shared_ptr<Clock> clock;
     // The version written into configuration files and checked against them; the build's own
     // version when empty.
     QString toolVersion;

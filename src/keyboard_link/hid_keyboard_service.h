@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keyboard_link/clock.h"
+#include "base/clock.h"
 #include "keyboard_link/device_access.h"
 #include "keyboard_link/device_discovery.h"
 #include "keyboard_link/hid_api.h"

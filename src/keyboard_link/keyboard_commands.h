@@ -10,9 +10,12 @@
 
 #include <optional>
 
+namespace ruzedor {
+class Clock;
+}
+
 namespace ruzedor::link {
 
-class Clock;
 class HidKeyboardService;
 class KeyboardConnection;
 class OperationProgress;

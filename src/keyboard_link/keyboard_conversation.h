@@ -1,7 +1,7 @@
 #pragma once
 
+#include "base/clock.h"
 #include "base/log.h"
-#include "keyboard_link/clock.h"
 #include "keyboard_link/device_discovery.h"
 #include "keyboard_link/hid_keyboard_service.h"
 #include "keyboard_link/keyboard_check.h"

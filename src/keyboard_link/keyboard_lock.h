@@ -1,6 +1,6 @@
 #pragma once
 
-#include "keyboard_link/clock.h"
+#include "base/clock.h"
 
 #include <condition_variable>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "keyboard_link/online_status_monitor.h"
 
+#include "base/clock.h"
 #include "base/log.h"
-#include "keyboard_link/clock.h"
 #include "keyboard_link/hid_keyboard_service.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "keyboard_link/storage_wait.h"
 
+#include "base/clock.h"
 #include "base/log.h"
-#include "keyboard_link/clock.h"
 #include "keyboard_link/keyboard_commands.h"
 #include "keyboard_link/operation_progress.h"
 #include "model/keyboard_error.h"

@@ -43,7 +43,7 @@ public:
 private:
     struct Answer {
         Report data;
-        std::chrono::milliseconds readyAt;
+        Clock::TimePoint readyAt;
     };
     struct Handle {
         std::shared_ptr<VirtualKeyboard> keyboard;

@@ -8,7 +8,12 @@ namespace ruzedor::vk {
 namespace {
 
 std::shared_ptr<Clock> orSteadyClock(std::shared_ptr<Clock> clock) {
-    return clock ? std::move(clock) : std::make_shared<SteadyClock>();
+    return clock ? std::move(clock) : steadyClock();
+}
+
+// The firmware counts its up time in whole milliseconds from the clock's own start.
+std::chrono::milliseconds firmwareTime(const Clock& clock) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(clock.now().time_since_epoch());
 }
 
 std::size_t echoByte(EchoField field) {
@@ -29,7 +34,7 @@ std::size_t echoByte(EchoField field) {
 
 VirtualKeyboard::VirtualKeyboard(KeyboardState state, std::shared_ptr<Clock> clock)
     : clock_(orSteadyClock(std::move(clock)))
-    , firmware_(state, clock_->now()) {
+    , firmware_(state, firmwareTime(*clock_)) {
     // Runs inside receive(), with the mutex already held.
     firmware_.setStorageWriter([this](const KeyboardState& stored) { return writeStateFile(stored); });
 }
@@ -66,7 +71,7 @@ std::optional<Report> VirtualKeyboard::receive(const Report& request) {
     if (faults.unansweredCommand && faults.unansweredCommand->matches(request[0], request[1])) {
         return std::nullopt;
     }
-    Report answer = firmware_.answer(request, clock_->now());
+    Report answer = firmware_.answer(request, firmwareTime(*clock_));
     if (faults.wrongEcho && faults.wrongEcho->command.matches(request[0], request[1])) {
         ++answer[echoByte(faults.wrongEcho->field)];
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "virtual_keyboard/clock.h"
+#include "base/clock.h"
 #include "virtual_keyboard/keyboard_firmware.h"
 #include "virtual_keyboard/keyboard_state.h"
 #include "virtual_keyboard/report_bytes.h"

@@ -1,7 +1,7 @@
 #include "app_state_fixture.h"
 
 #include "config/operation_wait.h"
-#include "keyboard_link/manual_clock.h"
+#include "manual_clock.h"
 
 namespace ruzedor::config::testing {
 
@@ -19,7 +19,7 @@ void AppStateTest::rebuildApp(link::HidApi hidApi) {
         .hidApi = std::move(hidApi),
         .fileDialogs = dialogs_,
         // Storage waits and lock waits pass at once.
-        .clock = std::make_shared<link::ManualClock>(),
+        .clock = std::make_shared<ManualClock>(),
         .toolVersion = QStringLiteral("1.0.0"),
         .keyboardLanguage = [this] { return language; },
     });

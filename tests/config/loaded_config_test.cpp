@@ -1,7 +1,7 @@
 #include "app_state_fixture.h"
+#include "base/clock.h"
 #include "base/log.h"
 #include "hid_api_wrappers.h"
-#include "keyboard_link/clock.h"
 #include "keyboard_link/hid_keyboard_service.h"
 #include "keyboard_link/keyboard_config_io.h"
 #include "virtual_keyboard/factory_keymap.h"
@@ -82,8 +82,7 @@ TEST_F(LoadedConfigTest, LoadingReadsTheKeyboardOffTheUiThreadAndPublishesOnIt) 
 TEST_F(LoadedConfigTest, FetchingTheDeviceSettingsKeepsFirmwareAndKeymap) {
     loadFromKeyboard();
     // Another application changes the keyboard's settings meanwhile.
-    link::KeyboardConfigIo other(
-        std::make_shared<link::HidKeyboardService>(bus().hidApi(), link::steadyClock()));
+    link::KeyboardConfigIo other(std::make_shared<link::HidKeyboardService>(bus().hidApi(), steadyClock()));
     const model::DeviceConfig changed{20000, 900000, false};
     other.writeDeviceConfig(loaded().config().withDeviceConfig(changed));
     const model::RuzedorConfig before = loaded().config();

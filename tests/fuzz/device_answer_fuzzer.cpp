@@ -7,8 +7,8 @@
 // A refused answer or a time-out is a KeyboardException; anything else escaping is a finding.
 #include "keyboard_link/hid_keyboard_service.h"
 #include "keyboard_link/keyboard_commands.h"
-#include "keyboard_link/manual_clock.h"
 #include "keyboard_link/operation_progress.h"
+#include "manual_clock.h"
 #include "model/keyboard_error.h"
 #include "scripted_hid.h"
 
@@ -77,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     hid.reads.push_back({0, {}});
 
     try {
-        ruzedor::link::HidKeyboardService service(hid.api(), std::make_shared<ruzedor::link::ManualClock>());
+        ruzedor::link::HidKeyboardService service(hid.api(), std::make_shared<ruzedor::ManualClock>());
         ruzedor::link::KeyboardConnection connection = service.openConnection();
         ruzedor::link::OperationProgress progress;
         KeyboardCommands keyboard(service, connection, progress);

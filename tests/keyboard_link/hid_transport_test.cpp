@@ -2,7 +2,7 @@
 #include "keyboard_link/device_access.h"
 #include "keyboard_link/hid_exception.h"
 #include "keyboard_link/hid_keyboard_service.h"
-#include "keyboard_link/manual_clock.h"
+#include "manual_clock.h"
 #include "model/keyboard_error.h"
 #include "packet_bytes.h"
 #include "qstring_printer.h"

@@ -1,5 +1,5 @@
 #include "keyboard_link/keyboard_lock.h"
-#include "keyboard_link/manual_clock.h"
+#include "manual_clock.h"
 
 #include <chrono>
 #include <future>

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/clock.h"
 #include "keyboard_link/hid_keyboard_service.h"
 #include "keyboard_link/keyboard_config_io.h"
-#include "keyboard_link/manual_clock.h"
+#include "manual_clock.h"
 #include "model/keyboard_error.h"
 #include "qstring_printer.h"
-#include "virtual_keyboard/clock.h"
 #include "virtual_keyboard/virtual_hid_bus.h"
 #include "virtual_keyboard/virtual_keyboard.h"
 
@@ -79,7 +79,7 @@ protected:
         return model::KeyboardException(model::KeyboardErrorType::fatal);
     }
 
-    std::shared_ptr<vk::ManualClock> keyboardClock = std::make_shared<vk::ManualClock>();
+    std::shared_ptr<ManualClock> keyboardClock = std::make_shared<ManualClock>();
     std::shared_ptr<ManualClock> clock = std::make_shared<ManualClock>();
     std::shared_ptr<vk::VirtualKeyboard> keyboard;
     std::unique_ptr<vk::VirtualHidBus> bus;

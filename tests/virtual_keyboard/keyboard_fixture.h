@@ -1,7 +1,7 @@
 #pragma once
 
+#include "manual_clock.h"
 #include "report_helpers.h"
-#include "virtual_keyboard/clock.h"
 #include "virtual_keyboard/virtual_keyboard.h"
 
 #include <gtest/gtest.h>

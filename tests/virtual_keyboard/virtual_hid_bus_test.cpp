@@ -1,5 +1,6 @@
 // The virtual bus through the hidapi function table: enumeration, opening, exchanges, timing and
 // cable faults.
+#include "manual_clock.h"
 #include "report_helpers.h"
 #include "virtual_keyboard/factory_keymap.h"
 #include "virtual_keyboard/virtual_hid_bus.h"
@@ -191,7 +192,7 @@ TEST_F(VirtualHidBusTest, AnswerArrivesAfterTheResponseDelay) {
     faults.responseDelay = milliseconds(30);
     start(faults);
     hid_device* device = openKeyboard();
-    const milliseconds sent = clock->now();
+    const Clock::TimePoint sent = clock->now();
     send(device, {0x01});
     EXPECT_EQ(api.readTimeout(device, buffer.data(), buffer.size(), 0), 0);
     EXPECT_EQ(api.readTimeout(device, buffer.data(), buffer.size(), 10), 0);
@@ -207,7 +208,7 @@ TEST_F(VirtualHidBusTest, UnansweredReadHonoursItsTimeout) {
     start(faults);
     hid_device* device = openKeyboard();
     send(device, {0x20, 0, 0, 6});
-    const milliseconds before = clock->now();
+    const Clock::TimePoint before = clock->now();
     EXPECT_EQ(api.readTimeout(device, buffer.data(), buffer.size(), 250), 0);
     EXPECT_EQ(clock->now() - before, milliseconds(250));
 }

@@ -1,8 +1,8 @@
-#include "keyboard_link/manual_clock.h"
+#include "manual_clock.h"
 
 #include <algorithm>
 
-namespace ruzedor::link {
+namespace ruzedor {
 
 Clock::TimePoint ManualClock::now() const {
     std::lock_guard guard(mutex_);
@@ -59,4 +59,4 @@ bool ManualClock::awaitWaiters(int count, std::chrono::milliseconds guard) const
     return waitersChanged_.wait_for(lock, guard, [&] { return static_cast<int>(waiters_.size()) >= count; });
 }
 
-} // namespace ruzedor::link
+} // namespace ruzedor

@@ -6,10 +6,11 @@
 #include <memory>
 #include <mutex>
 
-namespace ruzedor::link {
+namespace ruzedor {
 
-// Where the keyboard link gets its time from: the lock's wait, the storage wait's pauses, the
-// online poll period and the stopwatches all go through one of these, so tests can run them on a
+// Where the keyboard link and the virtual keyboard get their time from: the lock's wait, the
+// storage wait's pauses, the online poll period, the stopwatches, the virtual keyboard's up time,
+// response delays and read time-outs all go through one of these, so tests can run them on a
 // manual clock instead of sleeping.
 class Clock {
 public:
@@ -31,9 +32,18 @@ public:
 };
 
 // The process's monotonic clock.
+class SteadyClock final : public Clock {
+public:
+    TimePoint now() const override;
+    void sleepFor(Duration duration) override;
+    bool waitUntil(std::unique_lock<std::mutex>& lock, std::condition_variable& condition, TimePoint deadline,
+                   const std::function<bool()>& ready) override;
+};
+
+// One shared SteadyClock.
 std::shared_ptr<Clock> steadyClock();
 
 // Whole milliseconds from `start` to now on `clock`.
 long long elapsedMilliseconds(const Clock& clock, Clock::TimePoint start);
 
-} // namespace ruzedor::link
+} // namespace ruzedor

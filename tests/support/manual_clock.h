@@ -1,13 +1,13 @@
 #pragma once
 
-#include "keyboard_link/clock.h"
+#include "base/clock.h"
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <vector>
 
-namespace ruzedor::link {
+namespace ruzedor {
 
 // A clock whose time moves only when told to: by advance(), or by a thread that sleeps on it
 // (the sleeper's time passes at once). Waits end when an advance reaches their deadline, so
@@ -41,4 +41,4 @@ private:
     std::vector<Waiter*> waiters_;
 };
 
-} // namespace ruzedor::link
+} // namespace ruzedor
