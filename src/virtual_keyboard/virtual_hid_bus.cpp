@@ -34,10 +34,6 @@ VirtualKeyboard& VirtualHidBus::keyboard() const {
     return *host_->keyboard();
 }
 
-std::shared_ptr<VirtualKeyboard> VirtualHidBus::sharedKeyboard() const {
-    return host_->keyboard();
-}
-
 std::shared_ptr<VirtualKeyboard> VirtualHidBus::secondKeyboard() const {
     return host_->secondKeyboard();
 }

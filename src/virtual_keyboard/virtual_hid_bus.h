@@ -29,7 +29,6 @@ public:
     link::HidApi hidApi() const;
 
     VirtualKeyboard& keyboard() const;
-    std::shared_ptr<VirtualKeyboard> sharedKeyboard() const;
     // The keyboards listed only when the faults ask for them (factory state, no faults).
     std::shared_ptr<VirtualKeyboard> secondKeyboard() const;
     std::shared_ptr<VirtualKeyboard> otherProductKeyboard() const;
