@@ -38,10 +38,6 @@ std::shared_ptr<VirtualKeyboard> VirtualHidBus::secondKeyboard() const {
     return host_->secondKeyboard();
 }
 
-std::shared_ptr<VirtualKeyboard> VirtualHidBus::otherProductKeyboard() const {
-    return host_->otherProductKeyboard();
-}
-
 std::vector<ReceivedReport> VirtualHidBus::received() const {
     return host_->keyboard()->received();
 }

@@ -24,7 +24,11 @@ protected:
 
     QString path(const QString& name) const { return directory.filePath(name); }
 
+    // Empty for anything but a file.
     static std::string bytesOf(const QString& file) {
+        if (!QFileInfo(file).isFile()) {
+            return {};
+        }
         std::ifstream in(file.toStdString(), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     }
