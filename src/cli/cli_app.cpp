@@ -1,6 +1,6 @@
 #include "cli/cli_app.h"
 
-#include "cli/keyboard_connection_setup.h"
+#include "base/clock.h"
 #include "cli/layer_grid.h"
 #include "cli/status_report.h"
 #include "config/app_page_controller.h"
@@ -10,6 +10,7 @@
 #include "config/preset_path_dialogs.h"
 #include "keyboard_link/online_status_monitor.h"
 #include "model/keyboard_model.h"
+#include "virtual_keyboard/keyboard_environment.h"
 
 #include <QEventLoop>
 
@@ -30,8 +31,17 @@ int CliApp::run(const CliOptions& options) {
         return exitSuccess;
     }
     try {
-        KeyboardConnectionSetup connection(options.virtualKeyboardFile);
-        config::AppState app(connection.environment(dialogs_));
+        const vk::KeyboardEnvironment keyboard = vk::openKeyboardEnvironment(options.virtualKeyboardFile);
+        if (!keyboard.error.isEmpty())
+            return fail(config::OperationState::failed(
+                model::KeyboardException(model::KeyboardErrorType::fatal, keyboard.error)));
+        config::AppState app(config::AppStateEnvironment{
+            .hidApi = keyboard.hidApi,
+            .fileDialogs = dialogs_,
+            .clock = steadyClock(),
+            .toolVersion = {},
+            .keyboardLanguage = [] { return model::AppKeyboardLanguage::us; },
+        });
         return runCommand(options, app);
     } catch (const UsageError& error) {
         err_ << QString::fromStdString(error.what()) << '\n';

@@ -124,7 +124,6 @@ void MacrosEditor::replaceState(MacrosEditState next) {
             Q_EMIT macroChanged(entry.first);
     }
     if (previous.isDirty() != state_.isDirty()) {
-        Q_EMIT macroIsDirtyChanged(state_.isDirty());
         Q_EMIT editKeymapIsDirtyChanged();
     }
     Q_EMIT stateChanged();

@@ -58,7 +58,6 @@ public:
 Q_SIGNALS:
     // One macro's steps or timing changed.
     void macroChanged(int macro);
-    void macroIsDirtyChanged(bool dirty);
     // The combined layer-or-macro flag may have changed.
     void editKeymapIsDirtyChanged();
     // Any change of the state.

@@ -1,20 +1,9 @@
 #include "keyboard_link/hid_raw_packet.h"
 
-#include <algorithm>
 #include <charconv>
-#include <stdexcept>
 #include <string>
 
 namespace ruzedor::link {
-
-HidRawPacket HidRawPacket::fromBytes(std::span<const std::uint8_t> bytes) {
-    if (bytes.size() != reportSize) {
-        throw std::invalid_argument("data length must be 64");
-    }
-    HidRawPacket packet;
-    std::copy(bytes.begin(), bytes.end(), packet.data.begin());
-    return packet;
-}
 
 QString HidRawPacket::toString() const {
     return QStringLiteral("HidRawPacket(data: ") + byteListText(data) + QLatin1Char(')');

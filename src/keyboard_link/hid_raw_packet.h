@@ -16,9 +16,6 @@ using PacketData = std::array<std::uint8_t, reportSize>;
 struct HidRawPacket {
     PacketData data{};
 
-    // Fails with std::invalid_argument("data length must be 64") for any other length.
-    static HidRawPacket fromBytes(std::span<const std::uint8_t> bytes);
-
     friend bool operator==(const HidRawPacket&, const HidRawPacket&) = default;
 
     // "HidRawPacket(data: [1, 0, 0, ...])"

@@ -22,7 +22,6 @@ public:
     explicit KeyboardConfigIo(std::shared_ptr<HidKeyboardService> service);
 
     HidKeyboardService& service() const { return *service_; }
-    const std::shared_ptr<HidKeyboardService>& sharedService() const { return service_; }
 
     // Firmware information, keymap and device settings of whichever supported keyboard is connected.
     model::RuzedorConfig readConfigAll(const ProgressCallback& progress = {}) const;

@@ -11,9 +11,4 @@ inline constexpr int macroCount = 8;
 inline constexpr int macroBindingsMax = 32;
 inline constexpr int bleProfileCount = 5;
 
-// Keymap index of a matrix position.
-constexpr int keyIndex(int row, int col) {
-    return row * matrixCols + col;
-}
-
 } // namespace ruzedor::vk

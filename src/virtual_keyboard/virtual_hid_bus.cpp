@@ -34,16 +34,8 @@ VirtualKeyboard& VirtualHidBus::keyboard() const {
     return *host_->keyboard();
 }
 
-std::shared_ptr<VirtualKeyboard> VirtualHidBus::sharedKeyboard() const {
-    return host_->keyboard();
-}
-
 std::shared_ptr<VirtualKeyboard> VirtualHidBus::secondKeyboard() const {
     return host_->secondKeyboard();
-}
-
-std::shared_ptr<VirtualKeyboard> VirtualHidBus::otherProductKeyboard() const {
-    return host_->otherProductKeyboard();
 }
 
 std::vector<ReceivedReport> VirtualHidBus::received() const {

@@ -29,10 +29,8 @@ public:
     link::HidApi hidApi() const;
 
     VirtualKeyboard& keyboard() const;
-    std::shared_ptr<VirtualKeyboard> sharedKeyboard() const;
-    // The keyboards listed only when the faults ask for them (factory state, no faults).
+    // The keyboard listed only when the faults ask for a second one (factory state, no faults).
     std::shared_ptr<VirtualKeyboard> secondKeyboard() const;
-    std::shared_ptr<VirtualKeyboard> otherProductKeyboard() const;
 
     // Requests the main keyboard received, in order.
     std::vector<ReceivedReport> received() const;

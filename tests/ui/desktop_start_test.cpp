@@ -38,7 +38,8 @@ private Q_SLOTS:
                            QString(20000, QLatin1Char('[')) + QString(20000, QLatin1Char(']')));
         }
         LaunchOptions options;
-        options.virtualKeyboardStateFile = home_.filePath(QStringLiteral("keyboard.json"));
+        const QString stateFile = home_.filePath(QStringLiteral("keyboard.json"));
+        options.virtualKeyboardStateFile = stateFile;
         DesktopApplication desktop(options,
                                    PackageInfo{QStringLiteral("Ruzedor Tool"), QStringLiteral("ruzedor-tool"),
                                                QStringLiteral("1.0.0"), QString()},
@@ -46,6 +47,8 @@ private Q_SLOTS:
 
         QString error;
         QVERIFY2(desktop.start(&error), qPrintable(error));
+        // A new virtual keyboard's state file exists from its first start on.
+        QVERIFY(QFile::exists(stateFile));
 
         QVERIFY(desktop.keyboardSettings().settings() == preferences::AppKeyboardSettings{});
         QVERIFY(desktop.themeSettings().settings() == preferences::AppThemeSettings{});

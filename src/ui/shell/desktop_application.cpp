@@ -2,7 +2,6 @@
 
 #include "base/log.h"
 #include "config/app_state.h"
-#include "keyboard_link/hid_api.h"
 #include "preferences/keyboard_preferences.h"
 #include "preferences/theme_preferences.h"
 #include "ui/dialogs/qt_file_dialogs.h"
@@ -12,9 +11,6 @@
 #include "ui/shell/startup_gate.h"
 #include "ui/theme/platform_accent_source.h"
 #include "ui/theme/theme_controller.h"
-#include "virtual_keyboard/state_file.h"
-#include "virtual_keyboard/virtual_hid_bus.h"
-#include "virtual_keyboard/virtual_keyboard.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -68,7 +64,7 @@ bool DesktopApplication::start(QString* error) {
     }
     logging::info(package_.toString());
     openPreferences();
-    if (options_.virtualKeyboardStateFile && !openVirtualKeyboard(error)) {
+    if (!openKeyboard(error)) {
         return false;
     }
     prepareWindow();
@@ -87,22 +83,17 @@ void DesktopApplication::openPreferences() {
     themeController_ = std::make_unique<ThemeController>(*theme_);
 }
 
-bool DesktopApplication::openVirtualKeyboard(QString* error) {
-    try {
-        const std::filesystem::path path = options_.virtualKeyboardStateFile->toStdString();
-        virtualBus_ = std::make_unique<vk::VirtualHidBus>(vk::VirtualKeyboard::fromStateFile(path));
-        return true;
-    } catch (const std::exception& failure) {
-        *error = QString::fromUtf8(failure.what());
-        return false;
-    }
+bool DesktopApplication::openKeyboard(QString* error) {
+    keyboardEnvironment_ = vk::openKeyboardEnvironment(options_.virtualKeyboardStateFile);
+    *error = keyboardEnvironment_.error;
+    return error->isEmpty();
 }
 
 void DesktopApplication::prepareWindow() {
     services_ = std::make_unique<AppServices>(AppServices{*keyboard_, *theme_, package_, systemUrlOpener()});
     StartupGate::Startup startup = [this] {
         config::AppStateEnvironment environment;
-        environment.hidApi = virtualBus_ ? virtualBus_->hidApi() : link::systemHidApi();
+        environment.hidApi = keyboardEnvironment_.hidApi;
         environment.fileDialogs = std::make_shared<QtFileDialogs>([this] { return window_.data(); });
         environment.toolVersion = package_.version;
         environment.keyboardLanguage = [this] { return keyboard_->settings().language; };

@@ -2,6 +2,7 @@
 
 #include "ui/about/package_info.h"
 #include "ui/shell/launch_options.h"
+#include "virtual_keyboard/keyboard_environment.h"
 
 #include <functional>
 #include <memory>
@@ -14,10 +15,6 @@ namespace ruzedor::preferences {
 class KeyboardPreferences;
 class ThemePreferences;
 } // namespace ruzedor::preferences
-
-namespace ruzedor::vk {
-class VirtualHidBus;
-}
 
 namespace ruzedor::ui {
 
@@ -56,7 +53,7 @@ private:
     void prepareWindow();
     bool startLogger(QString* error);
     void openPreferences();
-    bool openVirtualKeyboard(QString* error);
+    bool openKeyboard(QString* error);
 
     LaunchOptions options_;
     PackageInfo package_;
@@ -66,7 +63,7 @@ private:
     std::unique_ptr<preferences::KeyboardPreferences> keyboard_;
     std::unique_ptr<preferences::ThemePreferences> theme_;
     std::unique_ptr<ThemeController> themeController_;
-    std::unique_ptr<vk::VirtualHidBus> virtualBus_;
+    vk::KeyboardEnvironment keyboardEnvironment_;
     std::unique_ptr<AppServices> services_;
     QPointer<MainWindow> window_;
 };

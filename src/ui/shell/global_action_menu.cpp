@@ -24,31 +24,31 @@ GlobalActionMenu::GlobalActionMenu(config::AppState& state, QWidget* parent)
     setPopupMode(QToolButton::InstantPopup);
     menu_ = new QMenu(this);
     //% "File"
-    file_ = menu_->addMenu(qtTrId("globalActionMenu.file.label"));
-    file_->setToolTipsVisible(true);
+    QMenu* fileMenu = menu_->addMenu(qtTrId("globalActionMenu.file.label"));
+    fileMenu->setToolTipsVisible(true);
     //% "Save"
-    save_ = addItem(file_, qtTrId("globalActionMenu.save.label"),
+    save_ = addItem(fileMenu, qtTrId("globalActionMenu.save.label"),
                     //% "Save all settings being edited to a file."
                     qtTrId("globalActionMenu.save.tooltip"), QStringLiteral("save"));
     //% "Open"
-    open_ = addItem(file_, qtTrId("globalActionMenu.open.label"),
+    open_ = addItem(fileMenu, qtTrId("globalActionMenu.open.label"),
                     //% "Restore all settings from a saved file."
                     qtTrId("globalActionMenu.open.tooltip"), QStringLiteral("folder_open"));
     //% "Keyboard"
-    keyboard_ = menu_->addMenu(qtTrId("globalActionMenu.keyboard.label"));
-    keyboard_->setToolTipsVisible(true);
+    QMenu* keyboardMenu = menu_->addMenu(qtTrId("globalActionMenu.keyboard.label"));
+    keyboardMenu->setToolTipsVisible(true);
     //% "Upload All"
-    upload_ = addItem(keyboard_, qtTrId("globalActionMenu.keyboard.upload.label"),
+    upload_ = addItem(keyboardMenu, qtTrId("globalActionMenu.keyboard.upload.label"),
                       //% "Upload all settings being edited to the keyboard."
                       qtTrId("globalActionMenu.keyboard.upload.tooltip"), QStringLiteral("arrow_upload"));
     //% "Download All"
     download_ =
-        addItem(keyboard_, qtTrId("globalActionMenu.keyboard.download.label"),
+        addItem(keyboardMenu, qtTrId("globalActionMenu.keyboard.download.label"),
                 //% "Download all settings from the keyboard."
                 qtTrId("globalActionMenu.keyboard.download.tooltip"), QStringLiteral("arrow_download"));
-    keyboard_->addSeparator();
+    keyboardMenu->addSeparator();
     //% "Reset All"
-    reset_ = addItem(keyboard_, qtTrId("globalActionMenu.keyboard.reset.label"),
+    reset_ = addItem(keyboardMenu, qtTrId("globalActionMenu.keyboard.reset.label"),
                      //% "Reset all settings of the keyboard to the initial factory defaults."
                      qtTrId("globalActionMenu.keyboard.reset.tooltip"), QStringLiteral("arrow_reset"));
     setMenu(menu_);

@@ -19,8 +19,6 @@ class GlobalActionMenu : public QToolButton {
 public:
     explicit GlobalActionMenu(config::AppState& state, QWidget* parent = nullptr);
 
-    QMenu* fileMenu() const { return file_; }
-    QMenu* keyboardMenu() const { return keyboard_; }
     QAction* saveAction() const { return save_; }
     QAction* openAction() const { return open_; }
     QAction* uploadAllAction() const { return upload_; }
@@ -38,8 +36,6 @@ private:
 
     config::AppState& state_;
     QMenu* menu_ = nullptr;
-    QMenu* file_ = nullptr;
-    QMenu* keyboard_ = nullptr;
     QAction* save_ = nullptr;
     QAction* open_ = nullptr;
     QAction* upload_ = nullptr;

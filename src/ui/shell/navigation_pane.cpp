@@ -28,9 +28,7 @@ NavigationPane::NavigationPane(QWidget* parent)
 
 int NavigationPane::addItem(const QString& iconName, const QString& text) {
     // Items stay ahead of the footer entries in the index order.
-    const int index = addEntry(items_, iconName, text);
-    ++itemCount_;
-    return index;
+    return addEntry(items_, iconName, text);
 }
 
 int NavigationPane::addFooter(const QString& iconName, const QString& text) {

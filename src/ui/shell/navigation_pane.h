@@ -50,7 +50,6 @@ private:
     QVBoxLayout* items_ = nullptr;
     QVBoxLayout* footer_ = nullptr;
     std::vector<Entry> entries_;
-    int itemCount_ = 0;
     int selected_ = -1;
     bool compact_ = false;
 };

@@ -114,7 +114,6 @@ void StartupGate::setStage(Stage stage) {
         setCurrentWidget(shell_);
         break;
     }
-    Q_EMIT stageChanged(stage);
 }
 
 } // namespace ruzedor::ui

@@ -34,9 +34,6 @@ public:
     RootNavigationPage* shell() const { return shell_; }
     config::AppState* state() const { return state_.get(); }
 
-Q_SIGNALS:
-    void stageChanged(ruzedor::ui::StartupGate::Stage stage);
-
 private:
     QWidget* makeSplash();
     QWidget* makeErrorView();

@@ -43,8 +43,7 @@ TitleBar::TitleBar(bool showIdentity, QWidget* parent)
         divider->setFixedHeight(24);
         row->addWidget(divider);
     }
-    buttons_ = new WindowButtons(this);
-    row->addWidget(buttons_);
+    row->addWidget(new WindowButtons(this));
 }
 
 void TitleBar::addTrailing(QWidget* widget) {

@@ -9,7 +9,6 @@ class QLabel;
 namespace ruzedor::ui {
 
 class ElidedLabel;
-class WindowButtons;
 
 // The window's own title bar: the application icon and the window's title at the left (or an empty
 // title area on the splash), extra items and the window buttons at the right. Dragging the bar moves the
@@ -21,7 +20,6 @@ public:
 
     // Adds an item (e.g. the global action menu button) before the divider and the window buttons.
     void addTrailing(QWidget* widget);
-    WindowButtons* windowButtons() const { return buttons_; }
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -40,7 +38,6 @@ private:
     QLabel* icon_ = nullptr;
     ElidedLabel* title_ = nullptr;
     QPointer<QWidget> watchedWindow_;
-    WindowButtons* buttons_ = nullptr;
     QPoint dragOffset_;
     bool dragging_ = false;
 };

@@ -13,10 +13,6 @@ class WindowButtons : public QWidget {
 public:
     explicit WindowButtons(QWidget* parent = nullptr);
 
-    QToolButton* minimizeButton() const { return minimize_; }
-    QToolButton* maximizeButton() const { return maximize_; }
-    QToolButton* closeButton() const { return close_; }
-
 protected:
     void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

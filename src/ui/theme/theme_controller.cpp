@@ -111,7 +111,6 @@ void ThemeController::apply() {
         }
     }
     qApp->setStyleSheet(styleSheetFor(colors));
-    Q_EMIT themeChanged();
 }
 
 bool loadBundledFonts() {

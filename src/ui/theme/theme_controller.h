@@ -28,9 +28,6 @@ public:
     void watch(QWidget* window);
     const ThemeColors& colors() const { return currentTheme(); }
 
-Q_SIGNALS:
-    void themeChanged();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

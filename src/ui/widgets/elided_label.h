@@ -13,7 +13,6 @@ public:
     explicit ElidedLabel(QWidget* parent = nullptr);
 
     void setFullText(const QString& text);
-    const QString& fullText() const { return fullText_; }
 
     // Asks for the whole text; accepts any width down to nothing.
     QSize sizeHint() const override;

@@ -53,7 +53,6 @@ Expander::Expander(const QString& title, const QString& description, QWidget* pa
         body_->setVisible(open);
         line->setVisible(open);
         refreshChevron();
-        Q_EMIT expandedChanged(open);
     });
     toggle_->setChecked(true);
     refreshChevron();

@@ -27,9 +27,6 @@ public:
     void setExpanded(bool expanded);
     QToolButton* toggleButton() const { return toggle_; }
 
-Q_SIGNALS:
-    void expandedChanged(bool expanded);
-
 protected:
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -21,8 +21,6 @@ public:
     // left-to-right and top-to-bottom.
     ResponsiveLayout(QWidget* host, QBoxLayout* layout, int windowBreakpoint = defaultBreakpoint);
 
-    bool isStacked() const { return stacked_; }
-
 Q_SIGNALS:
     void stackedChanged(bool stacked);
 

@@ -22,7 +22,6 @@ public:
     explicit AccentColorExpander(preferences::ThemePreferences& settings, QWidget* parent = nullptr);
 
     QComboBox* modeBox() const { return mode_; }
-    QWidget* swatch() const { return swatch_; }
     const std::vector<AccentPaletteButton*>& paletteButtons() const { return buttons_; }
 
 private:
