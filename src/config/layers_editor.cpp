@@ -15,15 +15,15 @@ using model::KeyPosition;
 
 namespace {
 
-// What a key view shows of one key: its effective binding (none outside the layers) and whether
-// it is edited.
-struct KeyLook {
+// A key's look before decoding: its effective binding (none outside the layers) and whether it is
+// edited. Comparing these finds the changed keys of a bulk change without decoding every key.
+struct RawKeyLook {
     std::optional<model::BehaviorRaw> binding;
     bool edited = false;
-    friend bool operator==(const KeyLook&, const KeyLook&) = default;
+    friend bool operator==(const RawKeyLook&, const RawKeyLook&) = default;
 };
 
-KeyLook keyLook(const LayersEditState& state, KeyPosition position) {
+RawKeyLook rawKeyLook(const LayersEditState& state, KeyPosition position) {
     if (!state.contains(position))
         return {};
     return {state.effectiveBinding(position), !state.keyStack(position).empty()};
@@ -53,8 +53,7 @@ void LayersEditor::setKeyBehavior(KeyPosition position, const model::Behavior& b
     logging::info(QStringLiteral("Edit, %1, behavior: %2").arg(position.toString(), behavior.toString()));
     const bool wasDirty = state_.isDirty();
     state_ = std::move(next);
-    keySignals_.notify(position);
-    Q_EMIT keyChanged(position);
+    announceKey(position);
     if (!wasDirty)
         Q_EMIT layerMapIsDirtyChanged(true);
     Q_EMIT stateChanged();
@@ -72,8 +71,7 @@ void LayersEditor::undoLastEdit() {
                       .arg(position.index)
                       .arg(model::behaviorFromRaw(popped).toString()));
     state_ = std::move(next);
-    keySignals_.notify(position);
-    Q_EMIT keyChanged(position);
+    announceKey(position);
     if (!state_.isDirty())
         Q_EMIT layerMapIsDirtyChanged(false);
     Q_EMIT stateChanged();
@@ -100,15 +98,17 @@ void LayersEditor::replaceState(LayersEditState next) {
     for (const auto& [layer, count] : keyCounts) {
         for (int index = 0; index < static_cast<int>(count); ++index) {
             const KeyPosition position{layer, index};
-            if (keyLook(previous, position) != keyLook(state_, position)) {
-                keySignals_.notify(position);
-                Q_EMIT keyChanged(position);
-            }
+            if (rawKeyLook(previous, position) != rawKeyLook(state_, position))
+                announceKey(position);
         }
     }
     if (previous.isDirty() != state_.isDirty())
         Q_EMIT layerMapIsDirtyChanged(state_.isDirty());
     Q_EMIT stateChanged();
+}
+
+void LayersEditor::announceKey(KeyPosition position) {
+    Q_EMIT keyChanged(position, keyLook(position));
 }
 
 std::vector<model::BehaviorRaw> LayersEditor::keyEditHistory(KeyPosition position) const {
@@ -121,6 +121,12 @@ model::Behavior LayersEditor::keyBehavior(KeyPosition position) const {
 
 bool LayersEditor::keyIsEdited(KeyPosition position) const {
     return !state_.keyStack(position).empty();
+}
+
+KeyLook LayersEditor::keyLook(KeyPosition position) const {
+    if (!state_.contains(position))
+        return {};
+    return {keyBehavior(position), keyIsEdited(position)};
 }
 
 } // namespace ruzedor::config

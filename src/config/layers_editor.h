@@ -1,6 +1,5 @@
 #pragma once
 
-#include "config/key_signal_hub.h"
 #include "config/layers_edit_state.h"
 #include "model/behavior.h"
 #include "model/key_position.h"
@@ -11,6 +10,14 @@
 namespace ruzedor::config {
 
 class LoadedConfig;
+
+// What a key view shows of one key: its effective behavior (a default one outside the layers) and
+// whether the key holds edits.
+struct KeyLook {
+    model::Behavior behavior;
+    bool edited = false;
+    friend bool operator==(const KeyLook&, const KeyLook&) = default;
+};
 
 // The pending key-binding edits of all layers, with per-key stacks and one undo history.
 // Rebuilt without edits whenever the loaded keymap changes. UI thread only.
@@ -35,16 +42,16 @@ public:
     // The key's effective behavior; throws std::out_of_range outside the layers.
     model::Behavior keyBehavior(model::KeyPosition position) const;
     bool keyIsEdited(model::KeyPosition position) const;
+    // The key's behavior and edited flag in one; the default look outside the layers.
+    KeyLook keyLook(model::KeyPosition position) const;
     bool layerMapIsDirty() const { return state_.isDirty(); }
     // The effective binding of every key, for upload and save.
     model::Keymap::LayerMap editedLayerMap() const { return state_.editedLayerMap(); }
 
-    // Per-key change signals: a key view connects to keySignals().forKey(position)->changed.
-    KeySignalHub& keySignals() { return keySignals_; }
-
 Q_SIGNALS:
-    // One key's effective behavior or edited flag may have changed.
-    void keyChanged(model::KeyPosition position);
+    // One key's effective behavior or edited flag changed; `look` is what the key shows now, so a
+    // view that shows this position needs nothing else. Every view hears every key and keeps its own.
+    void keyChanged(ruzedor::model::KeyPosition position, const ruzedor::config::KeyLook& look);
     void layerMapIsDirtyChanged(bool dirty);
     // Any change of the state.
     void stateChanged();
@@ -52,10 +59,10 @@ Q_SIGNALS:
 private:
     void rebuild();
     void replaceState(LayersEditState next);
+    void announceKey(model::KeyPosition position);
 
     const LoadedConfig& loaded_;
     LayersEditState state_;
-    KeySignalHub keySignals_;
 };
 
 } // namespace ruzedor::config

@@ -11,6 +11,21 @@ using model::KeyPosition;
 const model::Behavior momentary2 = model::MomentaryLayerBehavior{2};
 const model::Behavior pressB = model::KeyPressBehavior{model::KeyStroke{0x070005, 0}};
 
+// Every key change the editor announces while this lives, with the look it carried.
+struct Announcements {
+    QObject listener;
+    std::vector<KeyPosition> positions;
+    std::vector<KeyLook> looks;
+
+    explicit Announcements(LayersEditor& layers) {
+        QObject::connect(&layers, &LayersEditor::keyChanged, &listener,
+                         [this](KeyPosition position, const KeyLook& look) {
+                             positions.push_back(position);
+                             looks.push_back(look);
+                         });
+    }
+};
+
 class LayersEditorTest : public AppStateTest {
 protected:
     void SetUp() override { loadFromKeyboard(); }
@@ -25,28 +40,18 @@ TEST_F(LayersEditorTest, StartsCleanFromTheLoadedLayers) {
     }
 }
 
-TEST_F(LayersEditorTest, AnEditNotifiesOnlyItsOwnKey) {
+TEST_F(LayersEditorTest, AnEditAnnouncesOnlyItsOwnKeyWithItsNewLook) {
     const KeyPosition edited{2, 10};
-    const KeyPosition neighbour{2, 11};
-    int editedKey = 0;
-    int neighbourKey = 0;
-    std::vector<KeyPosition> anyKey;
+    Announcements told(layers());
     std::vector<bool> dirty;
-    QObject::connect(layers().keySignals().forKey(edited), &KeySignal::changed, &layers(),
-                     [&] { ++editedKey; });
-    QObject::connect(layers().keySignals().forKey(neighbour), &KeySignal::changed, &layers(),
-                     [&] { ++neighbourKey; });
-    QObject::connect(&layers(), &LayersEditor::keyChanged, &layers(),
-                     [&](KeyPosition position) { anyKey.push_back(position); });
     QObject::connect(&layers(), &LayersEditor::layerMapIsDirtyChanged, &layers(),
                      [&](bool value) { dirty.push_back(value); });
 
     layers().setKeyBehavior(edited, momentary2);
     layers().setKeyBehavior(edited, pressB);
 
-    EXPECT_EQ(editedKey, 2);
-    EXPECT_EQ(neighbourKey, 0);
-    EXPECT_EQ(anyKey, (std::vector<KeyPosition>{edited, edited}));
+    EXPECT_EQ(told.positions, (std::vector<KeyPosition>{edited, edited}));
+    EXPECT_EQ(told.looks, (std::vector<KeyLook>{{momentary2, true}, {pressB, true}}));
     // Dirty turned on once, not on every edit.
     EXPECT_EQ(dirty, std::vector<bool>{true});
 }
@@ -60,6 +65,7 @@ TEST_F(LayersEditorTest, UndoWalksBackTheKeysStackToTheLoadedBehavior) {
     EXPECT_EQ(layers().state().history(), (std::vector<int>{522, 522}));
     EXPECT_EQ(layers().keyBehavior(key), momentary2);
 
+    Announcements told(layers());
     logging::ScopedLogCapture log;
     layers().undoLastEdit();
     EXPECT_EQ(layers().keyBehavior(key), pressB);
@@ -69,6 +75,9 @@ TEST_F(LayersEditorTest, UndoWalksBackTheKeysStackToTheLoadedBehavior) {
     EXPECT_EQ(layers().keyBehavior(key), loadedBehavior);
     EXPECT_FALSE(layers().layerMapIsDirty());
     EXPECT_FALSE(layers().keyIsEdited(key));
+    // Each undo announced the look it left behind, the last one without the edit mark.
+    EXPECT_EQ(told.positions, (std::vector<KeyPosition>{key, key}));
+    EXPECT_EQ(told.looks, (std::vector<KeyLook>{{pressB, true}, {loadedBehavior, false}}));
 }
 
 TEST_F(LayersEditorTest, UndoWithoutEditsDoesNothingAndLogsNothing) {
@@ -105,27 +114,27 @@ TEST_F(LayersEditorTest, PositionsOutsideTheLayersAreRangeErrorsAndChangeNothing
     EXPECT_FALSE(layers().layerMapIsDirty());
 }
 
-TEST_F(LayersEditorTest, DiscardNotifiesTheEditedKeysOnly) {
+TEST_F(LayersEditorTest, DiscardAnnouncesTheEditedKeysOnly) {
     layers().setKeyBehavior({0, 1}, pressB);
     layers().setKeyBehavior({3, 4}, momentary2);
-    std::vector<KeyPosition> told;
-    QObject::connect(&layers(), &LayersEditor::keyChanged, &layers(),
-                     [&](KeyPosition position) { told.push_back(position); });
+    const KeyLook firstLoaded = {model::behaviorFromRaw(loaded().keymap().layerMap.at(0)[1]), false};
+    const KeyLook secondLoaded = {model::behaviorFromRaw(loaded().keymap().layerMap.at(3)[4]), false};
+    Announcements told(layers());
     layers().discardLayerEdits();
-    EXPECT_EQ(told, (std::vector<KeyPosition>{{0, 1}, {3, 4}}));
+    EXPECT_EQ(told.positions, (std::vector<KeyPosition>{{0, 1}, {3, 4}}));
+    EXPECT_EQ(told.looks, (std::vector<KeyLook>{firstLoaded, secondLoaded}));
     EXPECT_FALSE(layers().layerMapIsDirty());
 }
 
-TEST_F(LayersEditorTest, ANewLoadedKeymapNotifiesOnlyTheKeysItChanges) {
+TEST_F(LayersEditorTest, ANewLoadedKeymapAnnouncesOnlyTheKeysItChanges) {
     layers().setKeyBehavior({2, 0}, pressB);
-    std::vector<KeyPosition> told;
-    QObject::connect(&layers(), &LayersEditor::keyChanged, &layers(),
-                     [&](KeyPosition position) { told.push_back(position); });
+    Announcements told(layers());
 
     ASSERT_TRUE(run(&AppPageController::uploadKeymap).isDone());
 
     // The uploaded key lost its edit mark; every other key looks as before.
-    EXPECT_EQ(told, (std::vector<KeyPosition>{{2, 0}}));
+    EXPECT_EQ(told.positions, (std::vector<KeyPosition>{{2, 0}}));
+    EXPECT_EQ(told.looks, (std::vector<KeyLook>{{pressB, false}}));
     EXPECT_EQ(layers().keyBehavior({2, 0}), pressB);
     EXPECT_FALSE(layers().keyIsEdited({2, 0}));
 }

@@ -95,7 +95,7 @@ QWidget* KeyPalette::buildIsoPage() {
     auto* strip = new QWidget;
     auto* row = new QHBoxLayout(strip);
     row->setContentsMargins(isoLeft, 0, 0, 0);
-    isoPicture_ = new KeyboardPicture(
+    auto* isoPicture = new KeyboardPicture(
         std::move(spec),
         [this, isoGroup, &isoKeys](int index, const model::KeycapShape& shape, QWidget* parent) {
             const bool listed = isoGroup != nullptr && index < static_cast<int>(isoGroup->behaviors.size());
@@ -109,7 +109,7 @@ QWidget* KeyPalette::buildIsoPage() {
             return key;
         },
         strip);
-    row->addWidget(isoPicture_);
+    row->addWidget(isoPicture);
     row->addStretch(1);
     strip->adjustSize();
     return pageScroller(strip, this, Qt::Horizontal);

@@ -13,7 +13,6 @@ class QStackedWidget;
 
 namespace ruzedor::ui {
 
-class KeyboardPicture;
 class KeyLegends;
 class PaletteKey;
 
@@ -29,7 +28,6 @@ public:
     QPushButton* categoryButton(model::KeyGroupCategory category) const { return buttons_.at(category); }
     model::KeyGroupCategory selectedCategory() const { return selected_; }
     void selectCategory(model::KeyGroupCategory category);
-    KeyboardPicture* isoPicture() const { return isoPicture_; }
     // The key of entry `entry` of flat group `group` of a category; null when not shown.
     PaletteKey* key(model::KeyGroupCategory category, int group, int entry) const;
 
@@ -49,7 +47,6 @@ private:
     QLineEdit* search_ = nullptr;
     std::map<model::KeyGroupCategory, QPushButton*> buttons_;
     QStackedWidget* pages_ = nullptr;
-    KeyboardPicture* isoPicture_ = nullptr;
     std::map<model::KeyGroupCategory, std::vector<std::vector<PaletteKey*>>> keys_;
     model::KeyGroupCategory selected_ = model::KeyGroupCategory::iso;
 };

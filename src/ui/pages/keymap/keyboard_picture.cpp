@@ -49,16 +49,6 @@ int KeyboardPicture::focusedIndex() const {
     return focusSlot_ < 0 ? -1 : geometry_.keys()[static_cast<std::size_t>(focusSlot_)].keymapIndex;
 }
 
-void KeyboardPicture::focusKey(int keymapIndex) {
-    const int slot = geometry_.slotOf(keymapIndex);
-    if (slot < 0) {
-        return;
-    }
-    markFocus(false);
-    focusSlot_ = slot;
-    markFocus(hasFocus() && keyboardDriven_);
-}
-
 QSize KeyboardPicture::sizeHint() const {
     return spec_.size.toSize();
 }

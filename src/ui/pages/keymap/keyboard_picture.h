@@ -47,7 +47,6 @@ public:
     void setKeyboardNavigation(bool enabled);
     // The keymap index of the focus ring's key; -1 before the first key is focused.
     int focusedIndex() const;
-    void focusKey(int keymapIndex);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

@@ -36,6 +36,7 @@ LayerKeyView::LayerKeyView(const LayerKeyContext& context, int keymapIndex, mode
     , context_(context)
     , position_{-1, keymapIndex} {
     setCursor(Qt::PointingHandCursor);
+    connect(&context_.editor, &config::LayersEditor::keyChanged, this, &LayerKeyView::followKeyChange);
     setLayer(0);
 }
 
@@ -44,20 +45,21 @@ void LayerKeyView::setLayer(int layer) {
         return;
     }
     position_.layer = layer;
-    disconnect(keyConnection_);
-    keyConnection_ = connect(context_.editor.keySignals().forKey(position_), &config::KeySignal::changed,
-                             this, &LayerKeyView::refresh);
     // The hover flag belongs to the key shown, not to the place on screen.
     clearHover();
-    refresh();
+    showLook(context_.editor.keyLook(position_));
 }
 
-void LayerKeyView::refresh() {
-    const bool known = context_.editor.state().contains(position_);
-    const bool edited = known && context_.editor.keyIsEdited(position_);
-    setBehavior(known ? context_.editor.keyBehavior(position_) : model::Behavior{});
-    if (edited != edited_) {
-        edited_ = edited;
+void LayerKeyView::followKeyChange(model::KeyPosition position, const config::KeyLook& look) {
+    if (position == position_) {
+        showLook(look);
+    }
+}
+
+void LayerKeyView::showLook(const config::KeyLook& look) {
+    setBehavior(look.behavior);
+    if (look.edited != edited_) {
+        edited_ = look.edited;
         update();
     }
 }

@@ -11,7 +11,8 @@ class QMimeData;
 
 namespace ruzedor::config {
 class LayersEditor;
-}
+struct KeyLook;
+} // namespace ruzedor::config
 namespace ruzedor::model {
 struct KeyboardFeatures;
 }
@@ -28,7 +29,7 @@ struct LayerKeyContext {
 
 // One key of the layer picture: shows its position's effective behavior, marks edits in the
 // accent colour, opens the key action dialog on click and binds a behavior dropped from the
-// palette. It listens to its own position only, so an edit repaints this cap alone.
+// palette. It repaints on the edits of its own position only.
 class LayerKeyView : public KeycapView {
     Q_OBJECT
 public:
@@ -57,12 +58,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void refresh();
+    // Every key's change arrives here; the view keeps the one of its own position.
+    void followKeyChange(model::KeyPosition position, const config::KeyLook& look);
+    void showLook(const config::KeyLook& look);
     std::optional<model::Behavior> droppable(const QMimeData* data) const;
 
     const LayerKeyContext& context_;
     model::KeyPosition position_;
-    QMetaObject::Connection keyConnection_;
     bool edited_ = false;
     bool dropTarget_ = false;
 };

@@ -35,7 +35,7 @@ MacroSettingsDialog::MacroSettingsDialog(QWidget* anchor, config::MacrosEditor& 
             config::MacrosEditor::defaultWaitMs,
             [&editor, macro](int value) { editor.setWaitTime(macro, value); },
         },
-        &waitDefault_);
+        nullptr);
     tapBox_ = addSection(
         {
             //% "Tap Time"
@@ -76,7 +76,9 @@ NumberBox* MacroSettingsDialog::addSection(const Section& section, QWidget** def
         box->setValue(value);
         set(value);
     });
-    *defaultButton = reset;
+    if (defaultButton != nullptr) {
+        *defaultButton = reset;
+    }
     return box;
 }
 

@@ -21,7 +21,6 @@ public:
 
     NumberBox* waitTimeBox() const { return waitBox_; }
     NumberBox* tapTimeBox() const { return tapBox_; }
-    QWidget* waitDefaultButton() const { return waitDefault_; }
     QWidget* tapDefaultButton() const { return tapDefault_; }
 
 private:
@@ -34,12 +33,11 @@ private:
         int defaultValue;
         std::function<void(int)> set;
     };
-    // Returns the section's number box; its default button goes to `defaultButton`.
+    // Returns the section's number box; its default button goes to `defaultButton` unless null.
     NumberBox* addSection(const Section& section, QWidget** defaultButton);
 
     NumberBox* waitBox_ = nullptr;
     NumberBox* tapBox_ = nullptr;
-    QWidget* waitDefault_ = nullptr;
     QWidget* tapDefault_ = nullptr;
 };
 
