@@ -92,7 +92,7 @@ int CliApp::status(config::AppState& app) {
 
 bool CliApp::perform(config::AppState& app, void (*start)(config::AppState&)) {
     const auto connection =
-        QObject::connect(&app.controller(), &config::AppPageController::progress, &app,
+        QObject::connect(&app.loadedConfig(), &config::LoadedConfig::progress, &app,
                          [this](int done, int planned) { progress_.show(done, planned); });
     const config::OperationState state =
         config::runOperation(app.controller(), [&app, start] { start(app); });

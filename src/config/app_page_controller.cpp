@@ -22,37 +22,41 @@ AppPageController::AppPageController(LoadedConfig& loaded, LayersEditor& layers,
     , macros_(macros)
     , device_(device) {
     logStateHolderBuilt(providerName, this);
-    connect(&loaded_, &LoadedConfig::progress, this, &AppPageController::progress);
+    connect(&loaded_, &LoadedConfig::operationEnded, this, &AppPageController::finish);
 }
 
 AppPageController::~AppPageController() {
     logStateHolderDisposed(providerName, this);
 }
 
-void AppPageController::run(const char* name, bool marksBusy, int drops, const Work& work) {
+void AppPageController::run(const char* name, bool marksBusy, int drops, const std::function<void()>& start) {
     if (running_) {
         // Two operations at once could publish their configurations out of order.
         logging::warning(QStringLiteral("%1 refused: another operation is running").arg(QLatin1String(name)));
         return;
     }
     running_ = true;
+    drops_ = drops;
     if (marksBusy)
         setState(OperationState::busy());
     try {
-        work([this, drops](std::exception_ptr error) { finish(error, drops); });
+        start();
     } catch (...) {
-        finish(std::current_exception(), drops);
+        finish(std::current_exception());
     }
 }
 
-void AppPageController::finish(std::exception_ptr error, int drops) {
+void AppPageController::finish(const std::exception_ptr& error) {
+    // Only the end of the operation this controller started counts.
+    if (!running_)
+        return;
     OperationState result = OperationState::done();
     if (error) {
         result = OperationState::failed(error);
     } else {
         // Edits go only once the work succeeded, so a failure keeps them for a retry.
         try {
-            dropEdits(drops);
+            dropEdits(drops_);
         } catch (...) {
             result = OperationState::failed(std::current_exception());
         }
@@ -77,60 +81,54 @@ void AppPageController::setState(OperationState next) {
 }
 
 void AppPageController::downloadAll() {
-    run("downloadAll", true, dropAll, [this](auto done) { loaded_.loadConfigAll(std::move(done)); });
+    run("downloadAll", true, dropAll, [this] { loaded_.loadConfigAll(); });
 }
 
 void AppPageController::uploadAll() {
-    run("uploadAll", true, dropAll, [this](auto done) {
-        loaded_.uploadConfig(macros_.editedKeymap(), device_.editedDeviceConfig(), std::move(done));
-    });
+    run("uploadAll", true, dropAll,
+        [this] { loaded_.uploadConfig(macros_.editedKeymap(), device_.editedDeviceConfig()); });
 }
 
 void AppPageController::resetAll() {
-    run("resetAll", true, dropAll, [this](auto done) { loaded_.factoryResetAll(std::move(done)); });
+    run("resetAll", true, dropAll, [this] { loaded_.factoryResetAll(); });
 }
 
 void AppPageController::openFile() {
-    run("openFile", false, dropAll, [this](auto done) { loaded_.loadConfigFromFile(std::move(done)); });
+    run("openFile", false, dropAll, [this] { loaded_.loadConfigFromFile(); });
 }
 
 void AppPageController::saveFile() {
-    run("saveFile", false, dropNothing, [this](auto done) {
+    run("saveFile", false, dropNothing, [this] {
         const model::RuzedorConfig edited{loaded_.config().firmware, macros_.editedKeymap(),
                                           device_.editedDeviceConfig()};
-        loaded_.saveConfigToFile(edited, std::move(done));
+        loaded_.saveConfigToFile(edited);
     });
 }
 
 void AppPageController::downloadKeymap() {
-    run("downloadKeymap", true, dropLayers | dropMacros,
-        [this](auto done) { loaded_.fetchKeymap(std::move(done)); });
+    run("downloadKeymap", true, dropLayers | dropMacros, [this] { loaded_.fetchKeymap(); });
 }
 
 void AppPageController::uploadKeymap() {
     run("uploadKeymap", true, dropLayers | dropMacros,
-        [this](auto done) { loaded_.uploadConfig(macros_.editedKeymap(), std::nullopt, std::move(done)); });
+        [this] { loaded_.uploadConfig(macros_.editedKeymap(), std::nullopt); });
 }
 
 void AppPageController::resetKeymap() {
-    run("resetKeymap", true, dropLayers | dropMacros,
-        [this](auto done) { loaded_.factoryResetKeymap(std::move(done)); });
+    run("resetKeymap", true, dropLayers | dropMacros, [this] { loaded_.factoryResetKeymap(); });
 }
 
 void AppPageController::downloadDeviceConfig() {
-    run("downloadDeviceConfig", true, dropDevice,
-        [this](auto done) { loaded_.fetchDeviceConfig(std::move(done)); });
+    run("downloadDeviceConfig", true, dropDevice, [this] { loaded_.fetchDeviceConfig(); });
 }
 
 void AppPageController::uploadDeviceConfig() {
-    run("uploadDeviceConfig", true, dropDevice, [this](auto done) {
-        loaded_.uploadConfig(std::nullopt, device_.editedDeviceConfig(), std::move(done));
-    });
+    run("uploadDeviceConfig", true, dropDevice,
+        [this] { loaded_.uploadConfig(std::nullopt, device_.editedDeviceConfig()); });
 }
 
 void AppPageController::resetDeviceConfig() {
-    run("resetDeviceConfig", true, dropDevice,
-        [this](auto done) { loaded_.factoryResetDeviceConfig(std::move(done)); });
+    run("resetDeviceConfig", true, dropDevice, [this] { loaded_.factoryResetDeviceConfig(); });
 }
 
 void AppPageController::undoLayerEdit() {

@@ -15,8 +15,9 @@ class LoadedConfig;
 
 // The single entry of every keyboard and file operation. An operation marks the state busy
 // (except the file ones, whose dialogs must not be covered), runs, drops the edits that the new
-// configuration replaces only when it succeeded, and ends done or failed. Nothing is thrown to
-// the caller. While an operation runs, starting another is refused with a log warning.
+// configuration replaces only when it succeeded, and ends done or failed when the loaded
+// configuration's operationEnded arrives. Nothing is thrown to the caller. While an operation
+// runs, starting another is refused with a log warning. Progress is LoadedConfig::progress.
 class AppPageController : public QObject {
     Q_OBJECT
 
@@ -49,17 +50,15 @@ public:
 
 Q_SIGNALS:
     void stateChanged(const ruzedor::config::OperationState& state);
-    // Progress of the running keyboard work.
-    void progress(int done, int planned);
     // An operation ended (after the final stateChanged); also for the file operations.
     void operationFinished(const ruzedor::config::OperationState& state);
 
 private:
     enum Drop { dropNothing = 0, dropLayers = 1, dropMacros = 2, dropDevice = 4, dropAll = 7 };
-    using Work = std::function<void(std::function<void(std::exception_ptr)> done)>;
 
-    void run(const char* name, bool marksBusy, int drops, const Work& work);
-    void finish(std::exception_ptr error, int drops);
+    // `start` begins one operation of the loaded configuration.
+    void run(const char* name, bool marksBusy, int drops, const std::function<void()>& start);
+    void finish(const std::exception_ptr& error);
     void dropEdits(int drops);
     void setState(OperationState next);
 
@@ -69,6 +68,8 @@ private:
     DeviceConfigEditor& device_;
     OperationState state_;
     bool running_ = false;
+    // What the running operation drops when it succeeds.
+    int drops_ = dropNothing;
 };
 
 } // namespace ruzedor::config

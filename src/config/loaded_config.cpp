@@ -57,21 +57,17 @@ const model::KeyboardModel& LoadedConfig::keyboardModel() const {
     return model::modelByProductCode(config().firmware.productCode);
 }
 
-const model::KeyboardFeatures& LoadedConfig::keyboardFeatures() const {
-    return keyboardModel().features;
-}
-
 const model::KeyboardSpec& LoadedConfig::keyboardSpec() const {
-    return keyboardFeatures().keyboardSpec;
+    return keyboardModel().features.keyboardSpec;
 }
 
 template <typename T>
 void LoadedConfig::runKeyboardJob(std::function<T(const JobProgress&)> job,
-                                  std::function<std::optional<RuzedorConfig>(T)> publishAs, Completion done,
+                                  std::function<std::optional<RuzedorConfig>(T)> publishAs,
                                   KeyboardParts changed) {
     runner_.run<T>(
         std::move(job), [this](int count, int planned) { Q_EMIT progress(count, planned); },
-        [this, publishAs = std::move(publishAs), done = std::move(done), changed](JobOutcome<T> outcome) {
+        [this, publishAs = std::move(publishAs), changed](JobOutcome<T> outcome) {
             std::exception_ptr error;
             if (outcome.index() == 1) {
                 error = std::get<1>(outcome);
@@ -85,17 +81,15 @@ void LoadedConfig::runKeyboardJob(std::function<T(const JobProgress&)> job,
                     error = std::current_exception();
                 }
             }
-            if (done)
-                done(error);
+            Q_EMIT operationEnded(error);
         });
 }
 
-bool LoadedConfig::requireLoaded(const Completion& done) {
+bool LoadedConfig::requireLoaded() {
     if (state_)
         return true;
     logging::error(QStringLiteral("state is null. should call loadConfigAll() first."));
-    if (done)
-        done(nullptr);
+    Q_EMIT operationEnded(nullptr);
     return false;
 }
 
@@ -136,18 +130,17 @@ void LoadedConfig::rememberFile(const RuzedorConfig& config) {
     Q_EMIT knownContentChanged();
 }
 
-void LoadedConfig::loadConfigAll(Completion done) {
+void LoadedConfig::loadConfigAll() {
     auto repository = repository_;
     runKeyboardJob<RuzedorConfig>(
         [repository](const JobProgress& report) { return repository->readConfigAll(report); },
         [this](RuzedorConfig read) {
             rememberKeyboard(read.keymap, read.deviceConfig);
             return std::optional(std::move(read));
-        },
-        std::move(done));
+        });
 }
 
-void LoadedConfig::loadConfigFromFile(Completion done) {
+void LoadedConfig::loadConfigFromFile() {
     std::exception_ptr error;
     try {
         RuzedorConfig read = fileRepository_->readConfigFile();
@@ -156,11 +149,10 @@ void LoadedConfig::loadConfigFromFile(Completion done) {
     } catch (...) {
         error = std::current_exception();
     }
-    if (done)
-        done(error);
+    Q_EMIT operationEnded(error);
 }
 
-void LoadedConfig::saveConfigToFile(const RuzedorConfig& config, Completion done) {
+void LoadedConfig::saveConfigToFile(const RuzedorConfig& config) {
     std::exception_ptr error;
     try {
         fileRepository_->writeConfigFile(config);
@@ -168,12 +160,11 @@ void LoadedConfig::saveConfigToFile(const RuzedorConfig& config, Completion done
     } catch (...) {
         error = std::current_exception();
     }
-    if (done)
-        done(error);
+    Q_EMIT operationEnded(error);
 }
 
-void LoadedConfig::fetchKeymap(Completion done) {
-    if (!requireLoaded(done))
+void LoadedConfig::fetchKeymap() {
+    if (!requireLoaded())
         return;
     auto repository = repository_;
     const int productCode = state_->firmware.productCode;
@@ -184,12 +175,11 @@ void LoadedConfig::fetchKeymap(Completion done) {
         [this](model::Keymap read) {
             rememberKeyboard(read, std::nullopt);
             return std::optional(config().withKeymap(std::move(read)));
-        },
-        std::move(done));
+        });
 }
 
-void LoadedConfig::fetchDeviceConfig(Completion done) {
-    if (!requireLoaded(done))
+void LoadedConfig::fetchDeviceConfig() {
+    if (!requireLoaded())
         return;
     auto repository = repository_;
     const int productCode = state_->firmware.productCode;
@@ -200,13 +190,12 @@ void LoadedConfig::fetchDeviceConfig(Completion done) {
         [this](model::DeviceConfig read) {
             rememberKeyboard(std::nullopt, read);
             return std::optional(config().withDeviceConfig(read));
-        },
-        std::move(done));
+        });
 }
 
 void LoadedConfig::uploadConfig(std::optional<model::Keymap> keymap,
-                                std::optional<model::DeviceConfig> deviceConfig, Completion done) {
-    if (!requireLoaded(done))
+                                std::optional<model::DeviceConfig> deviceConfig) {
+    if (!requireLoaded())
         return;
     const RuzedorConfig& current = *state_;
     const RuzedorConfig written{current.firmware, keymap.value_or(current.keymap),
@@ -239,11 +228,11 @@ void LoadedConfig::uploadConfig(std::optional<model::Keymap> keymap,
             throw model::KeyboardException(model::KeyboardErrorType::storageError, *difference);
         return reread;
     };
-    runKeyboardJob<RuzedorConfig>(std::move(job), std::move(check), std::move(done), changed);
+    runKeyboardJob<RuzedorConfig>(std::move(job), std::move(check), changed);
 }
 
-void LoadedConfig::resetAndReload(DeleteStep remove, KeyboardParts reset, Completion done) {
-    if (!requireLoaded(done))
+void LoadedConfig::resetAndReload(DeleteStep remove, KeyboardParts reset) {
+    if (!requireLoaded())
         return;
     auto repository = repository_;
     const RuzedorConfig current = *state_;
@@ -257,25 +246,25 @@ void LoadedConfig::resetAndReload(DeleteStep remove, KeyboardParts reset, Comple
             rememberKeyboard(read.keymap, read.deviceConfig);
             return std::optional(std::move(read));
         },
-        std::move(done), reset);
+        reset);
 }
 
-void LoadedConfig::factoryResetKeymap(Completion done) {
+void LoadedConfig::factoryResetKeymap() {
     resetAndReload([](link::KeyboardConfigIo& repository, const RuzedorConfig& config,
                       const JobProgress& report) { repository.deleteKeymap(config, report); },
-                   keymapPart, std::move(done));
+                   keymapPart);
 }
 
-void LoadedConfig::factoryResetDeviceConfig(Completion done) {
+void LoadedConfig::factoryResetDeviceConfig() {
     resetAndReload([](link::KeyboardConfigIo& repository, const RuzedorConfig& config,
                       const JobProgress& report) { repository.deleteDeviceConfig(config, report); },
-                   devicePart, std::move(done));
+                   devicePart);
 }
 
-void LoadedConfig::factoryResetAll(Completion done) {
+void LoadedConfig::factoryResetAll() {
     resetAndReload([](link::KeyboardConfigIo& repository, const RuzedorConfig& config,
                       const JobProgress& report) { repository.deleteConfigAll(config, report); },
-                   bothParts, std::move(done));
+                   bothParts);
 }
 
 } // namespace ruzedor::config

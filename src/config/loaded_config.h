@@ -28,22 +28,15 @@ class ConfigFileIo;
 // the read-back of uploads and resets in this session) and what the last saved or opened file
 // holds, so that the pages can tell which edits exist nowhere else.
 //
-// Keyboard operations run on a worker thread; the new configuration is published, and the
-// completion called, on the notifier's thread. A failed operation publishes nothing.
+// Keyboard operations run on a worker thread; the new configuration is published, and
+// operationEnded emitted, on the notifier's thread. A failed operation publishes nothing.
 class LoadedConfig : public QObject {
     Q_OBJECT
 
 public:
-    // Called once an operation ended: a null pointer on success, otherwise what it failed with
-    // (a model::KeyboardException for every failure the user is meant to see).
-    using Completion = std::function<void(std::exception_ptr error)>;
-
     LoadedConfig(std::shared_ptr<link::KeyboardConfigIo> repository, std::shared_ptr<ConfigFileIo> fileIo,
                  QObject* parent = nullptr);
     ~LoadedConfig() override;
-
-    // The raw state: nothing before the first successful load.
-    const std::optional<model::RuzedorConfig>& state() const { return state_; }
 
     // The loaded configuration, or the empty configuration while nothing is loaded.
     const model::RuzedorConfig& config() const;
@@ -53,28 +46,26 @@ public:
 
     // The model of the loaded product code; throws unknownKeyboardModel while nothing is loaded.
     const model::KeyboardModel& keyboardModel() const;
-    const model::KeyboardFeatures& keyboardFeatures() const;
     const model::KeyboardSpec& keyboardSpec() const;
 
     // Read everything from whichever supported keyboard is connected.
-    void loadConfigAll(Completion done = {});
+    void loadConfigAll();
     // Let the user pick a configuration file; runs the file dialog on this thread.
-    void loadConfigFromFile(Completion done = {});
+    void loadConfigFromFile();
     // Save through the save dialog; the loaded configuration stays as it is.
-    void saveConfigToFile(const model::RuzedorConfig& config, Completion done = {});
+    void saveConfigToFile(const model::RuzedorConfig& config);
 
-    // The operations below need a loaded configuration; without one they log and complete
+    // The operations below need a loaded configuration; without one they log and end
     // successfully without doing anything.
-    void fetchKeymap(Completion done = {});
-    void fetchDeviceConfig(Completion done = {});
+    void fetchKeymap();
+    void fetchDeviceConfig();
     // Writes what is given (both, one or neither), has the keyboard store it and reads everything
     // back. When the keyboard holds something else than was written, fails with storageError and
     // keeps the loaded configuration.
-    void uploadConfig(std::optional<model::Keymap> keymap, std::optional<model::DeviceConfig> deviceConfig,
-                      Completion done = {});
-    void factoryResetKeymap(Completion done = {});
-    void factoryResetDeviceConfig(Completion done = {});
-    void factoryResetAll(Completion done = {});
+    void uploadConfig(std::optional<model::Keymap> keymap, std::optional<model::DeviceConfig> deviceConfig);
+    void factoryResetKeymap();
+    void factoryResetDeviceConfig();
+    void factoryResetAll();
 
     // What the keyboard holds as far as this session knows; nothing before the first download, and
     // nothing after an upload or reset failed (it may have stopped half-way).
@@ -92,8 +83,15 @@ Q_SIGNALS:
     void isLoadedChanged(bool loaded);
     // What the keyboard or the last file is known to hold changed.
     void knownContentChanged();
-    // Progress of the running keyboard job, delivered on this object's thread.
+    // Progress of the running keyboard job, delivered on this object's thread: commands done of
+    // commands planned, ending at planned of planned when the job succeeded.
     void progress(int done, int planned);
+    // Every operation above ends with exactly one of these, on this object's thread, after what it
+    // published: a null pointer on success, otherwise what it failed with (a
+    // model::KeyboardException for every failure the user is meant to see). Keyboard operations end
+    // in the order they were started; the file operations and those refused for want of a loaded
+    // configuration end before their call returns.
+    void operationEnded(std::exception_ptr error);
 
 private:
     // The parts of the keyboard's configuration a job may change.
@@ -103,13 +101,13 @@ private:
     // publish. When the job fails, what the keyboard holds of `changed` is no longer known.
     template <typename T>
     void runKeyboardJob(std::function<T(const JobProgress&)> job,
-                        std::function<std::optional<model::RuzedorConfig>(T)> publishAs, Completion done,
+                        std::function<std::optional<model::RuzedorConfig>(T)> publishAs,
                         KeyboardParts changed = noParts);
     using DeleteStep =
         std::function<void(link::KeyboardConfigIo&, const model::RuzedorConfig&, const JobProgress&)>;
     // A factory reset: the given delete, then a whole read that becomes the loaded configuration.
-    void resetAndReload(DeleteStep remove, KeyboardParts reset, Completion done);
-    bool requireLoaded(const Completion& done);
+    void resetAndReload(DeleteStep remove, KeyboardParts reset);
+    bool requireLoaded();
     void publish(model::RuzedorConfig next);
     void rememberKeyboard(std::optional<model::Keymap> keymap,
                           std::optional<model::DeviceConfig> deviceConfig);

@@ -1,6 +1,7 @@
 #include "config/operation_wait.h"
 
 #include "config/app_page_controller.h"
+#include "config/loaded_config.h"
 
 #include <QEventLoop>
 
@@ -21,17 +22,20 @@ OperationState runOperation(AppPageController& controller, const std::function<v
     return controller.state();
 }
 
-std::exception_ptr waitForCompletion(const std::function<void(LoadedConfig::Completion)>& start) {
+std::exception_ptr waitForOperation(LoadedConfig& loaded, const std::function<void()>& start) {
     QEventLoop loop;
     bool finished = false;
     std::exception_ptr result;
-    start([&](std::exception_ptr error) {
-        result = error;
-        finished = true;
-        loop.quit();
-    });
+    const auto connection =
+        QObject::connect(&loaded, &LoadedConfig::operationEnded, &loop, [&](const std::exception_ptr& error) {
+            result = error;
+            finished = true;
+            loop.quit();
+        });
+    start();
     if (!finished)
         loop.exec();
+    QObject::disconnect(connection);
     return result;
 }
 

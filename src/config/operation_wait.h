@@ -1,6 +1,5 @@
 #pragma once
 
-#include "config/loaded_config.h"
 #include "config/operation_state.h"
 
 #include <exception>
@@ -9,13 +8,15 @@
 namespace ruzedor::config {
 
 class AppPageController;
+class LoadedConfig;
 
 // Starts a controller operation and runs the event loop until it has ended; for the command-line
 // tool and tests, which have no window to keep running meanwhile. An operation that the
 // controller refuses ends at once with the state as it is.
 OperationState runOperation(AppPageController& controller, const std::function<void()>& start);
 
-// Starts an operation of the loaded configuration and runs the event loop until its completion.
-std::exception_ptr waitForCompletion(const std::function<void(LoadedConfig::Completion)>& start);
+// Starts an operation of the loaded configuration and runs the event loop until it has ended;
+// returns what it ended with.
+std::exception_ptr waitForOperation(LoadedConfig& loaded, const std::function<void()>& start);
 
 } // namespace ruzedor::config

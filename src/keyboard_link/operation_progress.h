@@ -17,9 +17,6 @@ public:
     void plan(int commands);
     void commandDone();
 
-    int done() const { return done_; }
-    int planned() const { return planned_; }
-
 private:
     ProgressCallback callback_;
     int done_ = 0;

@@ -100,10 +100,12 @@ TEST_F(AppPageControllerTest, AFailedUploadKeepsEveryEdit) {
     vk::Faults faults;
     faults.noKeyboard = true;
     keyboard().setFaults(faults);
+    recordStates();
 
     const OperationState state = run(&AppPageController::uploadAll);
 
     ASSERT_TRUE(state.isFailed());
+    EXPECT_EQ(recordedStates(), (std::vector{OperationStatus::busy, OperationStatus::failed}));
     EXPECT_EQ(state.error->kind(), KeyboardErrorType::deviceNotFound);
     EXPECT_EQ(pending(), (Pending{true, true, true}));
     EXPECT_TRUE(device().editStateIsDirty());
@@ -176,6 +178,14 @@ TEST_F(AppPageControllerTest, ASecondOperationWhileOneRunsIsRefused) {
     EXPECT_TRUE(log.contains(logging::Level::warning, QStringLiteral("resetAll refused")));
     // The upload went through; the refused reset did not undo it.
     EXPECT_EQ(keyboard().deviceConfig().idleTime, 25000);
+}
+
+TEST_F(AppPageControllerTest, OperationsItDidNotStartLeaveTheControllerAndTheEditsAlone) {
+    editEverything();
+    recordStates();
+    ASSERT_EQ(await([&] { loaded().fetchDeviceConfig(); }), nullptr);
+    EXPECT_TRUE(recordedStates().empty());
+    EXPECT_EQ(pending(), (Pending{true, true, true}));
 }
 
 TEST_F(AppPageControllerTest, ImmediateOperationsWorkOnTheEditors) {

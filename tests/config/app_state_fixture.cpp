@@ -29,8 +29,8 @@ OperationState AppStateTest::run(void (AppPageController::*operation)()) {
     return runOperation(controller(), [this, operation] { (controller().*operation)(); });
 }
 
-std::exception_ptr AppStateTest::await(const std::function<void(LoadedConfig::Completion)>& start) {
-    return waitForCompletion(start);
+std::exception_ptr AppStateTest::await(const std::function<void()>& start) {
+    return waitForOperation(loaded(), start);
 }
 
 void AppStateTest::loadFromKeyboard() {

@@ -42,7 +42,7 @@ protected:
     // Runs a controller operation to its end.
     OperationState run(void (AppPageController::*operation)());
     // Runs an operation of the loaded configuration to its end.
-    std::exception_ptr await(const std::function<void(LoadedConfig::Completion)>& start);
+    std::exception_ptr await(const std::function<void()>& start);
     // Loads the keyboard's configuration; the test fails when that fails.
     void loadFromKeyboard();
 

@@ -8,6 +8,8 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <utility>
+#include <vector>
 
 namespace ruzedor::config::testing {
 namespace {
@@ -45,9 +47,9 @@ TEST_F(LoadedConfigTest, NothingIsLoadedAtFirstAndPartialOperationsOnlyLog) {
     EXPECT_THROW((void)loaded().keyboardModel(), model::KeyboardException);
 
     logging::ScopedLogCapture log;
-    EXPECT_EQ(await([&](auto done) { loaded().fetchKeymap(done); }), nullptr);
-    EXPECT_EQ(await([&](auto done) { loaded().uploadConfig(model::Keymap{}, std::nullopt, done); }), nullptr);
-    EXPECT_EQ(await([&](auto done) { loaded().factoryResetAll(done); }), nullptr);
+    EXPECT_EQ(await([&] { loaded().fetchKeymap(); }), nullptr);
+    EXPECT_EQ(await([&] { loaded().uploadConfig(model::Keymap{}, std::nullopt); }), nullptr);
+    EXPECT_EQ(await([&] { loaded().factoryResetAll(); }), nullptr);
     EXPECT_EQ(log.count(Level::error, QStringLiteral("state is null. should call loadConfigAll() first.")),
               3);
     EXPECT_TRUE(bus().received().empty());
@@ -58,22 +60,28 @@ TEST_F(LoadedConfigTest, LoadingReadsTheKeyboardOffTheUiThreadAndPublishesOnIt) 
     auto threads = std::make_shared<HidThreads>();
     rebuildApp(recordingThreads(bus().hidApi(), threads));
     int keymapChanges = 0;
-    int progressReports = 0;
+    std::vector<std::pair<int, int>> reports;
     bool progressOnUiThread = true;
     QObject::connect(&loaded(), &LoadedConfig::keymapChanged, &loaded(), [&] { ++keymapChanges; });
-    QObject::connect(&loaded(), &LoadedConfig::progress, &loaded(), [&](int, int) {
-        ++progressReports;
+    QObject::connect(&loaded(), &LoadedConfig::progress, &loaded(), [&](int done, int planned) {
+        reports.emplace_back(done, planned);
         progressOnUiThread = progressOnUiThread && QThread::currentThread() == qApp->thread();
     });
 
-    EXPECT_EQ(await([&](auto done) { loaded().loadConfigAll(done); }), nullptr);
+    EXPECT_EQ(await([&] { loaded().loadConfigAll(); }), nullptr);
 
     EXPECT_TRUE(loaded().isLoaded());
     EXPECT_EQ(loaded().keymap(), keyboard().storedKeymap());
     EXPECT_EQ(loaded().deviceConfig(), keyboard().deviceConfig());
     EXPECT_EQ(loaded().keyboardSpec().layerCount, 8);
     EXPECT_EQ(keymapChanges, 1);
-    EXPECT_GT(progressReports, 0);
+    // One report per command, in order, never past the plan, ending with the plan fulfilled.
+    ASSERT_FALSE(reports.empty());
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        EXPECT_EQ(reports[i].first, static_cast<int>(i) + 1);
+        EXPECT_LE(reports[i].first, reports[i].second);
+    }
+    EXPECT_EQ(reports.back().first, reports.back().second);
     EXPECT_TRUE(progressOnUiThread);
     ASSERT_FALSE(threads->ids.empty());
     EXPECT_FALSE(threads->ids.contains(std::this_thread::get_id()));
@@ -89,7 +97,7 @@ TEST_F(LoadedConfigTest, FetchingTheDeviceSettingsKeepsFirmwareAndKeymap) {
     bool keymapChanged = false;
     QObject::connect(&loaded(), &LoadedConfig::keymapChanged, &loaded(), [&] { keymapChanged = true; });
 
-    EXPECT_EQ(await([&](auto done) { loaded().fetchDeviceConfig(done); }), nullptr);
+    EXPECT_EQ(await([&] { loaded().fetchDeviceConfig(); }), nullptr);
 
     EXPECT_EQ(loaded().deviceConfig(), changed);
     EXPECT_EQ(loaded().config().firmware, before.firmware);
@@ -102,7 +110,7 @@ TEST_F(LoadedConfigTest, UploadWritesStoresAndPublishesTheReadBack) {
     const model::Keymap edited = withEditedLayer2(loaded().keymap());
     const model::DeviceConfig device{30000, 600000, true};
 
-    EXPECT_EQ(await([&](auto done) { loaded().uploadConfig(edited, device, done); }), nullptr);
+    EXPECT_EQ(await([&] { loaded().uploadConfig(edited, device); }), nullptr);
 
     EXPECT_EQ(keyboard().storedKeymap(), edited);
     EXPECT_EQ(keyboard().deviceConfig(), device);
@@ -117,7 +125,7 @@ TEST_F(LoadedConfigTest, UploadFailingStrictVerificationSendsNothingAndKeepsTheS
     invalid.layerMap[3].pop_back();
     bus().clearReceived();
 
-    const auto error = await([&](auto done) { loaded().uploadConfig(invalid, std::nullopt, done); });
+    const auto error = await([&] { loaded().uploadConfig(invalid, std::nullopt); });
 
     EXPECT_EQ(errorKind(error), KeyboardErrorType::keymapError);
     EXPECT_EQ(errorDetail(error), QStringLiteral("layer(3) binding count error."));
@@ -133,7 +141,7 @@ TEST_F(LoadedConfigTest, AKeyboardHoldingSomethingElseThanWrittenFailsTheUpload)
     edited.layerMap[2][6] = BehaviorRaw{6, 0, 0x070004, 0};
     logging::ScopedLogCapture log;
 
-    const auto error = await([&](auto done) { loaded().uploadConfig(edited, std::nullopt, done); });
+    const auto error = await([&] { loaded().uploadConfig(edited, std::nullopt); });
 
     EXPECT_EQ(errorKind(error), KeyboardErrorType::storageError);
     EXPECT_EQ(errorDetail(error),
@@ -149,16 +157,13 @@ TEST_F(LoadedConfigTest, AFileFromOtherFirmwareUploadsAndTakesTheKeyboardsIdenti
     model::FirmwareInfo older = keyboardFirmware;
     older.appVersionLeft = older.appVersionRight = 0x010000;
     dialogs().setPath(tempPath(QStringLiteral("older.config")));
-    ASSERT_EQ(
-        await([&](auto done) { loaded().saveConfigToFile(loaded().config().withFirmware(older), done); }),
-        nullptr);
-    ASSERT_EQ(await([&](auto done) { loaded().loadConfigFromFile(done); }), nullptr);
+    ASSERT_EQ(await([&] { loaded().saveConfigToFile(loaded().config().withFirmware(older)); }), nullptr);
+    ASSERT_EQ(await([&] { loaded().loadConfigFromFile(); }), nullptr);
     ASSERT_EQ(loaded().config().firmware, older);
     const model::Keymap edited = withEditedLayer2(loaded().keymap());
     logging::ScopedLogCapture log;
 
-    EXPECT_EQ(await([&](auto done) { loaded().uploadConfig(edited, loaded().deviceConfig(), done); }),
-              nullptr);
+    EXPECT_EQ(await([&] { loaded().uploadConfig(edited, loaded().deviceConfig()); }), nullptr);
 
     // The identity differs from the file's, which is logged; what was written was stored.
     EXPECT_TRUE(log.contains(Level::error, QStringLiteral("Not the same config!")));
@@ -169,7 +174,7 @@ TEST_F(LoadedConfigTest, AFileFromOtherFirmwareUploadsAndTakesTheKeyboardsIdenti
 TEST_F(LoadedConfigTest, FactoryResetsRestoreTheirPartAndReload) {
     struct Case {
         const char* name;
-        void (LoadedConfig::*reset)(LoadedConfig::Completion);
+        void (LoadedConfig::*reset)();
         bool keymapReset;
         bool deviceReset;
     };
@@ -184,10 +189,10 @@ TEST_F(LoadedConfigTest, FactoryResetsRestoreTheirPartAndReload) {
         loadFromKeyboard();
         const model::Keymap edited = withEditedLayer2(loaded().keymap());
         const model::DeviceConfig device{45000, 1200000, false};
-        ASSERT_EQ(await([&](auto done) { loaded().uploadConfig(edited, device, done); }), nullptr);
+        ASSERT_EQ(await([&] { loaded().uploadConfig(edited, device); }), nullptr);
 
         logging::ScopedLogCapture log;
-        EXPECT_EQ(await([&](auto done) { (loaded().*c.reset)(done); }), nullptr);
+        EXPECT_EQ(await([&] { (loaded().*c.reset)(); }), nullptr);
 
         EXPECT_TRUE(log.contains(Level::info, QStringLiteral("Reload.")));
         EXPECT_EQ(keyboard().storedKeymap(), c.keymapReset ? vk::factoryKeymap() : edited);
@@ -198,11 +203,12 @@ TEST_F(LoadedConfigTest, FactoryResetsRestoreTheirPartAndReload) {
 }
 
 TEST_F(LoadedConfigTest, ClosingDuringAnOperationFinishesItsTrafficAndDropsTheOutcome) {
-    bool completed = false;
-    loaded().loadConfigAll([&](std::exception_ptr) { completed = true; });
+    bool ended = false;
+    QObject::connect(&loaded(), &LoadedConfig::operationEnded, [&] { ended = true; });
+    loaded().loadConfigAll();
     rebuildApp(bus().hidApi());
     QCoreApplication::processEvents();
-    EXPECT_FALSE(completed);
+    EXPECT_FALSE(ended);
     EXPECT_EQ(bus().openHandleCount(), 0);
     EXPECT_FALSE(loaded().isLoaded());
 }
@@ -214,9 +220,15 @@ TEST_F(LoadedConfigTest, AFailedLoadKeepsTheLoadedConfiguration) {
     faults.noKeyboard = true;
     keyboard().setFaults(faults);
 
-    const auto error = await([&](auto done) { loaded().loadConfigAll(done); });
+    std::vector<bool> endsOnUiThread;
+    QObject::connect(&loaded(), &LoadedConfig::operationEnded, &loaded(),
+                     [&] { endsOnUiThread.push_back(QThread::currentThread() == qApp->thread()); });
+
+    const auto error = await([&] { loaded().loadConfigAll(); });
+    QCoreApplication::processEvents();
 
     EXPECT_EQ(errorKind(error), KeyboardErrorType::deviceNotFound);
+    EXPECT_EQ(endsOnUiThread, std::vector<bool>{true});
     EXPECT_EQ(loaded().config(), before);
 }
 
@@ -225,9 +237,8 @@ TEST_F(LoadedConfigTest, ACancelledSaveKeepsTheLoadedConfiguration) {
     const model::RuzedorConfig before = loaded().config();
     dialogs().cancelNext();
 
-    const auto error = await([&](auto done) {
-        loaded().saveConfigToFile(before.withKeymap(withEditedLayer2(before.keymap)), done);
-    });
+    const auto error =
+        await([&] { loaded().saveConfigToFile(before.withKeymap(withEditedLayer2(before.keymap))); });
 
     EXPECT_EQ(errorKind(error), KeyboardErrorType::fileOperaronCancelled);
     EXPECT_EQ(loaded().config(), before);

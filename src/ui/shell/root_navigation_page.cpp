@@ -118,7 +118,7 @@ RootNavigationPage::RootNavigationPage(config::AppState& state, PageFactory fact
     config::AppPageController& controller = state_.controller();
     connect(&controller, &config::AppPageController::stateChanged, this,
             &RootNavigationPage::onOperationState);
-    connect(&controller, &config::AppPageController::progress, overlay_, &BusyOverlay::setProgress);
+    connect(&loaded, &config::LoadedConfig::progress, overlay_, &BusyOverlay::setProgress);
     refreshEntries();
     showLocation(router_->location());
 }

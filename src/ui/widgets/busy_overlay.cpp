@@ -78,10 +78,6 @@ BusyOverlay::BusyOverlay(const QString& message, QWidget* parent)
     hide();
 }
 
-void BusyOverlay::setMessage(const QString& message) {
-    message_->setText(message);
-}
-
 QString BusyOverlay::message() const {
     return message_->text();
 }

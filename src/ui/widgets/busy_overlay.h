@@ -15,7 +15,6 @@ class BusyOverlay : public QWidget {
 public:
     explicit BusyOverlay(const QString& message, QWidget* parent);
 
-    void setMessage(const QString& message);
     QString message() const;
     // Work done of planned; a planned count of 0 hides the bar (the amount is not known yet).
     void setProgress(int done, int planned);
