@@ -56,10 +56,10 @@ public:
         keyboard_ = std::make_shared<vk::VirtualKeyboard>(state);
         bus_ = std::make_unique<vk::VirtualHidBus>(keyboard_);
         service_ = std::make_shared<link::HidKeyboardService>(latency_.wrap(bus_->hidApi()), clock_);
-        repository_ = std::make_unique<link::KeyboardConfigIo>(service_);
+        keyboardIo_ = std::make_unique<link::KeyboardConfigIo>(service_);
     }
 
-    const link::KeyboardConfigIo& repository() const { return *repository_; }
+    const link::KeyboardConfigIo& keyboardIo() const { return *keyboardIo_; }
 
     // Medians of `runs` timed runs of `operation`, after one untimed run.
     Figures measure(const char* name, int runs, const std::function<void()>& operation) {
@@ -87,11 +87,11 @@ private:
     std::shared_ptr<vk::VirtualKeyboard> keyboard_;
     std::unique_ptr<vk::VirtualHidBus> bus_;
     std::shared_ptr<link::HidKeyboardService> service_;
-    std::unique_ptr<link::KeyboardConfigIo> repository_;
+    std::unique_ptr<link::KeyboardConfigIo> keyboardIo_;
 };
 
-model::RuzedorConfig editedConfig(const link::KeyboardConfigIo& repository) {
-    model::RuzedorConfig config = repository.readConfigAll();
+model::RuzedorConfig editedConfig(const link::KeyboardConfigIo& keyboardIo) {
+    model::RuzedorConfig config = keyboardIo.readConfigAll();
     const std::vector<model::BehaviorRaw> steps(13, model::BehaviorRaw{6, 0, 0x070004, 0});
     config.keymap.macroMap[2] = config.keymap.macroMap[2].withBindings(steps);
     config.deviceConfig = model::DeviceConfig{30000, 1200000, false};
@@ -156,10 +156,10 @@ int main(int argc, char** argv) {
     for (const auto delay : delays) {
         const int runs = delay.count() == 0 ? 41 : 7;
         Bench bench(delay);
-        const auto& repository = bench.repository();
-        print(bench.measure("read", runs, [&] { repository.readConfigAll(); }));
-        const ruzedor::model::RuzedorConfig config = editedConfig(repository);
-        print(bench.measure("write", runs, [&] { repository.writeConfigAll(config); }));
+        const auto& keyboardIo = bench.keyboardIo();
+        print(bench.measure("read", runs, [&] { keyboardIo.readConfigAll(); }));
+        const ruzedor::model::RuzedorConfig config = editedConfig(keyboardIo);
+        print(bench.measure("write", runs, [&] { keyboardIo.writeConfigAll(config); }));
     }
     printLegend();
     return 0;

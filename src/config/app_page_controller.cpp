@@ -11,7 +11,7 @@
 namespace ruzedor::config {
 
 namespace {
-const QString providerName = QStringLiteral("appPageController");
+const QString stateHolderName = QStringLiteral("appPageController");
 }
 
 AppPageController::AppPageController(LoadedConfig& loaded, LayersEditor& layers, MacrosEditor& macros,
@@ -21,12 +21,12 @@ AppPageController::AppPageController(LoadedConfig& loaded, LayersEditor& layers,
     , layers_(layers)
     , macros_(macros)
     , device_(device) {
-    logStateHolderBuilt(providerName, this);
+    logStateHolderBuilt(stateHolderName, this);
     connect(&loaded_, &LoadedConfig::operationEnded, this, &AppPageController::finish);
 }
 
 AppPageController::~AppPageController() {
-    logStateHolderDisposed(providerName, this);
+    logStateHolderDisposed(stateHolderName, this);
 }
 
 void AppPageController::run(const char* name, bool marksBusy, int drops, const std::function<void()>& start) {

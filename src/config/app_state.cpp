@@ -19,11 +19,11 @@ AppState::AppState(AppStateEnvironment environment, QObject* parent)
     : QObject(parent)
     , service_(std::make_shared<link::HidKeyboardService>(
           std::move(environment.hidApi), environment.clock ? environment.clock : steadyClock()))
-    , repository_(std::make_shared<link::KeyboardConfigIo>(service_))
-    , fileRepository_(std::make_shared<ConfigFileIo>(
-          environment.fileDialogs,
-          environment.toolVersion.isEmpty() ? toolVersionText() : environment.toolVersion))
-    , loaded_(std::make_unique<LoadedConfig>(repository_, fileRepository_))
+    , keyboardIo_(std::make_shared<link::KeyboardConfigIo>(service_))
+    , fileIo_(std::make_shared<ConfigFileIo>(environment.fileDialogs, environment.toolVersion.isEmpty()
+                                                                          ? toolVersionText()
+                                                                          : environment.toolVersion))
+    , loaded_(std::make_unique<LoadedConfig>(keyboardIo_, fileIo_))
     , layers_(std::make_unique<LayersEditor>(*loaded_))
     , macros_(std::make_unique<MacrosEditor>(*loaded_, *layers_, std::move(environment.keyboardLanguage)))
     , device_(std::make_unique<DeviceConfigEditor>(*loaded_, *macros_))

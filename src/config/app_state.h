@@ -64,8 +64,8 @@ public:
 
 private:
     std::shared_ptr<link::HidKeyboardService> service_;
-    std::shared_ptr<link::KeyboardConfigIo> repository_;
-    std::shared_ptr<ConfigFileIo> fileRepository_;
+    std::shared_ptr<link::KeyboardConfigIo> keyboardIo_;
+    std::shared_ptr<ConfigFileIo> fileIo_;
     // Declared in dependency order: each is destroyed before what it reads.
     std::unique_ptr<LoadedConfig> loaded_;
     std::unique_ptr<LayersEditor> layers_;

@@ -14,7 +14,7 @@ using model::RuzedorConfig;
 
 namespace {
 
-const QString providerName = QStringLiteral("ruzedorConfigNotifier");
+const QString stateHolderName = QStringLiteral("ruzedorConfigNotifier");
 
 // The parts the keyboard was asked to store, compared with what it holds now.
 std::optional<QString> writtenDifference(const std::optional<model::Keymap>& keymap,
@@ -31,18 +31,18 @@ std::optional<QString> writtenDifference(const std::optional<model::Keymap>& key
 
 } // namespace
 
-LoadedConfig::LoadedConfig(std::shared_ptr<link::KeyboardConfigIo> repository,
+LoadedConfig::LoadedConfig(std::shared_ptr<link::KeyboardConfigIo> keyboardIo,
                            std::shared_ptr<ConfigFileIo> fileIo, QObject* parent)
     : QObject(parent)
-    , repository_(std::move(repository))
-    , fileRepository_(std::move(fileIo))
+    , keyboardIo_(std::move(keyboardIo))
+    , fileIo_(std::move(fileIo))
     , runner_(this) {
-    logStateHolderBuilt(providerName, this);
+    logStateHolderBuilt(stateHolderName, this);
     logging::warning(QStringLiteral("config is null"));
 }
 
 LoadedConfig::~LoadedConfig() {
-    logStateHolderDisposed(providerName, this);
+    logStateHolderDisposed(stateHolderName, this);
 }
 
 const RuzedorConfig& LoadedConfig::config() const {
@@ -131,9 +131,9 @@ void LoadedConfig::rememberFile(const RuzedorConfig& config) {
 }
 
 void LoadedConfig::loadConfigAll() {
-    auto repository = repository_;
+    auto keyboardIo = keyboardIo_;
     runKeyboardJob<RuzedorConfig>(
-        [repository](const JobProgress& report) { return repository->readConfigAll(report); },
+        [keyboardIo](const JobProgress& report) { return keyboardIo->readConfigAll(report); },
         [this](RuzedorConfig read) {
             rememberKeyboard(read.keymap, read.deviceConfig);
             return std::optional(std::move(read));
@@ -143,7 +143,7 @@ void LoadedConfig::loadConfigAll() {
 void LoadedConfig::loadConfigFromFile() {
     std::exception_ptr error;
     try {
-        RuzedorConfig read = fileRepository_->readConfigFile();
+        RuzedorConfig read = fileIo_->readConfigFile();
         rememberFile(read);
         publish(std::move(read));
     } catch (...) {
@@ -155,7 +155,7 @@ void LoadedConfig::loadConfigFromFile() {
 void LoadedConfig::saveConfigToFile(const RuzedorConfig& config) {
     std::exception_ptr error;
     try {
-        fileRepository_->writeConfigFile(config);
+        fileIo_->writeConfigFile(config);
         rememberFile(config);
     } catch (...) {
         error = std::current_exception();
@@ -166,11 +166,11 @@ void LoadedConfig::saveConfigToFile(const RuzedorConfig& config) {
 void LoadedConfig::fetchKeymap() {
     if (!requireLoaded())
         return;
-    auto repository = repository_;
+    auto keyboardIo = keyboardIo_;
     const int productCode = state_->firmware.productCode;
     runKeyboardJob<model::Keymap>(
-        [repository, productCode](const JobProgress& report) {
-            return repository->readKeymap(productCode, report);
+        [keyboardIo, productCode](const JobProgress& report) {
+            return keyboardIo->readKeymap(productCode, report);
         },
         [this](model::Keymap read) {
             rememberKeyboard(read, std::nullopt);
@@ -181,11 +181,11 @@ void LoadedConfig::fetchKeymap() {
 void LoadedConfig::fetchDeviceConfig() {
     if (!requireLoaded())
         return;
-    auto repository = repository_;
+    auto keyboardIo = keyboardIo_;
     const int productCode = state_->firmware.productCode;
     runKeyboardJob<model::DeviceConfig>(
-        [repository, productCode](const JobProgress& report) {
-            return repository->readDeviceConfig(productCode, report);
+        [keyboardIo, productCode](const JobProgress& report) {
+            return keyboardIo->readDeviceConfig(productCode, report);
         },
         [this](model::DeviceConfig read) {
             rememberKeyboard(std::nullopt, read);
@@ -200,17 +200,17 @@ void LoadedConfig::uploadConfig(std::optional<model::Keymap> keymap,
     const RuzedorConfig& current = *state_;
     const RuzedorConfig written{current.firmware, keymap.value_or(current.keymap),
                                 deviceConfig.value_or(current.deviceConfig)};
-    auto repository = repository_;
-    auto job = [repository, written, writeKeymap = keymap.has_value(),
+    auto keyboardIo = keyboardIo_;
+    auto job = [keyboardIo, written, writeKeymap = keymap.has_value(),
                 writeDevice = deviceConfig.has_value()](const JobProgress& report) {
         if (writeKeymap && writeDevice)
-            repository->writeConfigAll(written, report);
+            keyboardIo->writeConfigAll(written, report);
         else if (writeKeymap)
-            repository->writeKeymap(written, report);
+            keyboardIo->writeKeymap(written, report);
         else if (writeDevice)
-            repository->writeDeviceConfig(written, report);
+            keyboardIo->writeDeviceConfig(written, report);
         logging::info(QStringLiteral("reload: true"));
-        return repository->readConfigAll(report);
+        return keyboardIo->readConfigAll(report);
     };
     const auto changed =
         static_cast<KeyboardParts>((keymap ? keymapPart : noParts) | (deviceConfig ? devicePart : noParts));
@@ -234,13 +234,13 @@ void LoadedConfig::uploadConfig(std::optional<model::Keymap> keymap,
 void LoadedConfig::resetAndReload(DeleteStep remove, KeyboardParts reset) {
     if (!requireLoaded())
         return;
-    auto repository = repository_;
+    auto keyboardIo = keyboardIo_;
     const RuzedorConfig current = *state_;
     runKeyboardJob<RuzedorConfig>(
-        [repository, current, remove](const JobProgress& report) {
-            remove(*repository, current, report);
+        [keyboardIo, current, remove](const JobProgress& report) {
+            remove(*keyboardIo, current, report);
             logging::info(QStringLiteral("Reload."));
-            return repository->readConfigAll(report);
+            return keyboardIo->readConfigAll(report);
         },
         [this](RuzedorConfig read) {
             rememberKeyboard(read.keymap, read.deviceConfig);
@@ -250,20 +250,20 @@ void LoadedConfig::resetAndReload(DeleteStep remove, KeyboardParts reset) {
 }
 
 void LoadedConfig::factoryResetKeymap() {
-    resetAndReload([](link::KeyboardConfigIo& repository, const RuzedorConfig& config,
-                      const JobProgress& report) { repository.deleteKeymap(config, report); },
+    resetAndReload([](link::KeyboardConfigIo& keyboardIo, const RuzedorConfig& config,
+                      const JobProgress& report) { keyboardIo.deleteKeymap(config, report); },
                    keymapPart);
 }
 
 void LoadedConfig::factoryResetDeviceConfig() {
-    resetAndReload([](link::KeyboardConfigIo& repository, const RuzedorConfig& config,
-                      const JobProgress& report) { repository.deleteDeviceConfig(config, report); },
+    resetAndReload([](link::KeyboardConfigIo& keyboardIo, const RuzedorConfig& config,
+                      const JobProgress& report) { keyboardIo.deleteDeviceConfig(config, report); },
                    devicePart);
 }
 
 void LoadedConfig::factoryResetAll() {
-    resetAndReload([](link::KeyboardConfigIo& repository, const RuzedorConfig& config,
-                      const JobProgress& report) { repository.deleteConfigAll(config, report); },
+    resetAndReload([](link::KeyboardConfigIo& keyboardIo, const RuzedorConfig& config,
+                      const JobProgress& report) { keyboardIo.deleteConfigAll(config, report); },
                    bothParts);
 }
 

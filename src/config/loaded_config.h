@@ -24,17 +24,17 @@ class ConfigFileIo;
 // that every operation replaces at once. The editors take their base values from it. Saving to a
 // file replaces nothing: the keyboard still holds what it held, so the edits stay pending.
 //
-// Beside it the notifier remembers what the keyboard was last seen holding (from downloads and
+// Beside it this object remembers what the keyboard was last seen holding (from downloads and
 // the read-back of uploads and resets in this session) and what the last saved or opened file
 // holds, so that the pages can tell which edits exist nowhere else.
 //
 // Keyboard operations run on a worker thread; the new configuration is published, and
-// operationEnded emitted, on the notifier's thread. A failed operation publishes nothing.
+// operationEnded emitted, on this object's thread. A failed operation publishes nothing.
 class LoadedConfig : public QObject {
     Q_OBJECT
 
 public:
-    LoadedConfig(std::shared_ptr<link::KeyboardConfigIo> repository, std::shared_ptr<ConfigFileIo> fileIo,
+    LoadedConfig(std::shared_ptr<link::KeyboardConfigIo> keyboardIo, std::shared_ptr<ConfigFileIo> fileIo,
                  QObject* parent = nullptr);
     ~LoadedConfig() override;
 
@@ -114,8 +114,8 @@ private:
     void forgetKeyboard(KeyboardParts parts);
     void rememberFile(const model::RuzedorConfig& config);
 
-    std::shared_ptr<link::KeyboardConfigIo> repository_;
-    std::shared_ptr<ConfigFileIo> fileRepository_;
+    std::shared_ptr<link::KeyboardConfigIo> keyboardIo_;
+    std::shared_ptr<ConfigFileIo> fileIo_;
     std::optional<model::RuzedorConfig> state_;
     std::optional<model::Keymap> keyboardKeymap_;
     std::optional<model::DeviceConfig> keyboardDeviceConfig_;

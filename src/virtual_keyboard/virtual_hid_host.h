@@ -37,7 +37,6 @@ public:
 
     const std::shared_ptr<VirtualKeyboard>& keyboard() const { return keyboard_; }
     const std::shared_ptr<VirtualKeyboard>& secondKeyboard() const { return second_; }
-    const std::shared_ptr<VirtualKeyboard>& otherProductKeyboard() const { return otherProduct_; }
     int openHandleCount() const;
 
 private:

@@ -71,8 +71,8 @@ class ConfigFileIoTest : public testing::Test {
 protected:
     QTemporaryDir folder;
     std::shared_ptr<FixedDialogs> dialogs = std::make_shared<FixedDialogs>();
-    ConfigFileIo repository{dialogs, QStringLiteral("1.0.0"),
-                            [] { return QDateTime(QDate(2024, 5, 1), QTime(14, 3, 9)); }};
+    ConfigFileIo fileIo{dialogs, QStringLiteral("1.0.0"),
+                        [] { return QDateTime(QDate(2024, 5, 1), QTime(14, 3, 9)); }};
 
     QString pathIn(const char* name) const { return folder.filePath(QLatin1String(name)); }
 
@@ -91,7 +91,7 @@ protected:
 TEST_F(ConfigFileIoTest, SavedFileOpensAsTheSameConfiguration) {
     dialogs->savePath = pathIn("backup.config");
     ScopedLogCapture capture;
-    repository.writeConfigFile(validConfig);
+    fileIo.writeConfigFile(validConfig);
     EXPECT_EQ(dialogs->lastSuggestedName, QStringLiteral("ZORADAV_ID_2024-05-01_14-03-09.config"));
     EXPECT_EQ(dialogs->lastGroups, (std::vector<FileTypeGroup>{{QStringLiteral("Ruzedor Configuration File"),
                                                                 {QStringLiteral("config")},
@@ -104,7 +104,7 @@ TEST_F(ConfigFileIoTest, SavedFileOpensAsTheSameConfiguration) {
     EXPECT_FALSE(saved.contains('\n'));
 
     dialogs->openPath = dialogs->savePath;
-    EXPECT_EQ(repository.readConfigFile(), validConfig);
+    EXPECT_EQ(fileIo.readConfigFile(), validConfig);
     EXPECT_TRUE(hasRecord(capture, Level::info, QStringLiteral("Load file name is backup.config")));
 }
 
@@ -113,14 +113,14 @@ TEST_F(ConfigFileIoTest, SaveRefusesOnlyWhatCouldNotBeOpenedAgain) {
     dialogs->savePath = pathIn("never.config");
     const auto badMacro = validConfig.withKeymap(
         validConfig.keymap.withMacro(0, model::MacroInfo{model::MacroConfig{1, 10001, 15}, {keyA}}));
-    EXPECT_EQ(failure([&] { repository.writeConfigFile(badMacro); }),
+    EXPECT_EQ(failure([&] { fileIo.writeConfigFile(badMacro); }),
               std::make_pair(KeyboardErrorType::keymapError, QStringLiteral("macro(0) tap time error.")));
     model::RuzedorConfig shortLayer = validConfig;
     shortLayer.keymap.layerMap[3].pop_back();
     EXPECT_EQ(
-        failure([&] { repository.writeConfigFile(shortLayer); }),
+        failure([&] { fileIo.writeConfigFile(shortLayer); }),
         std::make_pair(KeyboardErrorType::keymapError, QStringLiteral("layer(3) binding count error.")));
-    EXPECT_EQ(failure([&] { repository.writeConfigFile(validConfig.withFirmware({})); }).first,
+    EXPECT_EQ(failure([&] { fileIo.writeConfigFile(validConfig.withFirmware({})); }).first,
               KeyboardErrorType::unknownKeyboardModel);
     EXPECT_EQ(dialogs->saveRequests, 0);
     EXPECT_FALSE(QFile::exists(*dialogs->savePath));
@@ -153,7 +153,7 @@ TEST_F(ConfigFileIoTest, SaveKeepsValuesOutOfRangeAndOpeningRepairsThem) {
         dialogs->savePath = pathIn(c.name);
         ScopedLogCapture capture;
 
-        repository.writeConfigFile(held);
+        fileIo.writeConfigFile(held);
 
         EXPECT_EQ(fileBytes(*dialogs->savePath), encodeConfigFile(ConfigFile{QStringLiteral("1.0.0"), held}));
         EXPECT_TRUE(capture.contains(
@@ -163,14 +163,14 @@ TEST_F(ConfigFileIoTest, SaveKeepsValuesOutOfRangeAndOpeningRepairsThem) {
         model::RuzedorConfig repaired = held;
         c.repair(repaired);
         dialogs->openPath = dialogs->savePath;
-        EXPECT_EQ(repository.readConfigFile(), repaired);
+        EXPECT_EQ(fileIo.readConfigFile(), repaired);
     }
 }
 
 TEST_F(ConfigFileIoTest, CancelledDialogsFailWithoutDetail) {
-    EXPECT_EQ(failure([&] { repository.writeConfigFile(validConfig); }),
+    EXPECT_EQ(failure([&] { fileIo.writeConfigFile(validConfig); }),
               std::make_pair(KeyboardErrorType::fileOperaronCancelled, QString()));
-    EXPECT_EQ(failure([&] { repository.readConfigFile(); }),
+    EXPECT_EQ(failure([&] { fileIo.readConfigFile(); }),
               std::make_pair(KeyboardErrorType::fileOperaronCancelled, QString()));
 }
 
@@ -195,7 +195,7 @@ TEST_F(ConfigFileIoTest, BadFilesFailWithTheirKind) {
     for (const Case& c : cases) {
         dialogs->openPath = fixturePath(c.fixture);
         ASSERT_TRUE(QFile::exists(*dialogs->openPath)) << c.fixture;
-        const auto [kind, detail] = failure([&] { repository.readConfigFile(); });
+        const auto [kind, detail] = failure([&] { fileIo.readConfigFile(); });
         EXPECT_EQ(kind, c.kind) << c.fixture;
         EXPECT_TRUE(detail.contains(QString::fromUtf8(c.detailPart)))
             << c.fixture << ": " << detail.toStdString();
@@ -205,7 +205,7 @@ TEST_F(ConfigFileIoTest, BadFilesFailWithTheirKind) {
 TEST_F(ConfigFileIoTest, DeeplyNestedFileIsAFormatErrorNamingTheFile) {
     dialogs->openPath = pathIn("nested.config");
     writeBytes(*dialogs->openPath, QByteArray(20000, '[') + QByteArray(20000, ']'));
-    EXPECT_EQ(failure([&] { repository.readConfigFile(); }),
+    EXPECT_EQ(failure([&] { fileIo.readConfigFile(); }),
               std::make_pair(KeyboardErrorType::jsonParseError,
                              QStringLiteral("nested.config nests arrays and objects deeper than 32 levels")));
 }
@@ -217,7 +217,7 @@ TEST_F(ConfigFileIoTest, OpeningRepairsWhatTheModelCannotTake) {
     writeBytes(*dialogs->openPath, encodeConfigFile(ConfigFile{QStringLiteral("0.9.0"), stored}));
 
     ScopedLogCapture capture;
-    const model::RuzedorConfig opened = repository.readConfigFile();
+    const model::RuzedorConfig opened = fileIo.readConfigFile();
     EXPECT_EQ(opened.deviceConfig, (model::DeviceConfig{5000, 600000, true}));
     EXPECT_EQ(opened.keymap.layerMap.at(2)[9], model::undefinedBehaviorRaw);
     EXPECT_EQ(opened.keymap.layerMap.at(2)[8], keyA);
@@ -227,14 +227,14 @@ TEST_F(ConfigFileIoTest, OpeningRepairsWhatTheModelCannotTake) {
 
 TEST_F(ConfigFileIoTest, UnreadableFileIsAFileAccessError) {
     dialogs->openPath = pathIn("missing.config");
-    EXPECT_THROW(repository.readConfigFile(), FileAccessError);
+    EXPECT_THROW(fileIo.readConfigFile(), FileAccessError);
 }
 
 TEST_F(ConfigFileIoTest, SavingOntoAFolderFailsAndLeavesIt) {
     dialogs->savePath = pathIn("taken");
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken")));
     writeBytes(*dialogs->savePath + QStringLiteral("/inside"), "kept");
-    EXPECT_THROW(repository.writeConfigFile(validConfig), FileAccessError);
+    EXPECT_THROW(fileIo.writeConfigFile(validConfig), FileAccessError);
     EXPECT_TRUE(QFileInfo(*dialogs->savePath).isDir());
     EXPECT_EQ(fileBytes(*dialogs->savePath + QStringLiteral("/inside")), QByteArray("kept"));
 }
@@ -246,7 +246,7 @@ TEST_F(ConfigFileIoTest, SavingIntoAReadOnlyFolderKeepsTheOldFile) {
     dialogs->savePath = pathIn("backup.config");
     writeBytes(*dialogs->savePath, "old backup");
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    EXPECT_THROW(repository.writeConfigFile(validConfig), FileAccessError);
+    EXPECT_THROW(fileIo.writeConfigFile(validConfig), FileAccessError);
     QFile::setPermissions(folder.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     EXPECT_EQ(fileBytes(*dialogs->savePath), QByteArray("old backup"));
@@ -280,7 +280,7 @@ TEST_F(ConfigFileIoTest, WriteCutShortByAFullDiskKeepsTheOldFile) {
     const auto changed = validConfig.withDeviceConfig(model::DeviceConfig{30000, 900000, true});
     {
         const FileSizeLimit limit(static_cast<rlim_t>(old.size() / 2));
-        EXPECT_THROW(repository.writeConfigFile(changed), FileAccessError);
+        EXPECT_THROW(fileIo.writeConfigFile(changed), FileAccessError);
     }
     EXPECT_EQ(fileBytes(*dialogs->savePath), old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("backup.config")})

@@ -28,9 +28,9 @@ class KeyboardFailureTest : public testing::VirtualKeyboardTest,
 protected:
     void run(Operation operation) {
         if (operation == Operation::read) {
-            repository->readConfigAll();
+            keyboardIo->readConfigAll();
         } else {
-            repository->writeConfigAll(config);
+            keyboardIo->writeConfigAll(config);
         }
     }
 
@@ -191,13 +191,13 @@ class KeyboardWaitTest : public testing::VirtualKeyboardTest {};
 TEST_F(KeyboardWaitTest, SilentKeyboardFailsAfterTheResponseTimeNotLater) {
     changeFaults([](vk::Faults& f) { f.unansweredCommand = testing::command(0x20); });
     const auto before = keyboardClock->now();
-    EXPECT_EQ(failureOf([&] { repository->readConfigAll(); }).kind(), KeyboardErrorType::timeout);
+    EXPECT_EQ(failureOf([&] { keyboardIo->readConfigAll(); }).kind(), KeyboardErrorType::timeout);
     EXPECT_EQ(keyboardClock->now() - before, 1000ms) << "one read waited out the response time";
 }
 
 TEST_F(KeyboardWaitTest, OperationWaitsForTheHolderAndProceedsWhenReleased) {
     std::optional<KeyboardConnection> held(service->openConnection());
-    auto operation = std::async(std::launch::async, [&] { return repository->readDeviceConfig(1); });
+    auto operation = std::async(std::launch::async, [&] { return keyboardIo->readDeviceConfig(1); });
     ASSERT_TRUE(clock->awaitWaiters(1));
     clock->advance(2s);
     service->closeConnection(*held);
@@ -208,13 +208,13 @@ TEST_F(KeyboardWaitTest, OperationWaitsForTheHolderAndProceedsWhenReleased) {
 TEST_F(KeyboardWaitTest, OperationGivesUpBusyWhenTheHolderKeepsTheKeyboardThreeSeconds) {
     std::optional<KeyboardConnection> held(service->openConnection());
     auto operation =
-        std::async(std::launch::async, [&] { return failureOf([&] { repository->readConfigAll(); }); });
+        std::async(std::launch::async, [&] { return failureOf([&] { keyboardIo->readConfigAll(); }); });
     ASSERT_TRUE(clock->awaitWaiters(1));
     clock->advance(3s);
     EXPECT_EQ(operation.get().kind(), KeyboardErrorType::deviceBusy);
     held.reset();
     expectKeyboardFree();
-    EXPECT_NO_THROW(repository->readConfigAll());
+    EXPECT_NO_THROW(keyboardIo->readConfigAll());
 }
 
 } // namespace

@@ -56,7 +56,7 @@ protected:
 TEST_F(KeyboardReadTest, WholeReadSendsTheDocumentedCommandsInOrderAndReturnsTheKeyboardsConfiguration) {
     std::vector<std::pair<int, int>> reports;
     const model::RuzedorConfig config =
-        repository->readConfigAll([&](int done, int planned) { reports.emplace_back(done, planned); });
+        keyboardIo->readConfigAll([&](int done, int planned) { reports.emplace_back(done, planned); });
 
     EXPECT_EQ(requestHeads(), wholeReadRequests(keyboard->storedKeymap()));
     EXPECT_EQ(config.keymap, keyboard->storedKeymap());
@@ -79,7 +79,7 @@ TEST_F(KeyboardReadTest, WholeReadSendsTheDocumentedCommandsInOrderAndReturnsThe
 
 TEST_F(KeyboardReadTest, ReadsLogTheDocumentedMilestones) {
     logging::ScopedLogCapture log;
-    repository->readConfigAll();
+    keyboardIo->readConfigAll();
     for (const char* line :
          {"Load keyboard config all from keyboard.", "Protocol(version: 1)", "FirmwareInfo(productCode: 1, ",
           "KeymapSpecInfo(matrixCols: 18, matrixRows: 6, ", "KeyboardStatusInfo(",
@@ -93,11 +93,11 @@ TEST_F(KeyboardReadTest, ReadsLogTheDocumentedMilestones) {
 }
 
 TEST_F(KeyboardReadTest, SingleReadsCheckTheProductCodeBeforeReadingAnything) {
-    EXPECT_EQ(repository->readKeymap(1), keyboard->storedKeymap());
-    EXPECT_EQ(repository->readDeviceConfig(1), keyboard->deviceConfig());
+    EXPECT_EQ(keyboardIo->readKeymap(1), keyboard->storedKeymap());
+    EXPECT_EQ(keyboardIo->readDeviceConfig(1), keyboard->deviceConfig());
 
     bus->clearReceived();
-    const model::KeyboardException failure = failureOf([&] { repository->readKeymap(2); });
+    const model::KeyboardException failure = failureOf([&] { keyboardIo->readKeymap(2); });
     EXPECT_EQ(failure.kind(), KeyboardErrorType::notMatchedKeyboardModel);
     EXPECT_EQ(failure.detailText(), QStringLiteral("Model 2 is specified, but connect keyboard is 1."));
     EXPECT_EQ(requestHeads().size(), 2U) << "only the protocol version and the firmware were asked";
@@ -119,7 +119,7 @@ TEST_P(RejectedResponseTest, FailsTheReadNamingTheCommandAndTheByte) {
     changeFaults([&](vk::Faults& faults) { faults.wrongEcho = GetParam().echo; });
     logging::ScopedLogCapture log;
 
-    const model::KeyboardException failure = failureOf([&] { repository->readConfigAll(); });
+    const model::KeyboardException failure = failureOf([&] { keyboardIo->readConfigAll(); });
 
     EXPECT_EQ(failure.kind(), KeyboardErrorType::rejectedResponse);
     EXPECT_TRUE(failure.detailText().startsWith(QString::fromUtf8(GetParam().detailStart)))
@@ -163,7 +163,7 @@ TEST_F(KeyboardReadTest, SpoiltCommandIdIsAlsoWarnedAbout) {
         faults.wrongEcho = vk::WrongEcho{testing::command(0x50), vk::EchoField::commandId};
     });
     logging::ScopedLogCapture log;
-    EXPECT_THROW(repository->readConfigAll(), model::KeyboardException);
+    EXPECT_THROW(keyboardIo->readConfigAll(), model::KeyboardException);
     EXPECT_TRUE(log.contains(logging::Level::warning, QStringLiteral("invalid command id")));
 }
 

@@ -21,7 +21,7 @@ class KeyboardWriteTest : public testing::VirtualKeyboardTest {
 protected:
     // The keyboard's own configuration with macro 2 holding 13 bindings and other device settings.
     model::RuzedorConfig editedConfig() {
-        model::RuzedorConfig config = repository->readConfigAll();
+        model::RuzedorConfig config = keyboardIo->readConfigAll();
         config.keymap.macroMap[2] = config.keymap.macroMap[2].withBindings(keyPresses(13));
         config.keymap.layerMap[1][5] = keyPresses(3)[2];
         config.deviceConfig = model::DeviceConfig{30000, 1200000, false};
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(KeyboardWriteTest, MacroOfThirteenBindingsGoesOutAsCountThirteenAndChunksAtOffsets0_6_12) {
     const model::RuzedorConfig config = editedConfig();
-    repository->writeKeymap(config);
+    keyboardIo->writeKeymap(config);
 
     std::vector<RequestHead> macro2;
     for (const RequestHead& head : headsOf({setMacroConfig, setMacro})) {
@@ -61,7 +61,7 @@ TEST_F(KeyboardWriteTest, WriteAllStoresKeymapAndDeviceSettingsAndReportsFreeSpa
     const model::RuzedorConfig config = editedConfig();
     logging::ScopedLogCapture log;
     std::vector<std::pair<int, int>> reports;
-    repository->writeConfigAll(config, [&](int done, int planned) { reports.emplace_back(done, planned); });
+    keyboardIo->writeConfigAll(config, [&](int done, int planned) { reports.emplace_back(done, planned); });
 
     EXPECT_EQ(keyboard->storedKeymap(), config.keymap);
     EXPECT_EQ(keyboard->deviceConfig(), config.deviceConfig);
@@ -92,7 +92,7 @@ class PreCheckFailureTest : public KeyboardWriteTest, public ::testing::WithPara
 TEST_P(PreCheckFailureTest, SendsNothingAndOpensNothing) {
     model::RuzedorConfig config = editedConfig();
     GetParam().spoil(config);
-    const model::KeyboardException failure = failureOf([&] { GetParam().operation(*repository, config); });
+    const model::KeyboardException failure = failureOf([&] { GetParam().operation(*keyboardIo, config); });
     EXPECT_EQ(failure.kind(), GetParam().kind);
     EXPECT_TRUE(bus->received().empty());
     expectKeyboardFree();
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return info.param.name; });
 
 TEST_F(KeyboardWriteTest, DeviceSettingsResetSendsTheFactoryValuesWithoutStorageCommand) {
-    repository->deleteDeviceConfig(editedConfig());
+    keyboardIo->deleteDeviceConfig(editedConfig());
     const std::vector<vk::ReceivedReport> received = bus->received();
     const auto reset = std::find_if(received.begin(), received.end(), [](const vk::ReceivedReport& r) {
         return r.commandId == setDeviceConfig;
@@ -127,8 +127,8 @@ TEST_F(KeyboardWriteTest, DeviceSettingsResetSendsTheFactoryValuesWithoutStorage
 }
 
 TEST_F(KeyboardWriteTest, KeymapResetDeletesAndWaitsForStorage) {
-    repository->writeKeymap(editedConfig());
-    repository->deleteKeymap(editedConfig());
+    keyboardIo->writeKeymap(editedConfig());
+    keyboardIo->deleteKeymap(editedConfig());
     EXPECT_EQ(headsOf({keymapSettingsDelete}).size(), 1U);
     EXPECT_EQ(keyboard->storedKeymap(), vk::factoryKeymap());
 }
@@ -150,7 +150,7 @@ TEST_P(StorageFailureTest, FailsAfterTheWaitInsteadOfReportingSuccess) {
     changeFaults(GetParam().fault);
     logging::ScopedLogCapture log;
     const auto before = clock->elapsed();
-    const model::KeyboardException failure = failureOf([&] { GetParam().operation(*repository, config); });
+    const model::KeyboardException failure = failureOf([&] { GetParam().operation(*keyboardIo, config); });
     EXPECT_EQ(failure.kind(), GetParam().kind);
     EXPECT_TRUE(failure.detailText().startsWith(GetParam().detailStart))
         << failure.detailText().toStdString();

@@ -41,12 +41,12 @@ protected:
     VirtualKeyboardTest() { useKeyboard(vk::factoryState()); }
 
     void useKeyboard(vk::KeyboardState state) {
-        repository.reset();
+        keyboardIo.reset();
         service.reset();
         keyboard = std::make_shared<vk::VirtualKeyboard>(std::move(state), keyboardClock);
         bus = std::make_unique<vk::VirtualHidBus>(keyboard);
         service = std::make_shared<HidKeyboardService>(bus->hidApi(), clock);
-        repository = std::make_unique<KeyboardConfigIo>(service);
+        keyboardIo = std::make_unique<KeyboardConfigIo>(service);
     }
 
     void changeFaults(const std::function<void(vk::Faults&)>& change) {
@@ -84,7 +84,7 @@ protected:
     std::shared_ptr<vk::VirtualKeyboard> keyboard;
     std::unique_ptr<vk::VirtualHidBus> bus;
     std::shared_ptr<HidKeyboardService> service;
-    std::unique_ptr<KeyboardConfigIo> repository;
+    std::unique_ptr<KeyboardConfigIo> keyboardIo;
 };
 
 // A fault's selector for every request of this command.

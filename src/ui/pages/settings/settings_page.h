@@ -19,7 +19,7 @@ namespace ruzedor::ui {
 class AccentColorExpander;
 
 // The application's own preferences and information: key legends, colours, version, licences and
-// release notes. Every change is stored at once by the settings notifiers.
+// release notes. Every change is stored at once by the preference holders.
 class SettingsPage : public PageScaffold {
     Q_OBJECT
 public:
