@@ -10,7 +10,7 @@
 
 namespace ruzedor::ui::test {
 
-// The preferences store in a file of the test's own, with the two notifiers over it. Destroying
+// The preferences store in a file of the test's own, with the two preference holders over it. Destroying
 // and rebuilding it on the same file is a restart of the store.
 class TestSettings {
 public:
