@@ -9,11 +9,12 @@ namespace {
 constexpr int maxStackLines = 8;
 
 // Frames of the logger, of the stack capture and of the C++ library's own plumbing (std::function calls,
-// thread start-up) say nothing about where the record came from.
+// thread start-up) say nothing about where the record came from. The plumbing is known by its names
+// too, because a frame may come without its source file (seen in unoptimised builds).
 bool isLoggingFrame(const QString& frame) {
     static const QRegularExpression own(
         QStringLiteral("ruzedor::logging::|boost::stacktrace::|/src/base/log|/src/diagnostics/|/include/"
-                       "c\\+\\+/|libstdc\\+\\+\\.so"));
+                       "c\\+\\+/|libstdc\\+\\+\\.so|std::function<|std::_Function_handler<"));
     return own.match(frame).hasMatch();
 }
 

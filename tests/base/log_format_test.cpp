@@ -89,6 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
                   {"#0   main (file:///app/main.dart:3:4)", "#1   _start (dart:core)"}},
         StackCase{"unnumbered", "first frame\nsecond frame", {"#0   first frame", "#1   second frame"}},
         StackCase{"onlyLoggerFrames", " 0# ruzedor::logging::log()\n 1# x at /src/base/log.cpp:3", {}},
+        StackCase{
+            "plumbingWithoutSourceFile",
+            " 0# std::function<QString ()>::operator()() const in /opt/ruzedor-tool\n"
+            " 1# std::_Function_handler<void (), F>::_M_invoke(std::_Any_data const&) in /opt/ruzedor-tool\n"
+            " 2# ruzedor::link::open() in /opt/ruzedor-tool\n",
+            {"#0   ruzedor::link::open() in /opt/ruzedor-tool"}},
         StackCase{"empty", "", {}}),
     [](const auto& info) { return std::string(info.param.name); });
 
