@@ -4,9 +4,11 @@
 #include "diagnostics/log_file_sink.h"
 #include "ui/shell/desktop_application.h"
 #include "ui/shell/launch_options.h"
+#include "ui/shell/startup_probe.h"
 
 #include <cstdio>
 #include <QApplication>
+#include <QElapsedTimer>
 
 #ifndef RUZEDOR_VERSION
 #define RUZEDOR_VERSION "0.0.0"
@@ -16,7 +18,10 @@
 #endif
 
 int main(int argc, char* argv[]) {
+    QElapsedTimer sinceMain;
+    sinceMain.start();
     QApplication application(argc, argv);
+    ruzedor::ui::StartupProbe startupProbe(sinceMain);
     QCoreApplication::setOrganizationName(QStringLiteral("Ruzedor"));
     QCoreApplication::setApplicationName(QStringLiteral("ruzedor-tool"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RUZEDOR_VERSION));
@@ -43,5 +48,6 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "%s\n", error.toLocal8Bit().constData());
         return 1;
     }
+    startupProbe.windowShown();
     return QApplication::exec();
 }

@@ -25,6 +25,20 @@ using test::DialogDriver;
 
 namespace {
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 // A window whose start-up task fails `failures` times before it builds the state.
 struct Window {
     explicit Window(int failures = 0, const QString& title = QStringLiteral("Ruzedor Tool"))
@@ -32,6 +46,7 @@ struct Window {
         auto* gate = new StartupGate(
             [this]() -> std::unique_ptr<config::AppState> {
                 ++startups;
+                paintsBeforeStartup = gatePaints.paints;
                 if (failuresLeft > 0) {
                     --failuresLeft;
                     throw model::KeyboardException(model::KeyboardErrorType::hidException,
@@ -43,6 +58,7 @@ struct Window {
                 return new RootNavigationPage(
                     state, PageFactory(), [](const QUrl&) {}, parent);
             });
+        gate->installEventFilter(&gatePaints);
         window = new MainWindow(gate, [this] { ++quits; });
         window->prepare(title);
         window->show();
@@ -55,6 +71,8 @@ struct Window {
     int failuresLeft;
     int startups = 0;
     int quits = 0;
+    PaintCounter gatePaints;
+    int paintsBeforeStartup = -1;
     QPointer<MainWindow> window;
 };
 
@@ -77,6 +95,15 @@ private Q_SLOTS:
         QCOMPARE(w.window->minimumSize(), QSize(400, 700));
         QCOMPARE(w.window->windowTitle(), QStringLiteral("Ruzedor Tool"));
         QVERIFY(w.window->windowFlags().testFlag(Qt::FramelessWindowHint));
+    }
+
+    // Opening the keyboard and building the pages wait for the splash: the window shows at once.
+    void startupRunsAfterTheSplashIsPainted() {
+        Window w;
+        w.gate()->start();
+        QTRY_COMPARE(w.gate()->stage(), StartupGate::Stage::done);
+        QCOMPARE(w.startups, 1);
+        QVERIFY(w.paintsBeforeStartup > 0);
     }
 
     // The drawn title bar is the only title a frameless window shows: it names the virtual keyboard's

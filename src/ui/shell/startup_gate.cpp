@@ -78,7 +78,30 @@ QWidget* StartupGate::makeErrorView() {
 }
 
 void StartupGate::start() {
+    // Opening the keyboard and building the pages take a while: a shown window paints its splash
+    // first, so the user sees the window at once. A window that never paints (hidden, or a
+    // window manager that holds it back) starts after a short wait all the same.
+    if (!isVisible()) {
+        QTimer::singleShot(0, this, &StartupGate::runStartup);
+        return;
+    }
+    waitingForPaint_ = true;
+    QTimer::singleShot(unpaintedStartDelayMs, this, &StartupGate::startAfterPaint);
+}
+
+void StartupGate::startAfterPaint() {
+    if (!waitingForPaint_) {
+        return;
+    }
+    waitingForPaint_ = false;
     QTimer::singleShot(0, this, &StartupGate::runStartup);
+}
+
+void StartupGate::paintEvent(QPaintEvent* event) {
+    QStackedWidget::paintEvent(event);
+    if (waitingForPaint_) {
+        startAfterPaint();
+    }
 }
 
 QString StartupGate::errorText() const {

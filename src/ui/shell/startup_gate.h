@@ -27,22 +27,29 @@ public:
     StartupGate(Startup startup, ShellBuilder buildShell, QWidget* parent = nullptr);
     ~StartupGate() override;
 
-    // Runs the start-up task once the event loop is running, so the splash is drawn first.
+    // Runs the start-up task once the splash has been painted, so the window shows at once.
     void start();
     Stage stage() const { return stage_; }
     QString errorText() const;
     RootNavigationPage* shell() const { return shell_; }
     config::AppState* state() const { return state_.get(); }
 
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
 private:
+    static constexpr int unpaintedStartDelayMs = 200;
+
     QWidget* makeSplash();
     QWidget* makeErrorView();
+    void startAfterPaint();
     void runStartup();
     void setStage(Stage stage);
 
     Startup startup_;
     ShellBuilder buildShell_;
     Stage stage_ = Stage::starting;
+    bool waitingForPaint_ = false;
     std::unique_ptr<config::AppState> state_;
     QWidget* splash_ = nullptr;
     QWidget* errorView_ = nullptr;
