@@ -19,9 +19,7 @@ StartupGate::StartupGate(Startup startup, ShellBuilder buildShell, QWidget* pare
     , startup_(std::move(startup))
     , buildShell_(std::move(buildShell)) {
     splash_ = makeSplash();
-    errorView_ = makeErrorView();
     addWidget(splash_);
-    addWidget(errorView_);
     setCurrentWidget(splash_);
 }
 
@@ -105,7 +103,7 @@ void StartupGate::paintEvent(QPaintEvent* event) {
 }
 
 QString StartupGate::errorText() const {
-    return errorText_->text();
+    return errorText_ != nullptr ? errorText_->text() : QString();
 }
 
 void StartupGate::runStartup() {
@@ -113,15 +111,24 @@ void StartupGate::runStartup() {
         state_ = startup_();
         logging::debug(QStringLiteral("appStartup done."));
     } catch (const model::KeyboardException& error) {
-        errorText_->setText(error.toString());
-        return setStage(Stage::failed);
+        return fail(error.toString());
     } catch (const std::exception& error) {
-        errorText_->setText(QString::fromUtf8(error.what()));
-        return setStage(Stage::failed);
+        return fail(QString::fromUtf8(error.what()));
     }
     shell_ = buildShell_(*state_, this);
     addWidget(shell_);
     setStage(Stage::done);
+}
+
+void StartupGate::fail(const QString& text) {
+    // Built on the first failure only: most starts never show it, and the first frame is sooner
+    // without it.
+    if (errorView_ == nullptr) {
+        errorView_ = makeErrorView();
+        addWidget(errorView_);
+    }
+    errorText_->setText(text);
+    setStage(Stage::failed);
 }
 
 void StartupGate::setStage(Stage stage) {

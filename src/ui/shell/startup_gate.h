@@ -44,6 +44,7 @@ private:
     QWidget* makeErrorView();
     void startAfterPaint();
     void runStartup();
+    void fail(const QString& text);
     void setStage(Stage stage);
 
     Startup startup_;
