@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # One command on a fresh Debian 12 machine: install dependencies, build, run every test with CTest.
-# With CI=true warnings are errors, the core tests also run under ASan/UBSan, and the fuzz targets
-# (clang, ASan, UBSan) run every seed and then fuzz for 60 s each.
+# With CI=true warnings are errors, the Debian package is built and checked, the core tests also run
+# under ASan/UBSan, and the fuzz targets (clang, ASan, UBSan) run every seed and then fuzz for 60 s each.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -17,6 +17,9 @@ BUILD_DIR="$build_dir" "$root/scripts/build.sh" -DRUZEDOR_WARNINGS_AS_ERRORS="$s
 ctest --test-dir "$build_dir" --output-on-failure --timeout 300 -j "$(nproc)"
 
 if [ "${CI:-}" = "true" ]; then
+  # The Debian package from the build above: contents, desktop entry, metainfo, man page, executables.
+  BUILD_DIR="$build_dir" "$root/scripts/check-package.sh"
+
   # The core again, under AddressSanitizer and UndefinedBehaviorSanitizer.
   BUILD_TYPE=Debug BUILD_DIR="$build_dir-sanitize" "$root/scripts/build.sh" \
     -DRUZEDOR_WARNINGS_AS_ERRORS=ON -DRUZEDOR_SANITIZE=ON -DRUZEDOR_BUILD_UI=OFF -DRUZEDOR_BUILD_BENCH=OFF

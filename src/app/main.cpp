@@ -25,6 +25,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("Ruzedor"));
     QCoreApplication::setApplicationName(QStringLiteral("ruzedor-tool"));
     QCoreApplication::setApplicationVersion(QStringLiteral(RUZEDOR_VERSION));
+    // Lets the desktop match the window to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(RUZEDOR_APP_ID));
     ruzedor::logging::installErrorHooks();
     ruzedor::i18n::setCurrentLocale(ruzedor::i18n::localeFromSystem());
 
@@ -36,6 +38,10 @@ int main(int argc, char* argv[]) {
                                  : options.error + QLatin1Char('\n') + ruzedor::ui::launchUsage();
         std::fputs(text.toLocal8Bit().constData(), options.error.isEmpty() ? stdout : stderr);
         return options.error.isEmpty() ? 0 : 2;
+    }
+    if (options.versionRequested) {
+        std::printf("ruzedor-tool %s\n", RUZEDOR_VERSION);
+        return 0;
     }
 
     const ruzedor::ui::PackageInfo package{QStringLiteral("Ruzedor Tool"), QStringLiteral("ruzedor-tool"),

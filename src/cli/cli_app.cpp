@@ -1,10 +1,12 @@
 #include "cli/cli_app.h"
 
 #include "base/clock.h"
+#include "cli/json_report.h"
 #include "cli/layer_grid.h"
 #include "cli/status_report.h"
 #include "config/app_page_controller.h"
 #include "config/app_state.h"
+#include "config/config_file_version.h"
 #include "config/loaded_config.h"
 #include "config/operation_wait.h"
 #include "config/preset_path_dialogs.h"
@@ -27,6 +29,11 @@ CliApp::~CliApp() = default;
 int CliApp::run(const CliOptions& options) {
     if (options.command == CliCommand::help) {
         out_ << helpText();
+        out_.flush();
+        return exitSuccess;
+    }
+    if (options.command == CliCommand::version) {
+        out_ << "ruzedor-cli " << config::toolVersionText() << '\n';
         out_.flush();
         return exitSuccess;
     }
@@ -55,7 +62,7 @@ int CliApp::run(const CliOptions& options) {
 int CliApp::runCommand(const CliOptions& options, config::AppState& app) {
     switch (options.command) {
     case CliCommand::status:
-        return status(app);
+        return status(app, options.json);
     case CliCommand::download:
         return download(app, *options.file);
     case CliCommand::upload:
@@ -65,12 +72,13 @@ int CliApp::runCommand(const CliOptions& options, config::AppState& app) {
     case CliCommand::show:
         return show(app, options);
     case CliCommand::help:
+    case CliCommand::version:
         break;
     }
     return exitSuccess;
 }
 
-int CliApp::status(config::AppState& app) {
+int CliApp::status(config::AppState& app, bool json) {
     link::OnlineStatusMonitor& monitor = app.onlineStatus();
     QEventLoop loop;
     QObject::connect(&monitor, &link::OnlineStatusMonitor::statusChanged, &loop, &QEventLoop::quit);
@@ -84,8 +92,12 @@ int CliApp::status(config::AppState& app) {
             model::KeyboardException(model::KeyboardErrorType::fatal, QStringLiteral("no status"))));
     if (!latest->isOnline)
         return fail(config::OperationState::failed(*latest->error));
-    for (const QString& line : statusReport(*latest))
-        out_ << line << '\n';
+    if (json) {
+        out_ << QString::fromStdString(statusJson(*latest, config::toolVersionText()).dump(2)) << '\n';
+    } else {
+        for (const QString& line : statusReport(*latest))
+            out_ << line << '\n';
+    }
     out_.flush();
     return exitSuccess;
 }
@@ -154,6 +166,11 @@ int CliApp::show(config::AppState& app, const CliOptions& options) {
         throw UsageError(QStringLiteral("There is no layer %1.").arg(*options.layer));
     const model::KeyboardLayout& layout = loaded.keyboardModel().layoutConfig.layout;
     const model::HidKeyTable& legends = model::baseKeyTable();
+    if (options.json) {
+        out_ << QString::fromStdString(layersJson(layers, options.layer, legends).dump(2)) << '\n';
+        out_.flush();
+        return exitSuccess;
+    }
     bool first = true;
     for (const auto& [layer, bindings] : layers) {
         if (options.layer && layer != *options.layer)

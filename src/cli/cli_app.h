@@ -32,7 +32,7 @@ public:
 
 private:
     int runCommand(const CliOptions& options, config::AppState& app);
-    int status(config::AppState& app);
+    int status(config::AppState& app, bool json);
     int download(config::AppState& app, const QString& file);
     int upload(config::AppState& app, const QString& file);
     int reset(config::AppState& app, ResetTarget target);

@@ -98,6 +98,7 @@ void applyOperands(CliOptions& options, const QStringList& operands) {
         expect(0, "show [--file FILE] [--layer N]");
         break;
     case CliCommand::help:
+    case CliCommand::version:
         break;
     }
 }
@@ -110,11 +111,16 @@ CliOptions parseArguments(const QStringList& arguments) {
     QStringList operands;
     std::optional<QString> showFile;
     bool helpAsked = false;
+    bool versionAsked = false;
     ArgumentReader reader(arguments);
     while (!reader.atEnd()) {
         const auto [name, inlineValue] = splitOption(reader.take());
         if (name == QStringLiteral("--help") || name == QStringLiteral("-h")) {
             helpAsked = true;
+        } else if (name == QStringLiteral("--version")) {
+            versionAsked = true;
+        } else if (name == QStringLiteral("--json")) {
+            options.json = true;
         } else if (name == QStringLiteral("--verbose") || name == QStringLiteral("-v")) {
             options.verbose = true;
         } else if (name == QStringLiteral("--virtual-keyboard")) {
@@ -137,11 +143,17 @@ CliOptions parseArguments(const QStringList& arguments) {
         options.command = CliCommand::help;
         return options;
     }
+    if (versionAsked) {
+        options.command = CliCommand::version;
+        return options;
+    }
     if (!command)
         throw UsageError(QStringLiteral("No command given. See ruzedor-cli --help."));
     options.command = *command;
     if ((showFile || options.layer) && options.command != CliCommand::show)
         throw UsageError(QStringLiteral("--file and --layer belong to the show command."));
+    if (options.json && options.command != CliCommand::status && options.command != CliCommand::show)
+        throw UsageError(QStringLiteral("--json belongs to the status and show commands."));
     applyOperands(options, operands);
     if (showFile)
         options.file = showFile;
@@ -155,7 +167,7 @@ QString helpText() {
         "Reads, writes, backs up and resets the configuration of a Ruzedor keyboard connected by USB.\n"
         "\n"
         "Commands:\n"
-        "  status                 Show whether the keyboard answers, the firmware version and battery\n"
+        "  status [--json]        Show whether the keyboard answers, the firmware version and battery\n"
         "                         level of both units, and warnings about the right unit.\n"
         "  download FILE          Read the whole configuration from the keyboard and save it as a\n"
         "                         configuration file.\n"
@@ -164,7 +176,7 @@ QString helpText() {
         "                         then read back and must hold what was written.\n"
         "  reset keymap|device|all\n"
         "                         Reset the keymap, the device settings or both to factory defaults.\n"
-        "  show [--file FILE] [--layer N]\n"
+        "  show [--file FILE] [--layer N] [--json]\n"
         "                         Print the layers (or layer N) as key grids in the keyboard's layout,\n"
         "                         read from the keyboard or from a configuration file.\n"
         "  help                   Show this text.\n"
@@ -175,7 +187,10 @@ QString helpText() {
         "                         file is created with factory values when missing.\n"
         "  --lang en|ja           Language of messages (default: the system's language).\n"
         "  --verbose, -v          Log what happens to standard error.\n"
+        "  --json                 status and show: print one JSON object instead of text (its keys\n"
+        "                         are described in the ruzedor-cli(1) man page).\n"
         "  --help, -h             Show this text.\n"
+        "  --version              Show the version.\n"
         "\n"
         "Exit status: 0 on success, 1 when the keyboard, a file or a verification fails, 2 for a\n"
         "wrong command line. Errors go to standard error; a progress line is shown there while the\n"

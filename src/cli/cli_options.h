@@ -9,7 +9,7 @@
 
 namespace ruzedor::cli {
 
-enum class CliCommand { help, status, download, upload, reset, show };
+enum class CliCommand { help, version, status, download, upload, reset, show };
 enum class ResetTarget { keymap, device, all };
 
 // What one command line asks for.
@@ -24,6 +24,8 @@ struct CliOptions {
     ResetTarget resetTarget = ResetTarget::all;
     // show: the one layer to print, if given.
     std::optional<int> layer;
+    // status and show: one JSON object on standard output instead of text.
+    bool json = false;
 
     friend bool operator==(const CliOptions&, const CliOptions&) = default;
 };

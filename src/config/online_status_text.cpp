@@ -40,19 +40,28 @@ BatteryGauge batteryGauge(int level) {
     return BatteryGauge::full;
 }
 
-std::optional<QString> rightUnitWarning(std::uint32_t leftVersion, std::uint32_t rightVersion,
-                                        int rightBatteryLevel) {
+std::optional<RightUnitProblem> rightUnitProblem(std::uint32_t leftVersion, std::uint32_t rightVersion,
+                                                 int rightBatteryLevel) {
     const bool rightMissing = rightVersion == model::FirmwareInfo::noAppVersion ||
                               (rightVersion == leftVersion && rightBatteryLevel == noBatteryReading);
-    if (rightMissing) {
+    if (rightMissing)
+        return RightUnitProblem::notConnected;
+    if (rightVersion != leftVersion)
+        return RightUnitProblem::versionsDiffer;
+    return std::nullopt;
+}
+
+std::optional<QString> rightUnitWarning(std::uint32_t leftVersion, std::uint32_t rightVersion,
+                                        int rightBatteryLevel) {
+    const auto problem = rightUnitProblem(leftVersion, rightVersion, rightBatteryLevel);
+    if (!problem)
+        return std::nullopt;
+    if (*problem == RightUnitProblem::notConnected) {
         //% "The right unit is not connected."
         return qtTrId("configLoadPage.warn.noRightUnit");
     }
-    if (rightVersion != leftVersion) {
-        //% "The firmware versions between the units are different.\nPlease update the firmware."
-        return qtTrId("configLoadPage.warn.differVersion");
-    }
-    return std::nullopt;
+    //% "The firmware versions between the units are different.\nPlease update the firmware."
+    return qtTrId("configLoadPage.warn.differVersion");
 }
 
 } // namespace ruzedor::config

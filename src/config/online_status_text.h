@@ -16,6 +16,11 @@ QString formatBatteryLevel(int level);
 enum class BatteryGauge { noReading, empty, bars1, bars2, bars3, bars4, bars5, bars6, full };
 BatteryGauge batteryGauge(int level);
 
+// What is wrong with the right unit, when something is.
+enum class RightUnitProblem { notConnected, versionsDiffer };
+std::optional<RightUnitProblem> rightUnitProblem(std::uint32_t leftVersion, std::uint32_t rightVersion,
+                                                 int rightBatteryLevel);
+
 // The warning about the right unit in the current language, or none.
 std::optional<QString> rightUnitWarning(std::uint32_t leftVersion, std::uint32_t rightVersion,
                                         int rightBatteryLevel);

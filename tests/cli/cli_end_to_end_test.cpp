@@ -1,6 +1,8 @@
 // Runs the built ruzedor-cli against virtual keyboards kept in state files.
 #include "base/app_locale.h"
+#include "config/config_file_version.h"
 #include "model/keyboard_error.h"
+#include "model/keyboard_model_registry.h"
 #include "virtual_keyboard/command_set.h"
 #include "virtual_keyboard/factory_keymap.h"
 #include "virtual_keyboard/state_file.h"
@@ -314,10 +316,97 @@ TEST_F(CliEndToEndTest, AMissingStateFileStartsAFactoryKeyboard) {
     EXPECT_EQ(storedState().keymap, vk::factoryKeymap());
 }
 
-TEST_F(CliEndToEndTest, HelpNeedsNoKeyboard) {
+TEST_F(CliEndToEndTest, HelpAndVersionNeedNoKeyboard) {
     const CliRun help = runTool({QStringLiteral("--help")});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.startsWith(QStringLiteral("Usage: ruzedor-cli")));
+
+    const CliRun version = runTool({QStringLiteral("--version")});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QStringLiteral("ruzedor-cli ") + config::toolVersionText() + QLatin1Char('\n'));
+}
+
+// Scripts read one JSON object: nothing before or after it.
+nlohmann::json parsedJson(const CliRun& run) {
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    try {
+        return nlohmann::json::parse(run.out.toStdString());
+    } catch (const nlohmann::json::exception& error) {
+        ADD_FAILURE() << error.what() << "\n" << run.out.toStdString();
+        return nullptr;
+    }
+}
+
+TEST_F(CliEndToEndTest, StatusJsonGivesVersionsBatteriesAndWarningIdentifiers) {
+    const nlohmann::json none = nullptr;
+    struct Case {
+        const char* name;
+        std::uint32_t rightVersion;
+        bool rightUnitAbsent;
+        nlohmann::json rightVersionText;
+        nlohmann::json rightBattery;
+        nlohmann::json warnings;
+    };
+    const Case cases[] = {
+        {"both units alike", 0x010203, false, "1.2.3", 85, nlohmann::json::array()},
+        {"versions differ", 0x010300, false, "1.3.0", 85, {"firmwareVersionsDiffer"}},
+        {"right unit absent", 0x010203, true, none, none, {"rightUnitNotConnected"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        vk::KeyboardState state = vk::factoryState();
+        state.firmware.appVersionLeft = 0x010203;
+        state.firmware.appVersionRight = c.rightVersion;
+        state.status.batteryLevelLeft = 90;
+        state.status.batteryLevelRight = 85;
+        state.faults.rightUnitAbsent = c.rightUnitAbsent;
+        setStoredState(state);
+
+        const nlohmann::json json = parsedJson(cli({QStringLiteral("status"), QStringLiteral("--json")}));
+
+        EXPECT_EQ(json["model"], model::modelName(state.firmware.productCode).toStdString());
+        EXPECT_EQ(json["productCode"], state.firmware.productCode);
+        EXPECT_EQ(json["versions"]["tool"], config::toolVersionText().toStdString());
+        EXPECT_EQ(json["versions"]["left"], "1.2.3");
+        EXPECT_EQ(json["versions"]["right"], c.rightVersionText);
+        EXPECT_EQ(json["batteries"]["left"], 90);
+        EXPECT_EQ(json["batteries"]["right"], c.rightBattery);
+        EXPECT_EQ(json["warnings"], c.warnings);
+    }
+}
+
+TEST_F(CliEndToEndTest, ShowJsonListsEachLayersBindingsWithTheirGridLabels) {
+    vk::KeyboardState state = vk::factoryState();
+    state.keymap.layerMap[1][5] = model::BehaviorRaw{6, 0, 0x070005, 0};
+    setStoredState(state);
+
+    const nlohmann::json all = parsedJson(cli({QStringLiteral("show"), QStringLiteral("--json")}));
+    const nlohmann::json one =
+        parsedJson(cli({QStringLiteral("--json"), QStringLiteral("show"), QStringLiteral("--layer=1")}));
+
+    ASSERT_EQ(all["layers"].size(), state.keymap.layerMap.size());
+    for (const auto& [layer, bindings] : state.keymap.layerMap) {
+        SCOPED_TRACE(layer);
+        const nlohmann::json& listed = all["layers"][std::to_string(layer)];
+        ASSERT_EQ(listed.size(), bindings.size());
+        for (std::size_t index = 0; index < bindings.size(); ++index) {
+            EXPECT_EQ(listed[index]["index"], index);
+            EXPECT_EQ(listed[index]["id"], bindings[index].id);
+            EXPECT_EQ(listed[index]["parameter1"], bindings[index].parameter1);
+            EXPECT_EQ(listed[index]["parameter2"], bindings[index].parameter2);
+        }
+    }
+    // The first key of the factory keymap, as the text grid starts.
+    EXPECT_EQ(all["layers"]["0"][0]["type"], "keyPress");
+    EXPECT_EQ(all["layers"]["0"][0]["label"], "Esc");
+    EXPECT_EQ(one["layers"].size(), 1u);
+    EXPECT_EQ(one["layers"]["1"], all["layers"]["1"]);
+    EXPECT_EQ(one["layers"]["1"][5], (nlohmann::json{{"index", 5},
+                                                     {"type", "keyPress"},
+                                                     {"id", 6},
+                                                     {"parameter1", 0x070005},
+                                                     {"parameter2", 0},
+                                                     {"label", "B"}}));
 }
 
 } // namespace

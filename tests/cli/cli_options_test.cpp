@@ -47,6 +47,16 @@ TEST(CliOptions, CommandsWithTheirArgumentsAndGlobalOptionsAnywhere) {
         {args({"show"}), options([](CliOptions& o) { o.command = CliCommand::show; })},
         {args({"upload", "--help"}), options([](CliOptions& o) { o.command = CliCommand::help; })},
         {args({"help"}), options([](CliOptions& o) { o.command = CliCommand::help; })},
+        {args({"status", "--version"}), options([](CliOptions& o) { o.command = CliCommand::version; })},
+        {args({"--json", "status"}), options([](CliOptions& o) {
+             o.command = CliCommand::status;
+             o.json = true;
+         })},
+        {args({"show", "--layer=1", "--json"}), options([](CliOptions& o) {
+             o.command = CliCommand::show;
+             o.layer = 1;
+             o.json = true;
+         })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -72,6 +82,7 @@ TEST(CliOptions, WrongCommandLinesAreUsageErrors) {
         {args({"show", "--layer", "x"}), "--layer takes a layer number from 0, not \"x\"."},
         {args({"download", "a.config", "--layer", "1"}), "--file and --layer belong to the show command."},
         {args({"status", "--colour"}), "Unknown option \"--colour\"."},
+        {args({"download", "a.config", "--json"}), "--json belongs to the status and show commands."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -87,8 +98,8 @@ TEST(CliOptions, WrongCommandLinesAreUsageErrors) {
 TEST(CliOptions, HelpNamesEveryCommandAndOption) {
     const QString help = helpText();
     for (const char* word : {"status", "download FILE", "upload FILE", "reset keymap|device|all",
-                             "show [--file FILE] [--layer N]", "--virtual-keyboard STATE_FILE",
-                             "--lang en|ja", "--verbose", "--help", "Exit status"}) {
+                             "show [--file FILE] [--layer N] [--json]", "--virtual-keyboard STATE_FILE",
+                             "--lang en|ja", "--verbose", "--help", "--version", "Exit status"}) {
         SCOPED_TRACE(word);
         EXPECT_TRUE(help.contains(QString::fromUtf8(word)));
     }

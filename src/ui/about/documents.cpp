@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -22,8 +23,21 @@ QString bundledDocumentFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + QStringLiteral("/docs");
 }
 
-QUrl extractBundledDocument(const QString& fileName, const QString& folder) {
-    QFile source(QStringLiteral(":/docs/") + fileName);
+QString installedDataFolder() {
+    return QDir::cleanPath(QCoreApplication::applicationDirPath() + QStringLiteral("/../share/ruzedor-tool"));
+}
+
+QString installedOrBundled(const QString& resourcePath, const QString& dataFolder) {
+    const QString installed = dataFolder + resourcePath.mid(1);
+    return QFile::exists(installed) ? installed : resourcePath;
+}
+
+QUrl extractBundledDocument(const QString& fileName, const QString& folder, const QString& dataFolder) {
+    const QString resource = QStringLiteral(":/docs/") + fileName;
+    const QString path = installedOrBundled(resource, dataFolder);
+    if (path != resource)
+        return QUrl::fromLocalFile(path);
+    QFile source(resource);
     if (!source.open(QIODevice::ReadOnly) || !QDir().mkpath(folder)) {
         logging::warning(QStringLiteral("Could not prepare the document ") + fileName);
         return {};

@@ -10,9 +10,19 @@ namespace ruzedor::ui {
 using UrlOpener = std::function<void(const QUrl& url)>;
 UrlOpener systemUrlOpener();
 
-// The documents shipped inside the application (user guide, release notes) are copied from the
-// resources into `folder` so the browser can open them; returns the file's URL, empty on failure.
-QUrl extractBundledDocument(const QString& fileName, const QString& folder);
+// Where an installed package keeps the application's data: <prefix>/share/ruzedor-tool beside the
+// executable's <prefix>/bin.
+QString installedDataFolder();
+
+// The file to read for a resource path such as ":/licenses/Qt.txt": the installed copy at the same
+// place under `dataFolder` ("<dataFolder>/licenses/Qt.txt") when there is one, so the packaged
+// documents are the ones shown; else the resource itself.
+QString installedOrBundled(const QString& resourcePath, const QString& dataFolder = installedDataFolder());
+
+// The URL the browser opens for a document shipped with the application (user guide, release notes):
+// the installed file itself, or else the resource copied into `folder`; empty on failure.
+QUrl extractBundledDocument(const QString& fileName, const QString& folder,
+                            const QString& dataFolder = installedDataFolder());
 // The per-user folder the documents are copied to.
 QString bundledDocumentFolder();
 

@@ -11,6 +11,8 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments, const QString& de
             virtualKeyboard = true;
         } else if (argument == QStringLiteral("--help") || argument == QStringLiteral("-h")) {
             options.helpRequested = true;
+        } else if (argument == QStringLiteral("--version")) {
+            options.versionRequested = true;
         } else if (argument.startsWith(QLatin1Char('-'))) {
             options.error = QStringLiteral("Unknown option: ") + argument;
             return options;
@@ -30,9 +32,10 @@ LaunchOptions parseLaunchOptions(const QStringList& arguments, const QString& de
 
 QString launchUsage() {
     return QStringLiteral(
-        "Usage: ruzedor-tool [--virtual-keyboard [STATE_FILE]]\n"
+        "Usage: ruzedor-tool [--virtual-keyboard [STATE_FILE]] [--version]\n"
         "  --virtual-keyboard [STATE_FILE]  work with a simulated keyboard whose flash is kept\n"
-        "                                   in STATE_FILE (default: in the per-user data folder)\n");
+        "                                   in STATE_FILE (default: in the per-user data folder)\n"
+        "  --version                        show the version and stop\n");
 }
 
 } // namespace ruzedor::ui

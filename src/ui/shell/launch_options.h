@@ -13,6 +13,7 @@ struct LaunchOptions {
     // Set when the command line cannot be understood; the application prints it and stops.
     QString error;
     bool helpRequested = false;
+    bool versionRequested = false;
 };
 
 // `arguments` starts with the program name. "--virtual-keyboard [STATE_FILE]" without a file

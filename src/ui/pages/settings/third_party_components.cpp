@@ -1,5 +1,7 @@
 #include "ui/pages/settings/third_party_components.h"
 
+#include "ui/about/documents.h"
+
 #include <QFile>
 
 namespace ruzedor::ui {
@@ -20,7 +22,7 @@ const std::vector<ThirdPartyComponent>& thirdPartyComponents() {
 }
 
 QString readLicenseText(const ThirdPartyComponent& component) {
-    QFile file(component.licenseResource);
+    QFile file(installedOrBundled(component.licenseResource));
     if (!file.open(QIODevice::ReadOnly)) {
         return {};
     }

@@ -14,7 +14,8 @@ struct ThirdPartyComponent {
 
 const std::vector<ThirdPartyComponent>& thirdPartyComponents();
 
-// The licence text of a component, read from the resources when asked for; empty when missing.
+// The licence text of a component, read when asked for from the installed data folder or else the
+// resources; empty when missing.
 QString readLicenseText(const ThirdPartyComponent& component);
 
 } // namespace ruzedor::ui
