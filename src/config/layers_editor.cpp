@@ -48,15 +48,35 @@ void LayersEditor::setKeyBehavior(KeyPosition position, const model::Behavior& b
         logging::warning(QStringLiteral("edit history limit"));
         return;
     }
-    const model::BehaviorRaw raw = model::toRaw(behavior);
-    LayersEditState next = state_.withEdit(position, raw);
-    logging::info(QStringLiteral("Edit, %1, behavior: %2").arg(position.toString(), behavior.toString()));
+    pushEdit(position, model::toRaw(behavior),
+             QStringLiteral("Edit, %1, behavior: %2").arg(position.toString(), behavior.toString()));
+    // A new edit starts a new line of history: what was undone cannot come back on top of it.
+    redo_.clear();
+    Q_EMIT stateChanged();
+}
+
+void LayersEditor::redoLastUndo() {
+    if (redo_.empty() || state_.historyIsFull())
+        return;
+    const auto [position, binding] = redo_.back();
+    redo_.pop_back();
+    pushEdit(position, binding,
+             QStringLiteral("Redo, layer: %1, index: %2, behavior: %3")
+                 .arg(position.layer)
+                 .arg(position.index)
+                 .arg(model::behaviorFromRaw(binding).toString()));
+    Q_EMIT stateChanged();
+}
+
+void LayersEditor::pushEdit(KeyPosition position, const model::BehaviorRaw& binding, const QString& logLine) {
+    // Throws for a position outside the layers before anything is logged or changed.
+    LayersEditState next = state_.withEdit(position, binding);
+    logging::info(logLine);
     const bool wasDirty = state_.isDirty();
     state_ = std::move(next);
     announceKey(position);
     if (!wasDirty)
         Q_EMIT layerMapIsDirtyChanged(true);
-    Q_EMIT stateChanged();
 }
 
 void LayersEditor::undoLastEdit() {
@@ -71,6 +91,9 @@ void LayersEditor::undoLastEdit() {
                       .arg(position.index)
                       .arg(model::behaviorFromRaw(popped).toString()));
     state_ = std::move(next);
+    if (redo_.size() >= static_cast<std::size_t>(LayersEditState::historyLimit))
+        redo_.erase(redo_.begin());
+    redo_.push_back({position, popped});
     announceKey(position);
     if (!state_.isDirty())
         Q_EMIT layerMapIsDirtyChanged(false);
@@ -78,10 +101,12 @@ void LayersEditor::undoLastEdit() {
 }
 
 void LayersEditor::discardLayerEdits() {
+    redo_.clear();
     replaceState(state_.withoutEdits());
 }
 
 void LayersEditor::rebuild() {
+    redo_.clear();
     replaceState(LayersEditState(loaded_.keymap().layerMap));
 }
 

@@ -5,6 +5,7 @@
 #include "model/key_position.h"
 
 #include <QObject>
+#include <utility>
 #include <vector>
 
 namespace ruzedor::config {
@@ -35,6 +36,10 @@ public:
     void setKeyBehavior(model::KeyPosition position, const model::Behavior& behavior);
     // Takes back the newest edit; does nothing without edits.
     void undoLastEdit();
+    // Puts back the newest undone edit; does nothing when nothing was undone since the last new
+    // edit, discard or load.
+    void redoLastUndo();
+    bool canRedo() const { return !redo_.empty(); }
     void discardLayerEdits();
 
     // The key's edit stack, oldest first; empty outside the layers.
@@ -60,9 +65,12 @@ private:
     void rebuild();
     void replaceState(LayersEditState next);
     void announceKey(model::KeyPosition position);
+    void pushEdit(model::KeyPosition position, const model::BehaviorRaw& binding, const QString& logLine);
 
     const LoadedConfig& loaded_;
     LayersEditState state_;
+    // Undone edits, newest last.
+    std::vector<std::pair<model::KeyPosition, model::BehaviorRaw>> redo_;
 };
 
 } // namespace ruzedor::config

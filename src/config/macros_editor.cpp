@@ -96,16 +96,53 @@ void MacrosEditor::setWaitTime(int macro, int milliseconds) {
     replaceMacro(macro, std::move(info));
 }
 
+void MacrosEditor::undoLastEdit() {
+    if (undo_.empty())
+        return;
+    MacroSnapshot step = std::move(undo_.back());
+    undo_.pop_back();
+    logging::info(QStringLiteral("Undo macro:%1").arg(step.macro));
+    redo_.push_back({step.macro, editedMacro(step.macro)});
+    putMacro(step.macro, std::move(step.info));
+}
+
+void MacrosEditor::redoLastUndo() {
+    if (redo_.empty())
+        return;
+    MacroSnapshot step = std::move(redo_.back());
+    redo_.pop_back();
+    logging::info(QStringLiteral("Redo macro:%1").arg(step.macro));
+    pushUndoStep(step.macro);
+    putMacro(step.macro, std::move(step.info));
+}
+
 void MacrosEditor::discardMacroEdits() {
+    undo_.clear();
+    redo_.clear();
     replaceState({state_.base, state_.base});
 }
 
 void MacrosEditor::rebuild() {
+    undo_.clear();
+    redo_.clear();
     const auto& macros = loaded_.keymap().macroMap;
     replaceState({macros, macros});
 }
 
 void MacrosEditor::replaceMacro(int macro, model::MacroInfo info) {
+    pushUndoStep(macro);
+    // A new edit starts a new line of history: what was undone cannot come back on top of it.
+    redo_.clear();
+    putMacro(macro, std::move(info));
+}
+
+void MacrosEditor::pushUndoStep(int macro) {
+    if (undo_.size() >= static_cast<std::size_t>(historyLimit))
+        undo_.erase(undo_.begin());
+    undo_.push_back({macro, editedMacro(macro)});
+}
+
+void MacrosEditor::putMacro(int macro, model::MacroInfo info) {
     MacrosEditState next = state_;
     next.edit[macro] = std::move(info);
     replaceState(std::move(next));

@@ -15,14 +15,17 @@ namespace ruzedor::config {
 class LayersEditor;
 class LoadedConfig;
 
-// The pending macro edits: steps and timing of every macro, without undo. Rebuilt without edits
-// whenever the loaded keymap changes. UI thread only.
+// The pending macro edits: steps and timing of every macro, with an undo and a redo history of
+// whole-macro snapshots. Rebuilt without edits or history whenever the loaded keymap changes. UI
+// thread only.
 class MacrosEditor : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int defaultTapMs = 30;
     static constexpr int defaultWaitMs = 15;
+    // The undo history keeps this many edits, dropping the oldest.
+    static constexpr int historyLimit = 1000;
 
     // `keyboardLanguage` gives the current host keyboard language for keyPressesFromText.
     MacrosEditor(const LoadedConfig& loaded, const LayersEditor& layers,
@@ -39,6 +42,12 @@ public:
     void setTapTime(int macro, int milliseconds);
     void setWaitTime(int macro, int milliseconds);
     void discardMacroEdits();
+    // Take back the newest edit, or put back the newest undone one; nothing when there is none.
+    // A new edit, a discard or a load clears what can be redone.
+    void undoLastEdit();
+    void redoLastUndo();
+    bool canUndo() const { return !undo_.empty(); }
+    bool canRedo() const { return !redo_.empty(); }
 
     // The edited macro, or the default macro when there is none with that index.
     model::MacroInfo macro(int macro) const;
@@ -67,12 +76,21 @@ private:
     void rebuild();
     const model::MacroInfo& editedMacro(int macro) const;
     void replaceMacro(int macro, model::MacroInfo info);
+    void pushUndoStep(int macro);
+    void putMacro(int macro, model::MacroInfo info);
     void replaceState(MacrosEditState next);
 
     const LoadedConfig& loaded_;
     const LayersEditor& layers_;
     std::function<model::AppKeyboardLanguage()> keyboardLanguage_;
     MacrosEditState state_;
+    // A macro as it was before an edit (undo) or before an undo (redo), newest last.
+    struct MacroSnapshot {
+        int macro = 0;
+        model::MacroInfo info;
+    };
+    std::vector<MacroSnapshot> undo_;
+    std::vector<MacroSnapshot> redo_;
 };
 
 } // namespace ruzedor::config

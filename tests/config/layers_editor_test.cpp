@@ -80,6 +80,55 @@ TEST_F(LayersEditorTest, UndoWalksBackTheKeysStackToTheLoadedBehavior) {
     EXPECT_EQ(told.looks, (std::vector<KeyLook>{{pressB, true}, {loadedBehavior, false}}));
 }
 
+TEST_F(LayersEditorTest, RedoPutsBackWhatUndoTookAndANewEditClearsIt) {
+    const KeyPosition first{1, 3};
+    const KeyPosition second{4, 20};
+    const model::Behavior loadedFirst = layers().keyBehavior(first);
+    layers().setKeyBehavior(first, pressB);
+    layers().setKeyBehavior(second, momentary2);
+    layers().undoLastEdit();
+    layers().undoLastEdit();
+    EXPECT_FALSE(layers().layerMapIsDirty());
+    ASSERT_TRUE(layers().canRedo());
+
+    Announcements told(layers());
+    logging::ScopedLogCapture log;
+    layers().redoLastUndo();
+    EXPECT_EQ(layers().keyBehavior(first), pressB);
+    EXPECT_TRUE(layers().layerMapIsDirty());
+    EXPECT_TRUE(log.contains(Level::info,
+                             QStringLiteral("Redo, layer: 1, index: 3, behavior: ") + pressB.toString()));
+    layers().redoLastUndo();
+    EXPECT_EQ(layers().keyBehavior(second), momentary2);
+    EXPECT_FALSE(layers().canRedo());
+    EXPECT_EQ(told.positions, (std::vector<KeyPosition>{first, second}));
+    // Redone edits are ordinary edits: undo takes them back again.
+    layers().undoLastEdit();
+    layers().undoLastEdit();
+    EXPECT_EQ(layers().keyBehavior(first), loadedFirst);
+
+    layers().redoLastUndo();
+    layers().setKeyBehavior({0, 0}, momentary2);
+    EXPECT_FALSE(layers().canRedo());
+    layers().redoLastUndo();
+    // The second key's undone edit did not come back on top of the new one.
+    EXPECT_FALSE(layers().keyIsEdited(second));
+}
+
+TEST_F(LayersEditorTest, DiscardAndLoadingDropTheRedoHistory) {
+    layers().setKeyBehavior({2, 2}, pressB);
+    layers().undoLastEdit();
+    layers().discardLayerEdits();
+    EXPECT_FALSE(layers().canRedo());
+
+    layers().setKeyBehavior({2, 2}, pressB);
+    layers().undoLastEdit();
+    loadFromKeyboard();
+    EXPECT_FALSE(layers().canRedo());
+    layers().redoLastUndo();
+    EXPECT_FALSE(layers().layerMapIsDirty());
+}
+
 TEST_F(LayersEditorTest, UndoWithoutEditsDoesNothingAndLogsNothing) {
     bool changed = false;
     QObject::connect(&layers(), &LayersEditor::stateChanged, &layers(), [&] { changed = true; });

@@ -80,6 +80,48 @@ TEST_F(MacrosEditorTest, DirtyMeansDifferentFromTheLoadedMacros) {
     }
 }
 
+TEST_F(MacrosEditorTest, UndoBringsBackADeletedStepAndRedoTakesItAgain) {
+    fillMacro0(3);
+    const model::MacroInfo threeSteps = macros().macro(0);
+    std::vector<int> told;
+    QObject::connect(&macros(), &MacrosEditor::macroChanged, &macros(),
+                     [&](int macro) { told.push_back(macro); });
+
+    macros().removeBinding(0, 1);
+    macros().setTapTime(0, threeSteps.config.defaultTapMs + 10);
+    logging::ScopedLogCapture log;
+    macros().undoLastEdit();
+    EXPECT_EQ(macros().macro(0).config.defaultTapMs, threeSteps.config.defaultTapMs);
+    macros().undoLastEdit();
+    EXPECT_EQ(macros().macro(0), threeSteps);
+    EXPECT_TRUE(log.contains(Level::info, QStringLiteral("Undo macro:0")));
+    EXPECT_EQ(told, (std::vector<int>{0, 0, 0, 0}));
+
+    macros().redoLastUndo();
+    EXPECT_EQ(macros().macro(0).bindings.size(), 2u);
+    EXPECT_EQ(macros().macroBehavior(0, 1), model::behaviorFromRaw(threeSteps.bindings[2]));
+    EXPECT_TRUE(macros().canRedo());
+    // A new edit clears what could still be redone.
+    macros().addBinding(2, press(7));
+    EXPECT_FALSE(macros().canRedo());
+    macros().redoLastUndo();
+    EXPECT_EQ(macros().macro(0).config.defaultTapMs, threeSteps.config.defaultTapMs);
+}
+
+TEST_F(MacrosEditorTest, DiscardAndLoadingClearTheHistories) {
+    macros().addBinding(1, press(9));
+    macros().discardMacroEdits();
+    EXPECT_FALSE(macros().canUndo());
+    macros().undoLastEdit();
+    EXPECT_FALSE(macros().macroIsDirty());
+
+    macros().addBinding(1, press(9));
+    macros().undoLastEdit();
+    loadFromKeyboard();
+    EXPECT_FALSE(macros().canUndo());
+    EXPECT_FALSE(macros().canRedo());
+}
+
 TEST_F(MacrosEditorTest, MissingMacrosAndStepsReadAsDefaults) {
     fillMacro0(3);
     EXPECT_EQ(macros().macroBehavior(0, 5), model::Behavior(model::UndefinedBehavior{}));
