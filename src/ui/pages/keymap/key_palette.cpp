@@ -145,6 +145,11 @@ PaletteKey* KeyPalette::key(KeyGroupCategory category, int group, int entry) con
 void KeyPalette::search(const QString& text) {
     searchState_.setSearchText(text, legends_.table());
     showMatches();
+    if (searchState_.isSearchActive()) {
+        // Dimmed keys alone would hide where the matches are.
+        selectCategory(model::categoryWithMatches(searchState_.filtered(), selected_,
+                                                  {std::begin(categories), std::end(categories)}));
+    }
 }
 
 void KeyPalette::showMatches() {
