@@ -31,11 +31,14 @@ constexpr int isoLeft = 8;
 QString categoryLabel(KeyGroupCategory category) {
     switch (category) {
     case KeyGroupCategory::iso:
-        return QStringLiteral("ISO/JIS");
+        //% "ISO/JIS"
+        return qtTrId("keyPalette.category.iso");
     case KeyGroupCategory::quantum:
-        return QStringLiteral("Quantum");
+        //% "Quantum"
+        return qtTrId("keyPalette.category.quantum");
     case KeyGroupCategory::keyboard:
-        return QStringLiteral("Keyboard");
+        //% "Keyboard"
+        return qtTrId("keyPalette.category.keyboard");
     }
     return {};
 }
