@@ -57,13 +57,15 @@ void setCurrentLocale(AppLocale locale) {
         qWarning("Translations for the selected language are missing");
         return;
     }
+    // The new texts go in before the old ones go out, so the language change events that both steps
+    // send find the new language either time.
+    current = locale;
+    QCoreApplication::installTranslator(translator.get());
     auto& installed = installedTranslator();
     if (installed) {
         QCoreApplication::removeTranslator(installed.get());
     }
-    QCoreApplication::installTranslator(translator.get());
     installed = std::move(translator);
-    current = locale;
 }
 
 AppLocale currentLocale() {

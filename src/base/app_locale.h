@@ -12,8 +12,9 @@ AppLocale localeFromSystem();
 // The language of a locale tag such as "ja_JP", "ja-JP", "en_GB".
 AppLocale localeFromTag(const QString& tag);
 
-// Makes the locale's texts the ones qtTrId returns (replacing the previously installed ones).
-// Needs a QCoreApplication; call it from the thread that owns the application object.
+// Makes the locale's texts the ones qtTrId returns (replacing the previously installed ones); every
+// widget then gets QEvent::LanguageChange. Needs a QCoreApplication; call it from the thread that
+// owns the application object.
 void setCurrentLocale(AppLocale locale);
 AppLocale currentLocale();
 

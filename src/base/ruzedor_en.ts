@@ -959,5 +959,125 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
     </message>
+    <message id="keymapPage.title">
+        <source>KEYMAP</source>
+        <translation>KEYMAP</translation>
+    </message>
+    <message id="keymapPage.tab.layer">
+        <source>LAYER</source>
+        <translation>LAYER</translation>
+    </message>
+    <message id="keymapPage.tab.macro">
+        <source>MACRO</source>
+        <translation>MACRO</translation>
+    </message>
+    <message id="keyPalette.category.iso">
+        <source>ISO/JIS</source>
+        <translation>ISO/JIS</translation>
+    </message>
+    <message id="keyPalette.category.quantum">
+        <source>Quantum</source>
+        <translation>Quantum</translation>
+    </message>
+    <message id="keyPalette.category.keyboard">
+        <source>Keyboard</source>
+        <translation>Keyboard</translation>
+    </message>
+    <message id="parameterEditors.keyCode.title">
+        <source>Key code</source>
+        <translation>Key code</translation>
+    </message>
+    <message id="parameterEditors.keyCode.placeholder">
+        <source>Type a Keycode</source>
+        <translation>Type a Keycode</translation>
+    </message>
+    <message id="parameterEditors.modKey.title">
+        <source>Mod Keycode</source>
+        <translation>Mod Keycode</translation>
+    </message>
+    <message id="parameterEditors.modKey.placeholder">
+        <source>Type a Mod Keycode</source>
+        <translation>Type a Mod Keycode</translation>
+    </message>
+    <message id="parameterEditors.tapKey.title">
+        <source>Tap Keycode</source>
+        <translation>Tap Keycode</translation>
+    </message>
+    <message id="parameterEditors.tapKey.placeholder">
+        <source>Type a Tap Keycode</source>
+        <translation>Type a Tap Keycode</translation>
+    </message>
+    <message id="parameterEditors.layer.title">
+        <source>Layer</source>
+        <translation>Layer</translation>
+    </message>
+    <message id="parameterEditors.layer.placeholder">
+        <source>Select layer number</source>
+        <translation>Select layer number</translation>
+    </message>
+    <message id="parameterEditors.macro.title">
+        <source>Macro</source>
+        <translation>Macro</translation>
+    </message>
+    <message id="parameterEditors.macro.placeholder">
+        <source>Select macro number</source>
+        <translation>Select macro number</translation>
+    </message>
+    <message id="parameterEditors.command.title">
+        <source>Command</source>
+        <translation>Command</translation>
+    </message>
+    <message id="parameterEditors.profile.title">
+        <source>Profile</source>
+        <translation>Profile</translation>
+    </message>
+    <message id="parameterEditors.profile.placeholder">
+        <source>Select profile number</source>
+        <translation>Select profile number</translation>
+    </message>
+    <message id="modifierSelector.title">
+        <source>Select Modifiers</source>
+        <translation>Select Modifiers</translation>
+    </message>
+    <message id="modifierSelector.leftCtrl">
+        <source>Left Ctrl</source>
+        <translation>Left Ctrl</translation>
+    </message>
+    <message id="modifierSelector.leftShift">
+        <source>Left Shift</source>
+        <translation>Left Shift</translation>
+    </message>
+    <message id="modifierSelector.leftAlt">
+        <source>Left Alt</source>
+        <translation>Left Alt</translation>
+    </message>
+    <message id="modifierSelector.leftGui">
+        <source>Left Gui</source>
+        <translation>Left Gui</translation>
+    </message>
+    <message id="modifierSelector.rightCtrl">
+        <source>Right Ctrl</source>
+        <translation>Right Ctrl</translation>
+    </message>
+    <message id="modifierSelector.rightShift">
+        <source>Right Shift</source>
+        <translation>Right Shift</translation>
+    </message>
+    <message id="modifierSelector.rightAlt">
+        <source>Right Alt</source>
+        <translation>Right Alt</translation>
+    </message>
+    <message id="modifierSelector.rightGui">
+        <source>Right Gui</source>
+        <translation>Right Gui</translation>
+    </message>
+    <message id="settingsTheme.language.title">
+        <source>Interface Language</source>
+        <translation>Interface Language</translation>
+    </message>
+    <message id="settingsTheme.language.system">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
 </context>
 </TS>

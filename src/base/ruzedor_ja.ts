@@ -912,11 +912,11 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     </message>
     <message id="deviceConfigPage.title">
         <source>DEVICE CONFIG</source>
-        <translation>DEVICE CONFIG</translation>
+        <translation>デバイス設定</translation>
     </message>
     <message id="settingsPage.title">
         <source>APPLICATION SETTINGS</source>
-        <translation>APPLICATION SETTINGS</translation>
+        <translation>アプリケーション設定</translation>
     </message>
     <message id="settingsTheme.accentColor.swatch">
         <source>Accent color in use</source>
@@ -957,6 +957,126 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="licensesPage.component">
         <source>%1 — %2</source>
         <translation>%1 — %2</translation>
+    </message>
+    <message id="keymapPage.title">
+        <source>KEYMAP</source>
+        <translation>キーマップ</translation>
+    </message>
+    <message id="keymapPage.tab.layer">
+        <source>LAYER</source>
+        <translation>レイヤー</translation>
+    </message>
+    <message id="keymapPage.tab.macro">
+        <source>MACRO</source>
+        <translation>マクロ</translation>
+    </message>
+    <message id="keyPalette.category.iso">
+        <source>ISO/JIS</source>
+        <translation>ISO/JIS</translation>
+    </message>
+    <message id="keyPalette.category.quantum">
+        <source>Quantum</source>
+        <translation>クォンタム</translation>
+    </message>
+    <message id="keyPalette.category.keyboard">
+        <source>Keyboard</source>
+        <translation>キーボード</translation>
+    </message>
+    <message id="parameterEditors.keyCode.title">
+        <source>Key code</source>
+        <translation>キーコード</translation>
+    </message>
+    <message id="parameterEditors.keyCode.placeholder">
+        <source>Type a Keycode</source>
+        <translation>キーコードを入力</translation>
+    </message>
+    <message id="parameterEditors.modKey.title">
+        <source>Mod Keycode</source>
+        <translation>モッドキーコード</translation>
+    </message>
+    <message id="parameterEditors.modKey.placeholder">
+        <source>Type a Mod Keycode</source>
+        <translation>モッドキーコードを入力</translation>
+    </message>
+    <message id="parameterEditors.tapKey.title">
+        <source>Tap Keycode</source>
+        <translation>タップキーコード</translation>
+    </message>
+    <message id="parameterEditors.tapKey.placeholder">
+        <source>Type a Tap Keycode</source>
+        <translation>タップキーコードを入力</translation>
+    </message>
+    <message id="parameterEditors.layer.title">
+        <source>Layer</source>
+        <translation>レイヤー</translation>
+    </message>
+    <message id="parameterEditors.layer.placeholder">
+        <source>Select layer number</source>
+        <translation>レイヤー番号を選択</translation>
+    </message>
+    <message id="parameterEditors.macro.title">
+        <source>Macro</source>
+        <translation>マクロ</translation>
+    </message>
+    <message id="parameterEditors.macro.placeholder">
+        <source>Select macro number</source>
+        <translation>マクロ番号を選択</translation>
+    </message>
+    <message id="parameterEditors.command.title">
+        <source>Command</source>
+        <translation>コマンド</translation>
+    </message>
+    <message id="parameterEditors.profile.title">
+        <source>Profile</source>
+        <translation>プロファイル</translation>
+    </message>
+    <message id="parameterEditors.profile.placeholder">
+        <source>Select profile number</source>
+        <translation>プロファイル番号を選択</translation>
+    </message>
+    <message id="modifierSelector.title">
+        <source>Select Modifiers</source>
+        <translation>モディファイアを選択</translation>
+    </message>
+    <message id="modifierSelector.leftCtrl">
+        <source>Left Ctrl</source>
+        <translation>左 Ctrl</translation>
+    </message>
+    <message id="modifierSelector.leftShift">
+        <source>Left Shift</source>
+        <translation>左 Shift</translation>
+    </message>
+    <message id="modifierSelector.leftAlt">
+        <source>Left Alt</source>
+        <translation>左 Alt</translation>
+    </message>
+    <message id="modifierSelector.leftGui">
+        <source>Left Gui</source>
+        <translation>左 Gui</translation>
+    </message>
+    <message id="modifierSelector.rightCtrl">
+        <source>Right Ctrl</source>
+        <translation>右 Ctrl</translation>
+    </message>
+    <message id="modifierSelector.rightShift">
+        <source>Right Shift</source>
+        <translation>右 Shift</translation>
+    </message>
+    <message id="modifierSelector.rightAlt">
+        <source>Right Alt</source>
+        <translation>右 Alt</translation>
+    </message>
+    <message id="modifierSelector.rightGui">
+        <source>Right Gui</source>
+        <translation>右 Gui</translation>
+    </message>
+    <message id="settingsTheme.language.title">
+        <source>Interface Language</source>
+        <translation>表示言語</translation>
+    </message>
+    <message id="settingsTheme.language.system">
+        <source>System</source>
+        <translation>システム</translation>
     </message>
 </context>
 </TS>

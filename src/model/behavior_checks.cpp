@@ -23,6 +23,15 @@ bool isKeyInError(const KeyStroke& key) {
     return !baseKeyTable().contains(usageOf(key.key));
 }
 
+bool hasRequiredParameters(const Behavior& behavior) {
+    for (const std::optional<KeyStroke>& key : {firstKey(behavior), secondKey(behavior)}) {
+        if (key && isKeyInError(*key)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool hasParameterError(const Behavior& behavior) {
     return std::visit(
         Overloaded{

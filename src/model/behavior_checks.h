@@ -21,6 +21,11 @@ bool hasParameterError(const Behavior& behavior);
 // A key is in error when its usage is not in the base key table.
 bool isKeyInError(const KeyStroke& key);
 
+// False while a key the kind needs (its key, or mod-tap's hold and tap keys) names no key of the
+// base key table: such a binding would do nothing, so the editor does not offer to apply it.
+// Numbers out of range do not count here; they show a warning but may be applied.
+bool hasRequiredParameters(const Behavior& behavior);
+
 // All kinds in id order, without those the predicate rejects.
 std::vector<BehaviorType> supportedKinds(const BehaviorSupportPredicate& isBehaviorSupported);
 std::vector<BehaviorType> supportedKinds(const KeyboardFeatures& features);

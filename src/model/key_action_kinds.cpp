@@ -3,6 +3,7 @@
 #include "model/behavior_checks.h"
 
 #include <algorithm>
+#include <QRegularExpression>
 
 namespace ruzedor::model {
 
@@ -52,14 +53,42 @@ ParameterLayout parameterLayoutFor(BehaviorType kind) {
     }
 }
 
+namespace {
+
+// How well an entry answers the typed text: the key's own name first (exactly, then by its start),
+// then a word of the description that starts with the text, then the text anywhere in it.
+int matchRank(const HidKey& entry, const QString& text) {
+    if (entry.symbol.compare(text, Qt::CaseInsensitive) == 0) {
+        return 0;
+    }
+    if (entry.symbol.startsWith(text, Qt::CaseInsensitive)) {
+        return 1;
+    }
+    static const QRegularExpression nonWord(QStringLiteral("\\W+"));
+    const QStringList words = entry.description.split(nonWord, Qt::SkipEmptyParts);
+    const bool wordStart = std::any_of(words.begin(), words.end(), [&text](const QString& word) {
+        return word.startsWith(text, Qt::CaseInsensitive);
+    });
+    return wordStart ? 2 : 3;
+}
+
+} // namespace
+
 std::vector<HidKey> keySuggestions(const HidKeyTable& table, const QString& text) {
-    std::vector<HidKey> found;
+    std::vector<std::pair<int, HidKey>> found;
     for (const HidKey& entry : table.entries()) {
         if (entry.description.contains(text, Qt::CaseInsensitive)) {
-            found.push_back(entry);
+            found.emplace_back(text.isEmpty() ? 0 : matchRank(entry, text), entry);
         }
     }
-    return found;
+    std::stable_sort(found.begin(), found.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<HidKey> ranked;
+    ranked.reserve(found.size());
+    for (auto& [rank, entry] : found) {
+        ranked.push_back(std::move(entry));
+    }
+    return ranked;
 }
 
 } // namespace ruzedor::model

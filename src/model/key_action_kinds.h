@@ -33,8 +33,9 @@ enum class ParameterLayout {
 
 ParameterLayout parameterLayoutFor(BehaviorType kind);
 
-// The entries whose description contains `text`, ignoring letter case, in table order; every
-// entry for an empty text.
+// The entries whose description contains `text`, ignoring letter case; every entry for an empty
+// text. Entries whose symbol is the text come first, then those whose symbol starts with it, then
+// those with a description word starting with it, the rest last; table order within each.
 std::vector<HidKey> keySuggestions(const HidKeyTable& table, const QString& text);
 
 } // namespace ruzedor::model

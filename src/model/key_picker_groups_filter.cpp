@@ -44,6 +44,19 @@ int enabledCount(const FilteredKeyMap& filtered, KeyGroupCategory category) {
     return count;
 }
 
+KeyGroupCategory categoryWithMatches(const FilteredKeyMap& filtered, KeyGroupCategory shown,
+                                     const std::vector<KeyGroupCategory>& order) {
+    if (enabledCount(filtered, shown) > 0) {
+        return shown;
+    }
+    for (const KeyGroupCategory category : order) {
+        if (enabledCount(filtered, category) > 0) {
+            return category;
+        }
+    }
+    return shown;
+}
+
 KeyPickerSearch::KeyPickerSearch(CategorizedKeyMap all)
     : all_(std::move(all))
     , filtered_(filterKeyMap(all_, {}, HidKeyTable{})) {}

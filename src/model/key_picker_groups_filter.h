@@ -35,6 +35,11 @@ FilteredKeyMap filterKeyMap(const CategorizedKeyMap& all, const QString& search,
 // How many entries of a category are enabled, over all its groups.
 int enabledCount(const FilteredKeyMap& filtered, KeyGroupCategory category);
 
+// The category to show for a search: `shown` while it has a match, else the first category of
+// `order` that has one; `shown` when nothing matches anywhere.
+KeyGroupCategory categoryWithMatches(const FilteredKeyMap& filtered, KeyGroupCategory shown,
+                                     const std::vector<KeyGroupCategory>& order);
+
 // The picker's search state: the filtered groups for the current search text.
 class KeyPickerSearch {
 public:

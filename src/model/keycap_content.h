@@ -9,7 +9,8 @@ namespace ruzedor::model {
 
 // What a key cap shows for a behavior, before any drawing decisions.
 struct KeycapContent {
-    // The compact kind label at the top-left corner; empty for a plain key press.
+    // The compact kind label at the top-left corner; empty for a plain key press and for the kinds
+    // whose command is the legend.
     QString caption;
     // The centred legend; a line break separates a sub-legend from the symbol below it.
     QString legend;

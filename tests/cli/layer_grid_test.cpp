@@ -29,8 +29,7 @@ TEST(LayerGrid, KeysSitWhereTheLayoutPlacesThem) {
         keyA, momentary1, shiftA, undefinedBinding, undefinedBinding, bluetoothSelect3, keyA, keyA};
     const QStringList grid = layerGrid(smallLayout(), bindings, model::baseKeyTable());
     // Units are 7 characters wide; a label keeps one character free at the key's right edge.
-    EXPECT_EQ(grid,
-              (QStringList{QStringLiteral("A             mo(1)  A*"), QStringLiteral("?      btSEL3")}));
+    EXPECT_EQ(grid, (QStringList{QStringLiteral("A             mo(1)  A*"), QStringLiteral("?      BT 3")}));
 }
 
 TEST(LayerGrid, KeysWithoutABindingAreLeftOut) {

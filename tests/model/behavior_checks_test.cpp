@@ -55,6 +55,32 @@ TEST(HasParameterError, FlagsValuesOutsideTheModelLimits) {
     }
 }
 
+TEST(HasRequiredParameters, MissingKeysOnlyNotNumbersOutOfRange) {
+    const struct {
+        Behavior behavior;
+        bool complete;
+    } cases[] = {
+        {LayerTapBehavior{1, keyA}, true},
+        {LayerTapBehavior{1, {0, 0}}, false},
+        // Modifiers alone are no key.
+        {KeyPressBehavior{{0, 0x02}}, false},
+        {KeyToggleBehavior{unknownKey}, false},
+        {StickyKeyBehavior{keyA}, true},
+        {ModTapBehavior{keyA, {0, 0}}, false},
+        {ModTapBehavior{{0, 0}, keyA}, false},
+        {ModTapBehavior{keyA, keyA}, true},
+        // Out of range, but set: the warning shows and the user may still apply it.
+        {LayerTapBehavior{9, keyA}, true},
+        {MomentaryLayerBehavior{9}, true},
+        {BluetoothBehavior{BluetoothCommand::select, 0}, true},
+        {NoneBehavior{}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.behavior.toString().toStdString());
+        EXPECT_EQ(hasRequiredParameters(c.behavior), c.complete);
+    }
+}
+
 TEST(HasParameterError, DecodedBindingsThatTheModelCannotHold) {
     // A bluetooth select of profile 7 decodes, but the model has five profiles.
     EXPECT_TRUE(hasParameterError(behaviorFromRaw({2, 0, 3, 7})));

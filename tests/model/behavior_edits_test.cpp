@@ -184,5 +184,26 @@ TEST(KeySuggestions, MatchPartOfTheDescriptionIgnoringCase) {
     EXPECT_TRUE(keySuggestions(table, QStringLiteral("no key is called this")).empty());
 }
 
+TEST(KeySuggestions, RankTheKeysOwnNameFirst) {
+    const HidKeyTable& table =
+        keyTableFor(model::AppKeyboardLanguage::us, model::AppKeyboardPlatform::windows);
+    const auto symbols = [&table](const char* text) {
+        QStringList found;
+        for (const HidKey& entry : keySuggestions(table, QString::fromLatin1(text))) {
+            found << entry.symbol;
+        }
+        return found;
+    };
+    // "5 and % [Percent]" holds "ent" inside a word; both Enter keys start with it.
+    const QStringList ent = symbols("ent");
+    ASSERT_GE(ent.size(), 3);
+    EXPECT_EQ(ent[0], QStringLiteral("Enter"));
+    EXPECT_EQ(ent[1], QStringLiteral("Enter"));
+    EXPECT_LT(ent.indexOf(QStringLiteral("Enter")), ent.indexOf(QStringLiteral("5")));
+    // A description word that starts with the text ("Return (Enter)") beats the text inside a
+    // word ("6 and ^ [Caret]"), which comes first in the table.
+    EXPECT_EQ(symbols("ret"), (QStringList{QStringLiteral("Enter"), QStringLiteral("6")}));
+}
+
 } // namespace
 } // namespace ruzedor::model

@@ -150,6 +150,30 @@ TEST(KeyPickerSearch, LayerEnablesLayerGroupsAndDimsMediaKeys) {
     EXPECT_EQ(enabledCount(search.filtered(), KeyGroupCategory::keyboard), 0);
 }
 
+TEST(KeyPickerSearch, ShowsTheFirstCategoryWithMatches) {
+    const std::vector<KeyGroupCategory> order{KeyGroupCategory::iso, KeyGroupCategory::quantum,
+                                              KeyGroupCategory::keyboard};
+    KeyPickerSearch search(builtInGroups());
+    // Only quantum groups hold layer behaviors.
+    search.setSearchText(QStringLiteral("Layer"), baseKeyTable());
+    EXPECT_EQ(categoryWithMatches(search.filtered(), KeyGroupCategory::iso, order),
+              KeyGroupCategory::quantum);
+    EXPECT_EQ(categoryWithMatches(search.filtered(), KeyGroupCategory::keyboard, order),
+              KeyGroupCategory::quantum);
+    // A category with matches of its own stays; one without goes to the first with matches.
+    search.setSearchText(QStringLiteral("Escape"), baseKeyTable());
+    ASSERT_GT(enabledCount(search.filtered(), KeyGroupCategory::iso), 0);
+    ASSERT_GT(enabledCount(search.filtered(), KeyGroupCategory::quantum), 0);
+    EXPECT_EQ(categoryWithMatches(search.filtered(), KeyGroupCategory::quantum, order),
+              KeyGroupCategory::quantum);
+    EXPECT_EQ(categoryWithMatches(search.filtered(), KeyGroupCategory::keyboard, order),
+              KeyGroupCategory::iso);
+    // Nothing anywhere: the shown category stays.
+    search.setSearchText(QStringLiteral("no behavior is called this"), baseKeyTable());
+    EXPECT_EQ(categoryWithMatches(search.filtered(), KeyGroupCategory::keyboard, order),
+              KeyGroupCategory::keyboard);
+}
+
 TEST(KeyPickerSearch, MatchesListLabelsAndClearingEnablesEverything) {
     KeyPickerSearch search(builtInGroups());
     search.setSearchText(QStringLiteral("MACRO("), baseKeyTable());

@@ -99,6 +99,37 @@ INSTANTIATE_TEST_SUITE_P(
         ContentCase{"ParameterlessKindShowsItsCaptionOnly", TransparentBehavior{}, usTable,
                     [] {
                         return KeycapContent{QStringLiteral("▽"), {}, false, false};
+                    }},
+        // Kinds without a key show their command as a short legend that fits a cap.
+        ContentCase{"ProfileSelectShowsTheProfile", BluetoothBehavior{BluetoothCommand::select, 1}, usTable,
+                    [] {
+                        return KeycapContent{{}, QStringLiteral("BT 1"), false, false};
+                    }},
+        ContentCase{"BluetoothCommandShowsItsWord", BluetoothBehavior{BluetoothCommand::clear, 0}, usTable,
+                    [] {
+                        return KeycapContent{{}, QStringLiteral("BT CLR"), false, false};
+                    }},
+        ContentCase{"DisconnectShowsItsWordAndProfile", BluetoothBehavior{BluetoothCommand::disconnect, 2},
+                    usTable,
+                    [] {
+                        return KeycapContent{{}, QStringLiteral("BT DISC 2"), false, false};
+                    }},
+        ContentCase{"OutputShowsItsWord", OutputsBehavior{OutputsCommand::usb}, usTable,
+                    [] {
+                        return KeycapContent{{}, QStringLiteral("OUT USB"), false, false};
+                    }},
+        ContentCase{"MacroShowsItsNumber", MacroBehavior{3}, usTable,
+                    [] {
+                        return KeycapContent{{}, QStringLiteral("MACRO 3"), false, false};
+                    }},
+        ContentCase{"OutOfRangeProfileKeepsTheCaptionBesideTheWarning",
+                    BluetoothBehavior{BluetoothCommand::select, 7}, usTable,
+                    [] {
+                        return KeycapContent{QStringLiteral("bt SEL(7)"), {}, true, false};
+                    }},
+        ContentCase{"LongKeyNameShowsItsCapForm", KeyPressBehavior{{0x0C0070, 0}}, usTable,
+                    [] {
+                        return KeycapContent{{}, QStringLiteral("Bri\u2212"), false, false};
                     }}),
     [](const testing::TestParamInfo<ContentCase>& info) { return info.param.name; });
 

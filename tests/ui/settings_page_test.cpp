@@ -72,7 +72,8 @@ private Q_SLOTS:
         const QString file = folder.filePath(QStringLiteral("settings.ini"));
         {
             test::TestSettings settings(file);
-            SettingsPage page(settings.keyboard(), settings.theme(), package(), [](const QUrl&) {});
+            SettingsPage page(settings.keyboard(), settings.theme(), settings.language(), package(),
+                              [](const QUrl&) {});
             page.show();
             choose(page.platformBox(), QStringLiteral("macOS"));
             choose(page.layoutBox(), QStringLiteral("US"));
@@ -89,7 +90,8 @@ private Q_SLOTS:
         QCOMPARE(theme.accentColorMode, preferences::AccentColorMode::manual);
         QCOMPARE(theme.accentColor, preferences::AccentColorType::teal);
 
-        SettingsPage page(restarted.keyboard(), restarted.theme(), package(), [](const QUrl&) {});
+        SettingsPage page(restarted.keyboard(), restarted.theme(), restarted.language(), package(),
+                          [](const QUrl&) {});
         QCOMPARE(page.platformBox()->currentText(), QStringLiteral("macOS"));
         QCOMPARE(page.layoutBox()->currentText(), QStringLiteral("US"));
         QCOMPARE(page.colorModeBox()->currentText(), QStringLiteral("Dark"));
@@ -102,7 +104,8 @@ private Q_SLOTS:
         QTemporaryDir folder;
         test::TestSettings settings(folder.filePath(QStringLiteral("settings.ini")));
         ThemeController themes(settings.theme());
-        SettingsPage page(settings.keyboard(), settings.theme(), package(), [](const QUrl&) {});
+        SettingsPage page(settings.keyboard(), settings.theme(), settings.language(), package(),
+                          [](const QUrl&) {});
         QVERIFY(!page.accentColor()->isExpanded());
         const QColor systemAccent = currentTheme().accentShades[3];
         paletteButton(page, preferences::AccentColorType::red)->click();
@@ -128,7 +131,8 @@ private Q_SLOTS:
         QTemporaryDir folder;
         test::TestSettings settings(folder.filePath(QStringLiteral("settings.ini")));
         ThemeController themes(settings.theme());
-        SettingsPage page(settings.keyboard(), settings.theme(), package(), [](const QUrl&) {});
+        SettingsPage page(settings.keyboard(), settings.theme(), settings.language(), package(),
+                          [](const QUrl&) {});
         settings.theme().setThemeMode(dark ? preferences::ThemeMode::light : preferences::ThemeMode::dark);
         choose(page.colorModeBox(), mode);
         QCOMPARE(currentTheme().dark, dark);
@@ -146,7 +150,8 @@ private Q_SLOTS:
         QFETCH(QString, shown);
         QTemporaryDir folder;
         test::TestSettings settings(folder.filePath(QStringLiteral("settings.ini")));
-        SettingsPage page(settings.keyboard(), settings.theme(), package(build), [](const QUrl&) {});
+        SettingsPage page(settings.keyboard(), settings.theme(), settings.language(), package(build),
+                          [](const QUrl&) {});
         QCOMPARE(page.versionLabel()->text(), shown);
     }
 
@@ -154,7 +159,7 @@ private Q_SLOTS:
         QTemporaryDir folder;
         test::TestSettings settings(folder.filePath(QStringLiteral("settings.ini")));
         QList<QUrl> opened;
-        SettingsPage page(settings.keyboard(), settings.theme(), package(),
+        SettingsPage page(settings.keyboard(), settings.theme(), settings.language(), package(),
                           [&opened](const QUrl& url) { opened.append(url); });
         page.releaseNotesButton()->click();
         QCOMPARE(opened.size(), 1);
@@ -183,7 +188,8 @@ private Q_SLOTS:
         i18n::setCurrentLocale(i18n::AppLocale::ja);
         QTemporaryDir folder;
         test::TestSettings settings(folder.filePath(QStringLiteral("settings.ini")));
-        SettingsPage page(settings.keyboard(), settings.theme(), package(), [](const QUrl&) {});
+        SettingsPage page(settings.keyboard(), settings.theme(), settings.language(), package(),
+                          [](const QUrl&) {});
         QCOMPARE(page.colorModeBox()->itemText(1), QStringLiteral("ライト"));
         QCOMPARE(page.releaseNotesButton()->text(), QStringLiteral("リリースノート"));
     }
@@ -191,7 +197,8 @@ private Q_SLOTS:
     void everyControlIsReachedWithTab() {
         QTemporaryDir folder;
         test::TestSettings settings(folder.filePath(QStringLiteral("settings.ini")));
-        SettingsPage page(settings.keyboard(), settings.theme(), package(), [](const QUrl&) {});
+        SettingsPage page(settings.keyboard(), settings.theme(), settings.language(), package(),
+                          [](const QUrl&) {});
         page.resize(1000, 2000);
         page.show();
         QVERIFY(QTest::qWaitForWindowActive(&page));

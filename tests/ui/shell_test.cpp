@@ -18,6 +18,7 @@
 #include "ui/pages/keymap/layer_selector.h"
 #include "ui/pages/keymap/layer_tab.h"
 #include "ui/pages/keymap/macro_editor_view.h"
+#include "ui/pages/settings/settings_page.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/global_action_menu.h"
 #include "ui/shell/info_bar_presenter.h"
@@ -29,6 +30,8 @@
 
 #include <memory>
 #include <QAction>
+#include <QComboBox>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -440,6 +443,38 @@ private Q_SLOTS:
         QCOMPARE(shell.page->router().location(), routes::settings);
         QCOMPARE(shell.page->pane()->selectedIndex(), int(RootNavigationPage::settings));
         QCOMPARE(shell.page->pageHost()->page()->objectName(), routes::settings);
+    }
+
+    void languageChoiceRetranslatesTheOpenWindow() {
+        Shell shell;
+        shell.page->pane()->entryButton(RootNavigationPage::settings)->click();
+        auto* page = qobject_cast<SettingsPage*>(shell.page->pageHost()->page());
+        QVERIFY(page != nullptr);
+        QCOMPARE(page->titleLabel()->text(), QStringLiteral("APPLICATION SETTINGS"));
+        QCOMPARE(page->releaseNotesButton()->text(), QStringLiteral("Release Notes"));
+
+        QComboBox* language = page->languageBox();
+        language->setCurrentIndex(language->findText(QStringLiteral("日本語")));
+        Q_EMIT language->activated(language->currentIndex());
+        // The open page is built again in Japanese, the pane follows, and the choice is kept.
+        QTRY_VERIFY(shell.page->pageHost()->page() != page);
+        page = qobject_cast<SettingsPage*>(shell.page->pageHost()->page());
+        QVERIFY(page != nullptr);
+        QCOMPARE(page->titleLabel()->text(), QStringLiteral("アプリケーション設定"));
+        QCOMPARE(page->releaseNotesButton()->text(),
+                 i18n::textIn(i18n::AppLocale::ja, "common.hyperLinkText.releaseNote"));
+        QVERIFY(page->releaseNotesButton()->text() != QStringLiteral("Release Notes"));
+        QCOMPARE(page->languageBox()->currentText(), QStringLiteral("日本語"));
+        QCOMPARE(shell.page->pane()->entryButton(RootNavigationPage::home)->accessibleName(),
+                 i18n::textIn(i18n::AppLocale::ja, "rootNavigationPage.panel.home.title"));
+        QCOMPARE(shell.settings.language().language(), preferences::InterfaceLanguage::japanese);
+
+        page->languageBox()->setCurrentIndex(page->languageBox()->findText(QStringLiteral("English")));
+        Q_EMIT page->languageBox()->activated(page->languageBox()->currentIndex());
+        QTRY_COMPARE(qobject_cast<SettingsPage*>(shell.page->pageHost()->page())->titleLabel()->text(),
+                     QStringLiteral("APPLICATION SETTINGS"));
+        QCOMPARE(shell.page->pane()->entryButton(RootNavigationPage::home)->accessibleName(),
+                 QStringLiteral("Home"));
     }
 
     void paneShowsIconsOnlyWhenTheWindowIsNarrow() {

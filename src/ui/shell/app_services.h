@@ -7,6 +7,7 @@
 namespace ruzedor::preferences {
 class KeyboardPreferences;
 class ThemePreferences;
+class LanguagePreferences;
 } // namespace ruzedor::preferences
 
 namespace ruzedor::config {
@@ -19,6 +20,7 @@ namespace ruzedor::ui {
 struct AppServices {
     preferences::KeyboardPreferences& keyboardSettings;
     preferences::ThemePreferences& themeSettings;
+    preferences::LanguagePreferences& languageSettings;
     PackageInfo package;
     UrlOpener openUrl;
 };

@@ -21,8 +21,8 @@ PageFactory defaultPageFactory(config::AppState& state, const AppServices& servi
     factory.set(routes::deviceConfig,
                 [&state](QWidget* parent) { return new DeviceConfigPage(state, parent); });
     factory.set(routes::settings, [&services](QWidget* parent) {
-        return new SettingsPage(services.keyboardSettings, services.themeSettings, services.package,
-                                services.openUrl, parent);
+        return new SettingsPage(services.keyboardSettings, services.themeSettings, services.languageSettings,
+                                services.package, services.openUrl, parent);
     });
     return factory;
 }

@@ -1,8 +1,10 @@
 #include "ui/shell/desktop_application.h"
 
+#include "base/app_locale.h"
 #include "base/log.h"
 #include "config/app_state.h"
 #include "preferences/keyboard_preferences.h"
+#include "preferences/language_preferences.h"
 #include "preferences/theme_preferences.h"
 #include "ui/dialogs/qt_file_dialogs.h"
 #include "ui/shell/app_services.h"
@@ -80,6 +82,9 @@ void DesktopApplication::openPreferences() {
     accentSource_ = std::make_unique<PlatformAccentSource>();
     keyboard_ = std::make_unique<preferences::KeyboardPreferences>(*store_);
     theme_ = std::make_unique<preferences::ThemePreferences>(*store_, *accentSource_);
+    language_ = std::make_unique<preferences::LanguagePreferences>(*store_);
+    // The stored choice replaces the system language set before the preferences were open.
+    i18n::setCurrentLocale(language_->locale());
     themeController_ = std::make_unique<ThemeController>(*theme_);
 }
 
@@ -90,7 +95,8 @@ bool DesktopApplication::openKeyboard(QString* error) {
 }
 
 void DesktopApplication::prepareWindow() {
-    services_ = std::make_unique<AppServices>(AppServices{*keyboard_, *theme_, package_, systemUrlOpener()});
+    services_ = std::make_unique<AppServices>(
+        AppServices{*keyboard_, *theme_, *language_, package_, systemUrlOpener()});
     StartupGate::Startup startup = [this] {
         config::AppStateEnvironment environment;
         environment.hidApi = keyboardEnvironment_.hidApi;

@@ -14,6 +14,7 @@ class QSettings;
 namespace ruzedor::preferences {
 class KeyboardPreferences;
 class ThemePreferences;
+class LanguagePreferences;
 } // namespace ruzedor::preferences
 
 namespace ruzedor::ui {
@@ -62,6 +63,7 @@ private:
     std::unique_ptr<PlatformAccentSource> accentSource_;
     std::unique_ptr<preferences::KeyboardPreferences> keyboard_;
     std::unique_ptr<preferences::ThemePreferences> theme_;
+    std::unique_ptr<preferences::LanguagePreferences> language_;
     std::unique_ptr<ThemeController> themeController_;
     vk::KeyboardEnvironment keyboardEnvironment_;
     std::unique_ptr<AppServices> services_;

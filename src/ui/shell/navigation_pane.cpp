@@ -84,6 +84,13 @@ void NavigationPane::setCompact(bool compact) {
     refresh();
 }
 
+void NavigationPane::setEntryText(int index, const QString& text) {
+    Entry& entry = entries_.at(static_cast<std::size_t>(index));
+    entry.text = text;
+    entry.button->setAccessibleName(text);
+    refresh();
+}
+
 void NavigationPane::changeEvent(QEvent* event) {
     if (event->type() == QEvent::StyleChange) {
         refresh();

@@ -22,6 +22,8 @@ public:
     int addItem(const QString& iconName, const QString& text);
     int addFooter(const QString& iconName, const QString& text);
 
+    // The entry's label, for a new interface language.
+    void setEntryText(int index, const QString& text);
     void setEntryEnabled(int index, bool enabled);
     bool isEntryEnabled(int index) const;
     // Marks one entry as selected (and no other).

@@ -2,6 +2,8 @@
 
 #include "ui/shell/page_factory.h"
 
+#include <QEvent>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace ruzedor::ui {
@@ -11,6 +13,32 @@ PageHost::PageHost(const PageFactory& factory, QWidget* parent)
     , factory_(factory) {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+}
+
+void PageHost::changeEvent(QEvent* event) {
+    // One change of language sends several events, possibly from inside a control of the page.
+    if (event->type() == QEvent::LanguageChange && !rebuildPending_) {
+        rebuildPending_ = true;
+        QTimer::singleShot(0, this, &PageHost::rebuildPages);
+    }
+    QWidget::changeEvent(event);
+}
+
+void PageHost::rebuildPages() {
+    rebuildPending_ = false;
+    const QString path = page_ != nullptr ? page_->objectName() : QString();
+    for (const QPointer<QWidget>& kept : std::as_const(kept_)) {
+        if (kept != nullptr && kept != page_) {
+            kept->deleteLater();
+        }
+    }
+    kept_.clear();
+    if (path.isEmpty()) {
+        return;
+    }
+    // Not a kept page any more: showRoute lets it go like any other.
+    page_->setObjectName(QString());
+    showRoute(path);
 }
 
 void PageHost::showRoute(const QString& path) {

@@ -18,10 +18,18 @@ public:
     void showRoute(const QString& path);
     QWidget* page() const { return page_; }
 
+protected:
+    // A new interface language builds the shown page again in it; kept pages are built anew when
+    // next shown.
+    void changeEvent(QEvent* event) override;
+
 private:
+    void rebuildPages();
+
     const PageFactory& factory_;
     QPointer<QWidget> page_;
     QHash<QString, QPointer<QWidget>> kept_;
+    bool rebuildPending_ = false;
 };
 
 } // namespace ruzedor::ui

@@ -87,17 +87,13 @@ RootNavigationPage::RootNavigationPage(config::AppState& state, PageFactory fact
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     pane_ = new NavigationPane(this);
-    //% "Home"
-    pane_->addItem(QStringLiteral("home"), qtTrId("rootNavigationPage.panel.home.title"));
-    //% "Keymap"
-    pane_->addItem(QStringLiteral("keyboard"), qtTrId("rootNavigationPage.panel.keymap.title"));
-    //% "Device"
-    pane_->addItem(QStringLiteral("keyboard_layout_split"),
-                   qtTrId("rootNavigationPage.panel.deviceConfig.title"));
-    //% "Application Settings"
-    pane_->addFooter(QStringLiteral("settings"), qtTrId("rootNavigationPage.panel.settings.title"));
-    //% "Docs"
-    pane_->addFooter(QStringLiteral("book_open"), qtTrId("common.hyperLinkText.docsSite"));
+    for (const QString& icon :
+         {QStringLiteral("home"), QStringLiteral("keyboard"), QStringLiteral("keyboard_layout_split")}) {
+        pane_->addItem(icon, QString());
+    }
+    pane_->addFooter(QStringLiteral("settings"), QString());
+    pane_->addFooter(QStringLiteral("book_open"), QString());
+    nameEntries();
     row->addWidget(pane_);
     auto* body = new QWidget(this);
     auto* bodyLayout = new QVBoxLayout(body);
@@ -204,6 +200,26 @@ bool RootNavigationPage::askQuit() {
     const bool quit = dialog.exec() == QDialog::Accepted;
     quitQuestionOpen_ = false;
     return quit;
+}
+
+void RootNavigationPage::nameEntries() {
+    //% "Home"
+    pane_->setEntryText(home, qtTrId("rootNavigationPage.panel.home.title"));
+    //% "Keymap"
+    pane_->setEntryText(keymap, qtTrId("rootNavigationPage.panel.keymap.title"));
+    //% "Device"
+    pane_->setEntryText(deviceConfig, qtTrId("rootNavigationPage.panel.deviceConfig.title"));
+    //% "Application Settings"
+    pane_->setEntryText(settings, qtTrId("rootNavigationPage.panel.settings.title"));
+    //% "Docs"
+    pane_->setEntryText(docs, qtTrId("common.hyperLinkText.docsSite"));
+}
+
+void RootNavigationPage::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) {
+        nameEntries();
+    }
+    QWidget::changeEvent(event);
 }
 
 void RootNavigationPage::resizeEvent(QResizeEvent* event) {

@@ -45,6 +45,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void activateEntry(int index);
@@ -52,6 +53,8 @@ private:
     void onConfigChanged();
     void onOperationState(const config::OperationState& state);
     void refreshEntries();
+    // The entry labels in the current interface language.
+    void nameEntries();
 
     config::AppState& state_;
     Router* router_ = nullptr;

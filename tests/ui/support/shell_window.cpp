@@ -7,7 +7,7 @@ namespace ruzedor::ui::test {
 Shell::Shell(vk::KeyboardState keyboard)
     : app(std::move(keyboard))
     , settings(folder.filePath(QStringLiteral("settings.ini")))
-    , services{settings.keyboard(), settings.theme(),
+    , services{settings.keyboard(), settings.theme(), settings.language(),
                PackageInfo{QStringLiteral("Ruzedor Tool"), QStringLiteral("ruzedor-tool"),
                            QStringLiteral("1.0.0"), QString()},
                [this](const QUrl& url) { opened.append(url); }} {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "preferences/keyboard_preferences.h"
+#include "preferences/language_preferences.h"
 #include "preferences/theme_preferences.h"
 #include "ui/theme/platform_accent_source.h"
 
@@ -19,12 +20,14 @@ public:
     QSettings& store() { return store_; }
     preferences::KeyboardPreferences& keyboard() { return *keyboard_; }
     preferences::ThemePreferences& theme() { return *theme_; }
+    preferences::LanguagePreferences& language() { return *language_; }
 
 private:
     QSettings store_;
     PlatformAccentSource accent_;
     std::unique_ptr<preferences::KeyboardPreferences> keyboard_;
     std::unique_ptr<preferences::ThemePreferences> theme_;
+    std::unique_ptr<preferences::LanguagePreferences> language_;
 };
 
 } // namespace ruzedor::ui::test

@@ -1,5 +1,6 @@
 #include "ui/pages/keymap/key_action_dialog.h"
 
+#include "model/behavior_checks.h"
 #include "model/behavior_edits.h"
 #include "model/behavior_help.h"
 #include "ui/pages/keymap/behavior_kind_picker.h"
@@ -112,7 +113,7 @@ void KeyActionDialog::setEdited(const model::Behavior& behavior) {
     help_->setText(model::helpText(edited_));
     help_->setVisible(!help_->text().isEmpty());
     editedPreview_->setBehavior(edited_);
-    apply_->setEnabled(edited_ != initial_);
+    apply_->setEnabled(edited_ != initial_ && model::hasRequiredParameters(edited_));
     if (parameterEditorsShape(edited_) != editorsShape_) {
         rebuildEditors();
     }

@@ -106,6 +106,8 @@ void KeyCodePicker::suggest(const QString& text) {
     }
     if (suggestions_->rowCount() > 0) {
         completer_->complete(edit_->rect());
+        // Enter takes the best match without a trip through the list.
+        completer_->popup()->setCurrentIndex(suggestions_->index(0, 0));
     } else {
         completer_->popup()->hide();
     }

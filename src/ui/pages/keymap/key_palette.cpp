@@ -31,11 +31,14 @@ constexpr int isoLeft = 8;
 QString categoryLabel(KeyGroupCategory category) {
     switch (category) {
     case KeyGroupCategory::iso:
-        return QStringLiteral("ISO/JIS");
+        //% "ISO/JIS"
+        return qtTrId("keyPalette.category.iso");
     case KeyGroupCategory::quantum:
-        return QStringLiteral("Quantum");
+        //% "Quantum"
+        return qtTrId("keyPalette.category.quantum");
     case KeyGroupCategory::keyboard:
-        return QStringLiteral("Keyboard");
+        //% "Keyboard"
+        return qtTrId("keyPalette.category.keyboard");
     }
     return {};
 }
@@ -145,6 +148,11 @@ PaletteKey* KeyPalette::key(KeyGroupCategory category, int group, int entry) con
 void KeyPalette::search(const QString& text) {
     searchState_.setSearchText(text, legends_.table());
     showMatches();
+    if (searchState_.isSearchActive()) {
+        // Dimmed keys alone would hide where the matches are.
+        selectCategory(model::categoryWithMatches(searchState_.filtered(), selected_,
+                                                  {std::begin(categories), std::end(categories)}));
+    }
 }
 
 void KeyPalette::showMatches() {

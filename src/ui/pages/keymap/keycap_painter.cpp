@@ -18,6 +18,10 @@ constexpr double captionInset = 1.5;
 constexpr double markerSize = 8;
 constexpr double markerInset = 4;
 constexpr double raisedTopScale = 0.85;
+// The smallest sizes long texts step down to before they are cut.
+constexpr int captionFloor = 8;
+constexpr int legendFloor = 9;
+constexpr int legendMaxLines = 4;
 
 double length(const QPointF& vector) {
     return std::hypot(vector.x(), vector.y());
@@ -96,7 +100,7 @@ void paintCaption(QPainter& painter, const KeycapPaint& paint, const KeycapPrepa
         painter.setBrush(*look.captionBackground);
         painter.drawRoundedRect(prepared.captionArea, 2, 2);
     }
-    painter.setFont(keycapFont(look.captionSize, false));
+    painter.setFont(keycapFont(prepared.captionPixelSize, false));
     painter.setPen(look.textColor);
     drawCentred(painter, prepared.captionArea, prepared.captionText);
 }
@@ -123,7 +127,10 @@ void paintLegend(QPainter& painter, const KeycapPaint& paint, const KeycapPrepar
                            warningGlyph(size, painter.device()->devicePixelRatioF()));
         return;
     }
-    const QFont& font = keycapFont(look.legendSize, true);
+    if (prepared.legendTexts.empty()) {
+        return;
+    }
+    const QFont& font = keycapFont(prepared.legendPixelSize, true);
     const double lineHeight = QFontMetricsF(font).lineSpacing();
     double top = paint.box.center().y() - lineHeight * static_cast<double>(prepared.legendLines.size()) / 2;
     painter.setFont(font);
@@ -212,19 +219,31 @@ void prepareKeycapText(const KeycapPaint& paint, KeycapPrepared& prepared) {
     if (!paint.look->content) {
         return;
     }
+    double captionHeight = 0;
     if (!paint.content->caption.isEmpty()) {
-        const QFont& font = keycapFont(paint.look->captionSize, false);
-        const QFontMetricsF metrics(font);
         const double room = paint.box.width() - 2 * captionInset;
-        prepared.caption = metrics.elidedText(paint.content->caption, Qt::ElideRight, room - 4);
+        const FittedText fitted = fitKeycapText(paint.content->caption, false, paint.look->captionSize,
+                                                captionFloor, QSizeF(room - 4, paint.box.height()), 1);
+        const QFont& font = keycapFont(fitted.pixelSize, false);
+        const QFontMetricsF metrics(font);
+        prepared.caption = fitted.lines.value(0);
+        prepared.captionPixelSize = fitted.pixelSize;
+        captionHeight = metrics.height();
         prepared.captionArea =
             QRectF(paint.box.left() + captionInset, paint.box.top() + captionInset,
-                   std::min(metrics.horizontalAdvance(prepared.caption) + 4, room), metrics.height());
+                   std::min(metrics.horizontalAdvance(prepared.caption) + 4, room), captionHeight);
         prepared.captionText = shapedText(prepared.caption, font);
     }
     if (!paint.content->warning && !paint.content->legend.isEmpty()) {
-        const QFont& font = keycapFont(paint.look->legendSize, true);
-        prepared.legendLines = legendLines(paint.content->legend, font, paint.box.width() - 4);
+        // The legend is centred, so a caption takes its height from both ends.
+        const QSizeF room(paint.box.width() - 4,
+                          paint.box.height() - 4 -
+                              2 * (captionHeight > 0 ? captionHeight + captionInset : 0));
+        const FittedText fitted = fitKeycapText(paint.content->legend, true, paint.look->legendSize,
+                                                legendFloor, room, legendMaxLines);
+        prepared.legendLines = fitted.lines;
+        prepared.legendPixelSize = fitted.pixelSize;
+        const QFont& font = keycapFont(fitted.pixelSize, true);
         for (const QString& line : prepared.legendLines) {
             prepared.legendTexts.push_back(shapedText(line, font));
         }

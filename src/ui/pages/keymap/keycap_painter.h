@@ -40,6 +40,9 @@ struct KeycapPrepared {
     QString caption;
     QRectF captionArea;
     QStringList legendLines;
+    // The sizes the texts fit at: the look's sizes, or smaller for long texts.
+    int captionPixelSize = 0;
+    int legendPixelSize = 0;
     // The same texts shaped once: shaping on every paint costs more than drawing the glyphs.
     QStaticText captionText;
     std::vector<QStaticText> legendTexts;

@@ -1,5 +1,6 @@
 #include "ui/pages/keymap/keycap_text.h"
 
+#include <algorithm>
 #include <map>
 #include <QFontMetricsF>
 #include <QTextLayout>
@@ -42,6 +43,46 @@ QStringList legendLines(const QString& legend, const QFont& font, double width, 
         layout.endLayout();
     }
     return lines;
+}
+
+namespace {
+
+// The text broken at word boundaries into lines of at most `width`; empty when a word alone is
+// wider.
+QStringList wholeLines(const QString& text, const QFont& font, double width) {
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            if (line.naturalTextWidth() > width) {
+                layout.endLayout();
+                return {};
+            }
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+    }
+    return lines;
+}
+
+} // namespace
+
+FittedText fitKeycapText(const QString& text, bool strong, int size, int floor, const QSizeF& room,
+                         int maxLines) {
+    for (int pixelSize = size;; --pixelSize) {
+        const QFont& font = keycapFont(pixelSize, strong);
+        const int lineRoom =
+            std::clamp(static_cast<int>(room.height() / QFontMetricsF(font).lineSpacing()), 1, maxLines);
+        const QStringList lines = wholeLines(text, font, room.width());
+        if (!lines.isEmpty() && lines.size() <= lineRoom) {
+            return {pixelSize, lines};
+        }
+        if (pixelSize <= floor) {
+            return {pixelSize, legendLines(text, font, room.width(), lineRoom)};
+        }
+    }
 }
 
 } // namespace ruzedor::ui

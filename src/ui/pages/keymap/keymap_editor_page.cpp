@@ -33,7 +33,8 @@ QString css(const QColor& color) {
 KeymapEditorPage::KeymapEditorPage(config::AppState& state,
                                    const preferences::KeyboardPreferences& keyboardSettings, QWidget* parent,
                                    KeymapQuestions questions)
-    : PageScaffold(QStringLiteral("KEYMAP"), parent)
+    //% "KEYMAP"
+    : PageScaffold(qtTrId("keymapPage.title"), parent)
     , state_(state) {
     legends_ = new KeyLegends(keyboardSettings, this);
     commandBar_ = new KeymapCommandBar(state_, std::move(questions), this, this);
@@ -51,8 +52,10 @@ KeymapEditorPage::KeymapEditorPage(config::AppState& state,
     macroView_ = new MacroEditorView(
         state_.macrosEditor(), loaded, *legends_,
         [&loaded]() -> const model::KeyboardFeatures& { return shownKeyboardModel(loaded).features; }, tabs_);
-    tabs_->addTab(layerTab_, QStringLiteral("LAYER"));
-    tabs_->addTab(macroView_, QStringLiteral("MACRO"));
+    //% "LAYER"
+    tabs_->addTab(layerTab_, qtTrId("keymapPage.tab.layer"));
+    //% "MACRO"
+    tabs_->addTab(macroView_, qtTrId("keymapPage.tab.macro"));
     refreshTabStyle();
     bodyLayout()->addWidget(tabs_, 1);
     connect(tabs_, &QTabWidget::currentChanged, this,

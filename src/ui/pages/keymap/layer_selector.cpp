@@ -15,6 +15,8 @@ namespace {
 constexpr int stripWidth = 80;
 constexpr int boxHeight = 250;
 constexpr int startScroll = 500;
+// Half the gap between two buttons: eight layers fit beside the picture.
+constexpr int buttonGap = 3;
 
 } // namespace
 
@@ -45,12 +47,16 @@ void LayerSelector::setLayerCount(int count) {
     columnLayout_->addStretch(1);
     // Highest layer first, so layer 0 ends at the bottom.
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-        columnLayout_->addSpacing(8);
+        columnLayout_->addSpacing(buttonGap);
         columnLayout_->addWidget(*it, 0, Qt::AlignHCenter);
-        columnLayout_->addSpacing(8);
+        columnLayout_->addSpacing(buttonGap);
     }
     // Once laid out, start scrolled down so the lowest layers show.
     QTimer::singleShot(0, strip_, [this] { strip_->verticalScrollBar()->setValue(startScroll); });
+}
+
+void LayerSelector::setVisibleHeight(int height) {
+    strip_->setFixedHeight(height);
 }
 
 void LayerSelector::showSelected(int layer) {

@@ -18,6 +18,8 @@ public:
     explicit LayerSelector(QWidget* parent = nullptr);
 
     void setLayerCount(int count);
+    // The height of the button column's window; buttons beyond it scroll.
+    void setVisibleHeight(int height);
     void showSelected(int layer);
     QPushButton* button(int layer) const;
     QScrollArea* strip() const { return strip_; }

@@ -65,9 +65,11 @@ QWidget* LayerTab::buildStrip() {
     picture_ = new LayerPicture(shownKeyboardModel(loaded).layoutConfig, std::move(context), content);
     row->addWidget(picture_);
     row->addStretch(1);
+    // The layer buttons take the picture's height.
+    selector_->setVisibleHeight(picture_->sizeHint().height());
     QScrollArea* strip = pageScroller(content, this, Qt::Horizontal);
     content->adjustSize();
-    // Tall enough for the picture and the scrollbar under it.
+    // Tall enough for the picture and the scrollbar under it when the window is too narrow.
     strip->setFixedHeight(content->sizeHint().height() + strip->horizontalScrollBar()->sizeHint().height() +
                           2);
     return strip;

@@ -1,6 +1,5 @@
 #include "ui/pages/keymap/modifier_selector.h"
 
-#include "model/key_stroke.h"
 #include "ui/widgets/expander.h"
 #include "ui/widgets/flow_layout.h"
 
@@ -12,19 +11,50 @@ namespace {
 
 constexpr int boxWidth = 100;
 
+// The name of a modifier bit, lowest first, in the interface language.
+QString modifierName(int bit) {
+    switch (bit) {
+    case 0:
+        //% "Left Ctrl"
+        return qtTrId("modifierSelector.leftCtrl");
+    case 1:
+        //% "Left Shift"
+        return qtTrId("modifierSelector.leftShift");
+    case 2:
+        //% "Left Alt"
+        return qtTrId("modifierSelector.leftAlt");
+    case 3:
+        //% "Left Gui"
+        return qtTrId("modifierSelector.leftGui");
+    case 4:
+        //% "Right Ctrl"
+        return qtTrId("modifierSelector.rightCtrl");
+    case 5:
+        //% "Right Shift"
+        return qtTrId("modifierSelector.rightShift");
+    case 6:
+        //% "Right Alt"
+        return qtTrId("modifierSelector.rightAlt");
+    default:
+        //% "Right Gui"
+        return qtTrId("modifierSelector.rightGui");
+    }
+}
+
 } // namespace
 
 ModifierSelector::ModifierSelector(std::uint8_t mods, QWidget* parent)
     : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    expander_ = new Expander(QStringLiteral("Select Modifiers"), {}, this);
+    //% "Select Modifiers"
+    expander_ = new Expander(qtTrId("modifierSelector.title"), {}, this);
     // Boxes of one width in wrapping rows: left modifiers above right ones when four fit in a row.
     auto* boxes = new QWidget(expander_);
     auto* flow = new FlowLayout(boxes, 12);
     for (int bit = 0; bit < 8; ++bit) {
         const auto mask = static_cast<std::uint8_t>(1u << bit);
-        auto* box = new QCheckBox(model::modifierText(mask), boxes);
+        auto* box = new QCheckBox(modifierName(bit), boxes);
         box->setFixedWidth(boxWidth);
         box->setChecked((mods & mask) != 0);
         connect(box, &QCheckBox::toggled, this,

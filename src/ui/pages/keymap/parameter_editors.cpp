@@ -27,6 +27,16 @@ struct Column {
     QVBoxLayout* layout;
 };
 
+QString keyCodeTitle() {
+    //% "Key code"
+    return qtTrId("parameterEditors.keyCode.title");
+}
+
+QString keyCodePlaceholder() {
+    //% "Type a Keycode"
+    return qtTrId("parameterEditors.keyCode.placeholder");
+}
+
 Column makeColumn(QWidget* parent) {
     auto* widget = new QWidget(parent);
     auto* layout = new QVBoxLayout(widget);
@@ -64,7 +74,10 @@ void addNumberPicker(const Column& column, const QString& title, const QString& 
 }
 
 void addLayerPicker(const Column& column, const model::Behavior& behavior, const ApplyChange& apply) {
-    addNumberPicker(column, QStringLiteral("Layer"), QStringLiteral("Select layer number"), layerCount,
+    //% "Layer"
+    const QString title = qtTrId("parameterEditors.layer.title");
+    //% "Select layer number"
+    addNumberPicker(column, title, qtTrId("parameterEditors.layer.placeholder"), layerCount,
                     model::numberOf(behavior).value_or(0), apply);
 }
 
@@ -86,7 +99,9 @@ ChoicePicker* makeCommandPicker(const QString& heading, const std::array<Command
 void addBluetoothEditors(const Column& column, const model::BluetoothBehavior& bluetooth,
                          const ApplyChange& apply) {
     const auto& commands = model::allBluetoothCommands();
-    auto* picker = makeCommandPicker(QStringLiteral("Command"), commands, bluetooth.command, column.widget);
+    //% "Command"
+    auto* picker = makeCommandPicker(qtTrId("parameterEditors.command.title"), commands, bluetooth.command,
+                                     column.widget);
     QObject::connect(picker, &ChoicePicker::chosen, picker, [apply, &commands](int index) {
         const model::BluetoothCommand command = commands[static_cast<std::size_t>(index)];
         apply([command](const model::Behavior& b) { return model::withBluetoothCommand(b, command); });
@@ -94,8 +109,11 @@ void addBluetoothEditors(const Column& column, const model::BluetoothBehavior& b
     column.layout->addWidget(picker);
     if (model::takesProfile(bluetooth.command)) {
         column.layout->addSpacing(8);
-        addNumberPicker(column, QStringLiteral("Profile"), QStringLiteral("Select profile number"),
-                        profileCount, bluetooth.profile, apply);
+        //% "Profile"
+        const QString title = qtTrId("parameterEditors.profile.title");
+        //% "Select profile number"
+        addNumberPicker(column, title, qtTrId("parameterEditors.profile.placeholder"), profileCount,
+                        bluetooth.profile, apply);
     }
 }
 
@@ -142,25 +160,30 @@ QWidget* buildParameterEditors(const model::Behavior& behavior, const KeyLegends
     const Column column = makeColumn(parent);
     switch (layout) {
     case ParameterLayout::key:
-        addKeyEditors(column, behavior, KeySlot::first, QStringLiteral("Key code"),
-                      QStringLiteral("Type a Keycode"), legends, apply);
+        addKeyEditors(column, behavior, KeySlot::first, keyCodeTitle(), keyCodePlaceholder(), legends, apply);
         break;
     case ParameterLayout::modTap:
-        addKeyEditors(column, behavior, KeySlot::first, QStringLiteral("Mod Keycode"),
-                      QStringLiteral("Type a Mod Keycode"), legends, apply);
-        addKeyEditors(column, behavior, KeySlot::second, QStringLiteral("Tap Keycode"),
-                      QStringLiteral("Type a Tap Keycode"), legends, apply);
+        //% "Mod Keycode"
+        addKeyEditors(column, behavior, KeySlot::first, qtTrId("parameterEditors.modKey.title"),
+                      //% "Type a Mod Keycode"
+                      qtTrId("parameterEditors.modKey.placeholder"), legends, apply);
+        //% "Tap Keycode"
+        addKeyEditors(column, behavior, KeySlot::second, qtTrId("parameterEditors.tapKey.title"),
+                      //% "Type a Tap Keycode"
+                      qtTrId("parameterEditors.tapKey.placeholder"), legends, apply);
         break;
     case ParameterLayout::layerTap:
         addLayerPicker(column, behavior, apply);
-        addKeyEditors(column, behavior, KeySlot::first, QStringLiteral("Key code"),
-                      QStringLiteral("Type a Keycode"), legends, apply);
+        addKeyEditors(column, behavior, KeySlot::first, keyCodeTitle(), keyCodePlaceholder(), legends, apply);
         break;
     case ParameterLayout::layerNumber:
         addLayerPicker(column, behavior, apply);
         break;
     case ParameterLayout::macroNumber:
-        addNumberPicker(column, QStringLiteral("Macro"), QStringLiteral("Select macro number"), macroCount,
+        //% "Macro"
+        addNumberPicker(column, qtTrId("parameterEditors.macro.title"),
+                        //% "Select macro number"
+                        qtTrId("parameterEditors.macro.placeholder"), macroCount,
                         model::numberOf(behavior).value_or(0), apply);
         break;
     case ParameterLayout::bluetooth:

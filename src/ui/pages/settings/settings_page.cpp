@@ -1,6 +1,7 @@
 #include "ui/pages/settings/settings_page.h"
 
 #include "preferences/keyboard_preferences.h"
+#include "preferences/language_preferences.h"
 #include "preferences/theme_preferences.h"
 #include "ui/pages/settings/accent_color_expander.h"
 #include "ui/pages/settings/licenses_dialog.h"
@@ -28,11 +29,13 @@ void select(QComboBox* box, int value) {
 } // namespace
 
 SettingsPage::SettingsPage(preferences::KeyboardPreferences& keyboard, preferences::ThemePreferences& theme,
-                           PackageInfo package, UrlOpener openUrl, QWidget* parent)
+                           preferences::LanguagePreferences& language, PackageInfo package, UrlOpener openUrl,
+                           QWidget* parent)
     //% "APPLICATION SETTINGS"
     : PageScaffold(qtTrId("settingsPage.title"), parent)
     , keyboard_(keyboard)
     , theme_(theme)
+    , languagePreferences_(language)
     , package_(std::move(package))
     , openUrl_(std::move(openUrl)) {
     buildKeyboardSection();
@@ -113,6 +116,25 @@ void SettingsPage::buildThemeSection() {
     });
     accent_ = new AccentColorExpander(theme_, this);
     bodyLayout()->addWidget(accent_);
+    buildLanguageRow();
+}
+
+void SettingsPage::buildLanguageRow() {
+    using preferences::InterfaceLanguage;
+    //% "Interface Language"
+    auto* row = new SettingsRow(qtTrId("settingsTheme.language.title"), QString(), this);
+    language_ = new QComboBox(row);
+    //% "System"
+    language_->addItem(qtTrId("settingsTheme.language.system"), static_cast<int>(InterfaceLanguage::system));
+    // Each language by its own name, readable whatever the current language is.
+    language_->addItem(QStringLiteral("English"), static_cast<int>(InterfaceLanguage::english));
+    language_->addItem(QStringLiteral("日本語"), static_cast<int>(InterfaceLanguage::japanese));
+    select(language_, static_cast<int>(languagePreferences_.language()));
+    row->addControl(language_);
+    bodyLayout()->addWidget(row);
+    connect(language_, &QComboBox::activated, this, [this](int index) {
+        languagePreferences_.setLanguage(static_cast<InterfaceLanguage>(language_->itemData(index).toInt()));
+    });
 }
 
 void SettingsPage::buildInformationSection() {

@@ -11,6 +11,7 @@ class QToolButton;
 
 namespace ruzedor::preferences {
 class KeyboardPreferences;
+class LanguagePreferences;
 class ThemePreferences;
 } // namespace ruzedor::preferences
 
@@ -24,11 +25,13 @@ class SettingsPage : public PageScaffold {
     Q_OBJECT
 public:
     SettingsPage(preferences::KeyboardPreferences& keyboard, preferences::ThemePreferences& theme,
-                 PackageInfo package, UrlOpener openUrl, QWidget* parent = nullptr);
+                 preferences::LanguagePreferences& language, PackageInfo package, UrlOpener openUrl,
+                 QWidget* parent = nullptr);
 
     QComboBox* layoutBox() const { return layout_; }
     QComboBox* platformBox() const { return platform_; }
     QComboBox* colorModeBox() const { return colorMode_; }
+    QComboBox* languageBox() const { return language_; }
     AccentColorExpander* accentColor() const { return accent_; }
     QLabel* versionLabel() const { return version_; }
     QToolButton* licensesButton() const { return licenses_; }
@@ -42,17 +45,20 @@ private:
     void addDivider();
     void buildKeyboardSection();
     void buildThemeSection();
+    void buildLanguageRow();
     void buildInformationSection();
     void refresh();
     void refreshIcons();
 
     preferences::KeyboardPreferences& keyboard_;
     preferences::ThemePreferences& theme_;
+    preferences::LanguagePreferences& languagePreferences_;
     PackageInfo package_;
     UrlOpener openUrl_;
     QComboBox* layout_ = nullptr;
     QComboBox* platform_ = nullptr;
     QComboBox* colorMode_ = nullptr;
+    QComboBox* language_ = nullptr;
     AccentColorExpander* accent_ = nullptr;
     QLabel* version_ = nullptr;
     QToolButton* licenses_ = nullptr;

@@ -48,8 +48,12 @@ private Q_SLOTS:
     void clicksInsideTheCardKeepItOpen();
     void keyboardStaysInTheCardAndEscapeCloses();
     void suggestionRowsShowTheSymbolAndTheDescriptionOnly();
+    void enterPicksTheBestSuggestion();
+    void layerTapAppliesOnlyWithAKey();
 
 private:
+    // Types into the dialog's first key code box and takes the top suggestion with Enter.
+    static void pickKeyByEnter(KeyActionDialog* dialog, const QString& text);
     KeyActionDialog* open(model::KeyActionMode mode, const model::Behavior& initial,
                           const model::KeyboardFeatures& features = model::modelByProductCode(1).features);
 
@@ -293,6 +297,38 @@ void KeyActionDialogTest::suggestionRowsShowTheSymbolAndTheDescriptionOnly() {
                      qPrintable(QStringLiteral("ink at %1,%2").arg(x).arg(y)));
         }
     }
+}
+
+void KeyActionDialogTest::pickKeyByEnter(KeyActionDialog* dialog, const QString& text) {
+    auto* picker = dialog->parameterEditors()->findChild<KeyCodePicker*>();
+    picker->textBox()->setFocus();
+    QTest::keyClicks(picker->textBox(), text);
+    QAbstractItemView* popup = picker->completer()->popup();
+    QTRY_VERIFY(popup->isVisible());
+    QTest::keyClick(popup, Qt::Key_Return);
+    QTRY_VERIFY(!popup->isVisible());
+}
+
+void KeyActionDialogTest::enterPicksTheBestSuggestion() {
+    KeyActionDialog* dialog = open(model::KeyActionMode::layer, model::KeyPressBehavior{{0x070004, 0}});
+    pickKeyByEnter(dialog, QStringLiteral("ent"));
+    // Enter, not "5 and % [Percent]" that comes first in the table.
+    QCOMPARE(dialog->edited(), model::Behavior(model::KeyPressBehavior{{0x070028, 0}}));
+    QVERIFY(dialog->applyButton()->isEnabled());
+}
+
+void KeyActionDialogTest::layerTapAppliesOnlyWithAKey() {
+    KeyActionDialog* dialog = open(model::KeyActionMode::layer, model::ToLayerBehavior{2});
+    QVERIFY(testing::chooseComboItem(dialog->kindPicker(), QStringLiteral("LayerTap")));
+    QCOMPARE(dialog->edited().type(), model::BehaviorType::layerTap);
+    QVERIFY(!dialog->applyButton()->isEnabled());
+    // A layer alone is not enough.
+    auto* layer = dialog->parameterEditors()->findChild<NumberPicker*>();
+    QVERIFY(testing::chooseComboItem(layer->comboBox(), QStringLiteral("3")));
+    QVERIFY(!dialog->applyButton()->isEnabled());
+    pickKeyByEnter(dialog, QStringLiteral("ent"));
+    QCOMPARE(dialog->edited(), model::Behavior(model::LayerTapBehavior{3, {0x070028, 0}}));
+    QVERIFY(dialog->applyButton()->isEnabled());
 }
 
 QTEST_MAIN(KeyActionDialogTest)

@@ -15,6 +15,7 @@
 #include "ui/pages/keymap/key_legends.h"
 #include "ui/pages/keymap/key_palette.h"
 #include "ui/pages/keymap/keyboard_picture.h"
+#include "ui/pages/keymap/keycap_painter.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
 #include "ui/pages/keymap/layer_picture.h"
 #include "ui/pages/keymap/layer_selector.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -85,6 +87,7 @@ private Q_SLOTS:
     void undoFollowsTheTab();
     void keyboardMovesTheFocusOpensAndUndoes();
     void layerButtonsSwitchThePicture();
+    void noFactoryCapIsCut();
     void legendsFollowTheKeyboardSettings();
     void pointerFindsKeysByTheirOutlines();
     void commandBarAsksBeforeReplacingEdits();
@@ -223,7 +226,10 @@ void LayerEditingTest::searchDimsWhatDoesNotMatchAndCounts() {
     const int toLayer = groupIndex(all, KeyGroupCategory::quantum, QStringLiteral("Layer_To Layer"));
 
     palette->searchBox()->setFocus();
+    QCOMPARE(palette->selectedCategory(), KeyGroupCategory::iso);
     QTest::keyClicks(palette->searchBox(), QStringLiteral("layer"));
+    // Only the quantum groups hold layer behaviors: the palette shows them.
+    QCOMPARE(palette->selectedCategory(), KeyGroupCategory::quantum);
     for (int entry = 0; entry < static_cast<int>(all.at(KeyGroupCategory::quantum)[media].behaviors.size());
          ++entry) {
         QVERIFY(!palette->key(KeyGroupCategory::quantum, media, entry)->isMatching());
@@ -323,6 +329,13 @@ void LayerEditingTest::layerButtonsSwitchThePicture() {
     QVERIFY(page_->layerTab()->selector()->button(2)->isChecked());
     QCOMPARE(page_->layerTab()->selector()->button(2)->toolTip(), QStringLiteral("Edit layer 2 ."));
     QVERIFY(!page_->layerTab()->selector()->button(0)->isChecked());
+    // Every layer's button shows whole beside the picture.
+    QWidget* buttonWindow = page_->layerTab()->selector()->strip()->viewport();
+    for (int layer = 0; layer < 8; ++layer) {
+        QPushButton* button = page_->layerTab()->selector()->button(layer);
+        const QRect shown(button->mapTo(buttonWindow, QPoint(0, 0)), button->size());
+        QVERIFY2(buttonWindow->rect().contains(shown), qPrintable(QString::number(layer)));
+    }
     for (const int index : {firstKey, 1, 70, 106}) {
         QCOMPARE(keyView(index)->position(), (model::KeyPosition{2, index}));
         QCOMPARE(keyView(index)->behavior(), editor().keyBehavior({2, index}));
@@ -331,6 +344,30 @@ void LayerEditingTest::layerButtonsSwitchThePicture() {
     // An edit of another layer's key leaves the shown caps alone.
     editor().setKeyBehavior({0, 1}, model::NoneBehavior{});
     QCOMPARE(keyView(1)->behavior(), editor().keyBehavior({2, 1}));
+}
+
+void LayerEditingTest::noFactoryCapIsCut() {
+    const QString ellipsis(QChar(0x2026));
+    for (int layer = 0; layer < 8; ++layer) {
+        testing::leftClick(page_->layerTab()->selector()->button(layer));
+        int caps = 0;
+        for (int index = 0; index < 200; ++index) {
+            const LayerKeyView* view = keyView(index);
+            if (view == nullptr) {
+                continue;
+            }
+            ++caps;
+            // Laid out as the painter lays it out.
+            const KeycapPrepared prepared = prepareKeycap(
+                {view->capRect(), &view->shape(), &view->look(), &view->content(), view->look().color});
+            const QString where = QStringLiteral("layer %1 key %2: ").arg(layer).arg(index);
+            QVERIFY2(!prepared.caption.endsWith(ellipsis), qPrintable(where + prepared.caption));
+            for (const QString& line : prepared.legendLines) {
+                QVERIFY2(!line.endsWith(ellipsis), qPrintable(where + prepared.legendLines.join(u'|')));
+            }
+        }
+        QVERIFY(caps > 60);
+    }
 }
 
 void LayerEditingTest::legendsFollowTheKeyboardSettings() {
