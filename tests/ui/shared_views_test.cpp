@@ -12,6 +12,7 @@
 #include "ui/widgets/number_box.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -209,7 +210,8 @@ private Q_SLOTS:
     void fileDialogsStartWhereTheLastFileWas() {
         QTemporaryDir folder;
         const QString storePath = folder.filePath(QStringLiteral("settings.ini"));
-        const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString documents = QFileInfo(documentsFolder).isDir() ? documentsFolder : QDir::homePath();
         const QString configs = folder.filePath(QStringLiteral("configs"));
         QVERIFY(QDir().mkpath(configs));
         {

@@ -1,5 +1,6 @@
 #include "ui/dialogs/qt_file_dialogs.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QSettings>
@@ -34,7 +35,9 @@ QString QtFileDialogs::startFolder() const {
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir()) {
         return remembered;
     }
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A folder that does not exist would end up in the file name box.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void QtFileDialogs::rememberFolderOf(const QString& filePath) {

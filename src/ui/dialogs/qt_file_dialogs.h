@@ -19,7 +19,8 @@ public:
     std::optional<QString> saveFilePath(const std::vector<config::FileTypeGroup>& typeGroups,
                                         const QString& suggestedName) override;
 
-    // The folder of the last chosen file while it exists, else the user's documents folder.
+    // The folder of the last chosen file while it exists, else the user's documents folder (or
+    // home folder, when there is no documents folder).
     QString startFolder() const;
     // Remembers the folder of a chosen file.
     void rememberFolderOf(const QString& filePath);
