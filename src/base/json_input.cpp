@@ -96,6 +96,15 @@ Json parseJsonInput(std::string_view text, std::string_view source) {
     };
     try {
         return Json::parse(text.begin(), text.end(), limitDepth);
+    } catch (const Json::parse_error& error) {
+        // `byte` counts the bytes read up to and including the one that broke the text.
+        const std::size_t broken = std::min<std::size_t>(error.byte > 0 ? error.byte - 1 : 0, text.size());
+        const std::string_view before = text.substr(0, broken);
+        const std::size_t lastBreak = before.rfind('\n');
+        const std::size_t lineStart = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
+        const auto lines = std::count(before.begin(), before.end(), '\n');
+        throw JsonInputError(error.what(), static_cast<int>(lines) + 1,
+                             static_cast<int>(broken - lineStart) + 1);
     } catch (const Json::exception& error) {
         throw JsonInputError(error.what());
     }

@@ -19,6 +19,19 @@ inline constexpr int maxJsonInputDepth = 32;
 class JsonInputError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    // A text that is not JSON: where the parser gave up, both counted from 1.
+    JsonInputError(const std::string& message, int line, int column)
+        : std::runtime_error(message)
+        , line_(line)
+        , column_(column) {}
+
+    // 0 unless the text itself is not JSON.
+    int line() const { return line_; }
+    int column() const { return column_; }
+
+private:
+    int line_ = 0;
+    int column_ = 0;
 };
 
 // Parses `text` (UTF-8). Throws JsonInputError with nlohmann's message, or

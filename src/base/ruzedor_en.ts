@@ -133,6 +133,10 @@ Please connect only the keyboard to be configured.</translation>
         <source>Unsupported JSON format.</source>
         <translation>Unsupported JSON format.</translation>
     </message>
+    <message id="core.error.jsonParseError.notJson">
+        <source>"%1" is not a configuration file: it is not JSON (it breaks at line %2, column %3).</source>
+        <translation>"%1" is not a configuration file: it is not JSON (it breaks at line %2, column %3).</translation>
+    </message>
     <message id="core.error.fileVersionError">
         <source>Unsupported file version.
 Please update the tool to the latest version.</source>
@@ -179,9 +183,19 @@ Please update the tool to the latest version.</translation>
         <source>The keyboard failed to store the settings.</source>
         <translation>The keyboard failed to store the settings.</translation>
     </message>
+    <message id="core.error.storageError.advice">
+        <source>The keyboard could not keep the settings in its memory. Unplug the USB cable and plug it in again, then write again. If it keeps failing, reset the keyboard and write the settings again.</source>
+        <translation>The keyboard could not keep the settings in its memory. Unplug the USB cable and plug it in again, then write again. If it keeps failing, reset the keyboard and write the settings again.</translation>
+    </message>
     <message id="core.error.rejectedResponse">
         <source>The keyboard's answer did not match the request.</source>
         <translation>The keyboard's answer did not match the request.</translation>
+    </message>
+    <message id="core.error.deviceNotFoundForWrite">
+        <source>Failed to write to the keyboard.
+Please connect the USB cable to the left unit.</source>
+        <translation>Failed to write to the keyboard.
+Please connect the USB cable to the left unit.</translation>
     </message>
     <message id="core.error.hidrawPermissionDenied">
         <source>No permission to open the keyboard device %1.
@@ -862,6 +876,14 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="shell.infoBar.success">
         <source>Success!</source>
         <translation>Success!</translation>
+    </message>
+    <message id="shell.document.notOpened.title">
+        <source>No application could open the document</source>
+        <translation>No application could open the document</translation>
+    </message>
+    <message id="shell.document.notOpened.content">
+        <source>You can open it yourself: %1</source>
+        <translation>You can open it yourself: %1</translation>
     </message>
     <message id="shell.close">
         <source>Close</source>

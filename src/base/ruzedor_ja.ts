@@ -133,6 +133,10 @@ Please connect only the keyboard to be configured.</source>
         <source>Unsupported JSON format.</source>
         <translation>対応していないJSON形式です。</translation>
     </message>
+    <message id="core.error.jsonParseError.notJson">
+        <source>"%1" is not a configuration file: it is not JSON (it breaks at line %2, column %3).</source>
+        <translation>「%1」は設定ファイルではありません。JSON として読めません（%2 行 %3 列目で途切れています）。</translation>
+    </message>
     <message id="core.error.fileVersionError">
         <source>Unsupported file version.
 Please update the tool to the latest version.</source>
@@ -179,9 +183,19 @@ Please update the tool to the latest version.</source>
         <source>The keyboard failed to store the settings.</source>
         <translation>キーボードへの設定の保存に失敗しました。</translation>
     </message>
+    <message id="core.error.storageError.advice">
+        <source>The keyboard could not keep the settings in its memory. Unplug the USB cable and plug it in again, then write again. If it keeps failing, reset the keyboard and write the settings again.</source>
+        <translation>キーボードが設定をメモリーに保存できませんでした。USBケーブルを抜き差ししてから、もう一度書き込んでください。それでも失敗する場合は、キーボードをリセットしてから設定をもう一度書き込んでください。</translation>
+    </message>
     <message id="core.error.rejectedResponse">
         <source>The keyboard's answer did not match the request.</source>
         <translation>キーボードからの応答が要求と一致しませんでした。</translation>
+    </message>
+    <message id="core.error.deviceNotFoundForWrite">
+        <source>Failed to write to the keyboard.
+Please connect the USB cable to the left unit.</source>
+        <translation>キーボードへの書き込みに失敗しました。
+USBケーブルは左ユニットに接続してください。</translation>
     </message>
     <message id="core.error.hidrawPermissionDenied">
         <source>No permission to open the keyboard device %1.
@@ -861,6 +875,14 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="shell.infoBar.success">
         <source>Success!</source>
         <translation>成功しました！</translation>
+    </message>
+    <message id="shell.document.notOpened.title">
+        <source>No application could open the document</source>
+        <translation>ドキュメントを開けるアプリケーションがありません</translation>
+    </message>
+    <message id="shell.document.notOpened.content">
+        <source>You can open it yourself: %1</source>
+        <translation>次の場所から直接開いてください: %1</translation>
     </message>
     <message id="shell.close">
         <source>Close</source>

@@ -45,6 +45,16 @@ ConfigFile decodeConfigFile(const QByteArray& bytes, std::string_view fileName) 
         return configFileFromJson(base::parseJsonInput(
             std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), fileName));
     } catch (const base::JsonInputError& error) {
+        if (error.line() > 0) {
+            // Not JSON at all: the parser's own words would not tell the user which file or why.
+            throw model::KeyboardException(
+                model::KeyboardErrorType::jsonParseError,
+                //% "\"%1\" is not a configuration file: it is not JSON (it breaks at line %2, column %3)."
+                qtTrId("core.error.jsonParseError.notJson")
+                    .arg(QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size())))
+                    .arg(error.line())
+                    .arg(error.column()));
+        }
         parseFailure(error.what());
     } catch (const model::JsonFormatError& error) {
         parseFailure(error.what());

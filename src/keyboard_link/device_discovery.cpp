@@ -22,6 +22,9 @@ bool isAccepted(const HidDevice& device, OpenPurpose purpose) {
 } // namespace
 
 HidDevice selectKeyboard(const std::vector<HidDevice>& devices, OpenPurpose purpose) {
+    // Said as what failed: a write that finds no keyboard did not read anything.
+    const auto notFound = purpose == OpenPurpose::write ? model::KeyboardErrorType::deviceNotFoundForWrite
+                                                        : model::KeyboardErrorType::deviceNotFound;
     std::vector<HidDevice> interfaces;
     for (const HidDevice& device : devices) {
         if (isKeyboardInterface(device)) {
@@ -29,7 +32,7 @@ HidDevice selectKeyboard(const std::vector<HidDevice>& devices, OpenPurpose purp
         }
     }
     if (interfaces.empty()) {
-        throw model::KeyboardException(model::KeyboardErrorType::deviceNotFound);
+        throw model::KeyboardException(notFound);
     }
     std::vector<HidDevice> keyboards;
     for (const HidDevice& device : interfaces) {
@@ -38,7 +41,7 @@ HidDevice selectKeyboard(const std::vector<HidDevice>& devices, OpenPurpose purp
         }
     }
     if (keyboards.empty()) {
-        throw model::KeyboardException(model::KeyboardErrorType::deviceNotFound);
+        throw model::KeyboardException(notFound);
     }
     if (keyboards.size() > 1) {
         throw model::KeyboardException(model::KeyboardErrorType::multipleDevices);

@@ -51,6 +51,8 @@ constexpr std::array<KindInfo, keyboardErrorTypeCount> kinds{{
     {"storageError", QT_TRID_NOOP("core.error.storageError")},
     //% "The keyboard's answer did not match the request."
     {"rejectedResponse", QT_TRID_NOOP("core.error.rejectedResponse")},
+    //% "Failed to write to the keyboard.\nPlease connect the USB cable to the left unit."
+    {"deviceNotFoundForWrite", QT_TRID_NOOP("core.error.deviceNotFoundForWrite")},
 }};
 
 const KindInfo& info(KeyboardErrorType kind) {

@@ -39,6 +39,13 @@ void ThemePreferences::setAccentColor(AccentColorType color) {
     update(next);
 }
 
+void ThemePreferences::chooseAccentColor(AccentColorType color) {
+    AppThemeSettings next = settings_;
+    next.accentColor = color;
+    next.accentColorMode = AccentColorMode::manual;
+    update(next);
+}
+
 void ThemePreferences::systemAccentColorChanged() {
     readSystemAccent();
     logging::debug(QStringLiteral("Accent color changed to ") + systemPalette_.normal.hexText());

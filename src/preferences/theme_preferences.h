@@ -27,6 +27,8 @@ public:
     void setAccentColorMode(AccentColorMode mode);
     // Stored even in system mode; it takes effect when the mode becomes manual.
     void setAccentColor(AccentColorType color);
+    // The user picked a named colour: it becomes the accent in use (the mode turns manual), in one change.
+    void chooseAccentColor(AccentColorType color);
 
     // The user interface calls this when the platform reports a new accent colour.
     void systemAccentColorChanged();

@@ -106,7 +106,7 @@ TEST_F(AppPageControllerTest, AFailedUploadKeepsEveryEdit) {
 
     ASSERT_TRUE(state.isFailed());
     EXPECT_EQ(recordedStates(), (std::vector{OperationStatus::busy, OperationStatus::failed}));
-    EXPECT_EQ(state.error->kind(), KeyboardErrorType::deviceNotFound);
+    EXPECT_EQ(state.error->kind(), KeyboardErrorType::deviceNotFoundForWrite);
     EXPECT_EQ(pending(), (Pending{true, true, true}));
     EXPECT_TRUE(device().editStateIsDirty());
     EXPECT_EQ(macros().editedKeymap(), editedKeymap);

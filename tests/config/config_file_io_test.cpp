@@ -181,7 +181,8 @@ TEST_F(ConfigFileIoTest, BadFilesFailWithTheirKind) {
         const char* detailPart;
     };
     const Case cases[] = {
-        {"not_json.config", KeyboardErrorType::jsonParseError, "parse error"},
+        {"not_json.config", KeyboardErrorType::jsonParseError,
+         "\"not_json.config\" is not a configuration file: it is not JSON (it breaks at line 1"},
         {"wrong_types.config", KeyboardErrorType::jsonParseError, R"("productCode" must be a number)"},
         {"version_not_text.config", KeyboardErrorType::jsonParseError, R"("toolVersion" must be a string)"},
         {"negative_parameter.config", KeyboardErrorType::jsonParseError, R"("parameter1" value -1)"},

@@ -47,9 +47,9 @@ TEST(ConfigFileJson, EveryMalformedDocumentIsAJsonParseError) {
         const char* detailPart;
     };
     const Case cases[] = {
-        {"", "parse error"},
-        {R"({"toolVersion":"1.0.0","config":{)", "parse error"},
-        {"\xff\xfe{}", "parse error"},
+        {"", "is not JSON (it breaks at line 1, column 1)"},
+        {R"({"toolVersion":"1.0.0","config":{)", "is not JSON (it breaks at line 1, column 34)"},
+        {"\xff\xfe{}", "is not JSON (it breaks at line 1, column 1)"},
         {"[]", "the configuration file must be an object"},
         {R"({"config":{}})", R"("toolVersion" is missing)"},
         {R"({"toolVersion":1,"config":{}})", R"("toolVersion" must be a string, but is 1)"},
@@ -75,6 +75,20 @@ TEST(ConfigFileJson, EveryMalformedDocumentIsAJsonParseError) {
             EXPECT_TRUE(error.detailText().contains(QString::fromUtf8(c.detailPart)))
                 << c.text << " -> " << error.detailText().toStdString();
         }
+    }
+}
+
+// The parser's own message would name neither the file nor the place in words a user reads.
+TEST(ConfigFileJson, TextThatIsNotJsonNamesTheFileAndWhereItBreaks) {
+    const QByteArray notes("{\n  \"toolVersion\": \"1.0.0\",\n  oops\n}");
+    try {
+        decodeConfigFile(notes, "notes.txt");
+        ADD_FAILURE() << "accepted";
+    } catch (const KeyboardException& error) {
+        EXPECT_EQ(error.kind(), KeyboardErrorType::jsonParseError);
+        EXPECT_EQ(error.detailText(),
+                  QStringLiteral("\"notes.txt\" is not a configuration file: it is not JSON "
+                                 "(it breaks at line 3, column 3)."));
     }
 }
 

@@ -46,17 +46,19 @@ TEST_P(DeviceDiscovery, ChoosesTheOneKeyboardOrSaysWhy) {
 }
 
 const auto notFound = KeyboardErrorType::deviceNotFound;
+const auto notFoundForWrite = KeyboardErrorType::deviceNotFoundForWrite;
 const auto multiple = KeyboardErrorType::multipleDevices;
 const QString pathA = QStringLiteral("/dev/hidraw3");
 
 INSTANTIATE_TEST_SUITE_P(
     Selection, DeviceDiscovery,
-    ::testing::Values(DiscoveryCase{"nothing", {}, notFound, notFound},
+    ::testing::Values(DiscoveryCase{"nothing", {}, notFound, notFoundForWrite},
                       DiscoveryCase{"onlyOtherVendorAndKeysInterface",
                                     {otherVendor, keyboardKeysInterface},
                                     notFound,
-                                    notFound},
-                      DiscoveryCase{"vendorDeviceOfAnotherProduct", {otherProduct}, notFound, notFound},
+                                    notFoundForWrite},
+                      DiscoveryCase{
+                          "vendorDeviceOfAnotherProduct", {otherProduct}, notFound, notFoundForWrite},
                       DiscoveryCase{"oneKeyboardAmongOthers",
                                     {otherVendor, keyboardKeysInterface, keyboardA, otherProduct},
                                     pathA,

@@ -82,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {},
                     [](vk::Faults& f) { f.noKeyboard = true; },
                     write,
-                    KeyboardErrorType::deviceNotFound,
+                    KeyboardErrorType::deviceNotFoundForWrite,
                     {}},
         FailureCase{"onlyAnotherProductOfTheVendor",
                     {},

@@ -168,8 +168,9 @@ const auto saveError = [](vk::Faults& f) { f.saveError = true; };
 const auto writeKeymap = [](const KeyboardConfigIo& r, const model::RuzedorConfig& c) { r.writeKeymap(c); };
 const auto deleteAll = [](const KeyboardConfigIo& r, const model::RuzedorConfig& c) { r.deleteConfigAll(c); };
 const QString notFinished = QStringLiteral("Storage did not finish");
+// The user is told what to try, not the status record.
 const QString reportedError =
-    QStringLiteral("The keyboard reported a save error: KeymapSettingsStatus(busy: 0, saveError: 1, ");
+    QStringLiteral("The keyboard could not keep the settings in its memory. Unplug");
 
 INSTANTIATE_TEST_SUITE_P(
     Storage, StorageFailureTest,

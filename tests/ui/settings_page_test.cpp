@@ -8,6 +8,7 @@
 #include "ui/pages/settings/version_text.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_controller.h"
+#include "ui/widgets/settings_row.h"
 
 #include <memory>
 #include <QApplication>
@@ -16,9 +17,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace ruzedor;
@@ -100,19 +103,19 @@ private Q_SLOTS:
         QVERIFY(page.accentColor()->isExpanded());
     }
 
-    void paletteColourInSystemModeIsStoredButNotShown() {
+    // A click on a colour that did nothing visible looked broken: in system mode it switches over.
+    void paletteColourInSystemModeBecomesTheAccent() {
         QTemporaryDir folder;
         test::TestSettings settings(folder.filePath(QStringLiteral("settings.ini")));
         ThemeController themes(settings.theme());
         SettingsPage page(settings.keyboard(), settings.theme(), settings.language(), package(),
                           [](const QUrl&) {});
         QVERIFY(!page.accentColor()->isExpanded());
-        const QColor systemAccent = currentTheme().accentShades[3];
+        QCOMPARE(page.accentColor()->modeBox()->currentText(), QStringLiteral("System"));
         paletteButton(page, preferences::AccentColorType::red)->click();
         QCOMPARE(settings.theme().settings().accentColor, preferences::AccentColorType::red);
-        QCOMPARE(markedButton(page), -1);
-        QCOMPARE(currentTheme().accentShades[3], systemAccent);
-        choose(page.accentColor()->modeBox(), QStringLiteral("User Setting"));
+        QCOMPARE(settings.theme().settings().accentColorMode, preferences::AccentColorMode::manual);
+        QCOMPARE(page.accentColor()->modeBox()->currentText(), QStringLiteral("User Setting"));
         QCOMPARE(markedButton(page), int(preferences::AccentColorType::red));
         QCOMPARE(currentTheme().accentShades[3], QColor(QStringLiteral("#E81123")));
     }
@@ -166,6 +169,29 @@ private Q_SLOTS:
         QFile notes(opened.first().toLocalFile());
         QVERIFY(notes.open(QIODevice::ReadOnly));
         QVERIFY(notes.readAll().contains("Release Notes"));
+    }
+
+    void licencesOpenFromAnywhereOnTheirRow() {
+        QTemporaryDir folder;
+        test::TestSettings settings(folder.filePath(QStringLiteral("settings.ini")));
+        SettingsPage page(settings.keyboard(), settings.theme(), package(), [](const QUrl&) {});
+        page.resize(900, 1400);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* row = qobject_cast<SettingsRow*>(page.licensesButton()->parentWidget());
+        QVERIFY(row != nullptr);
+        QSignalSpy clicks(page.licensesButton(), &QToolButton::clicked);
+        bool dialogShown = false;
+        // The licences dialog is modal; close it as soon as it is up.
+        QTimer::singleShot(0, &page, [&dialogShown] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                dialogShown = qobject_cast<LicensesDialog*>(dialog) != nullptr;
+                dialog->close();
+            }
+        });
+        QTest::mouseClick(row->titleLabel(), Qt::LeftButton);
+        QCOMPARE(clicks.size(), 1);
+        QVERIFY(dialogShown);
     }
 
     void licencesListEveryShippedComponentWithItsText() {

@@ -1,16 +1,26 @@
 #include "base/app_locale.h"
 #include "support/dialog_driver.h"
 #include "ui/dialogs/content_dialog.h"
+#include "ui/dialogs/overlay_dialog.h"
+#include "ui/dialogs/qt_file_dialogs.h"
+#include "ui/shell/document_opener.h"
 #include "ui/shell/info_bar_presenter.h"
 #include "ui/shell/router.h"
 #include "ui/widgets/busy_overlay.h"
+#include "ui/widgets/enter_activates_buttons.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/number_box.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
@@ -177,6 +187,98 @@ private Q_SLOTS:
         QVERIFY(!overlay.isAnimating());
     }
 
+    void busyOverlayMessageKeepsAllOfItsWrappedLines() {
+        const QString text = QStringLiteral("Communicating with Ruzedor. Do not disconnect the USB cable.");
+        QWidget body;
+        body.resize(320, 500);
+        BusyOverlay overlay(text, &body);
+        body.show();
+        overlay.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&body));
+        QLabel* message = nullptr;
+        for (QLabel* label : overlay.findChildren<QLabel*>()) {
+            if (label->text() == text) {
+                message = label;
+            }
+        }
+        QVERIFY(message != nullptr);
+        // Too long for one line here: it wraps, and the label is as tall as its wrapped lines.
+        QVERIFY(message->heightForWidth(message->width()) > message->fontMetrics().height() * 3 / 2);
+        QVERIFY(message->height() >= message->heightForWidth(message->width()));
+    }
+
+    void fileDialogsStartWhereTheLastFileWas() {
+        QTemporaryDir folder;
+        const QString storePath = folder.filePath(QStringLiteral("settings.ini"));
+        const QString documentsFolder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString documents = QFileInfo(documentsFolder).isDir() ? documentsFolder : QDir::homePath();
+        const QString configs = folder.filePath(QStringLiteral("configs"));
+        QVERIFY(QDir().mkpath(configs));
+        {
+            QSettings store(storePath, QSettings::IniFormat);
+            QtFileDialogs dialogs([] { return nullptr; }, store);
+            QCOMPARE(dialogs.startFolder(), documents);
+            dialogs.rememberFolderOf(configs + QStringLiteral("/ruzedor.json"));
+            QCOMPARE(dialogs.startFolder(), configs);
+        }
+        // Kept across a restart, while the folder exists.
+        QSettings store(storePath, QSettings::IniFormat);
+        QtFileDialogs dialogs([] { return nullptr; }, store);
+        QCOMPARE(dialogs.startFolder(), configs);
+        QVERIFY(QDir(configs).removeRecursively());
+        QCOMPARE(dialogs.startFolder(), documents);
+    }
+
+    void enterActivatesTheFocusedButtonAndAppliesDialogs() {
+        EnterActivatesButtons enterKeys;
+        QWidget window;
+        window.resize(800, 600);
+        auto* add = new QPushButton(QStringLiteral("Add String Sequence"), &window);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        add->setFocus(Qt::TabFocusReason);
+        QSignalSpy added(add, &QPushButton::clicked);
+        QTest::keyClick(add, Qt::Key_Return);
+        QCOMPARE(added.size(), 1);
+
+        // In a dialog, Enter that the focused control leaves alone applies, once Apply may.
+        auto* dialog = new OverlayDialog(&window);
+        auto* name = new QLineEdit(dialog);
+        dialog->contentLayout()->addWidget(name);
+        QPushButton* apply = dialog->addButton(QStringLiteral("Apply"), true);
+        dialog->addButton(QStringLiteral("Cancel"), false);
+        connect(apply, &QPushButton::clicked, dialog, &OverlayDialog::accept);
+        QSignalSpy finished(dialog, &OverlayDialog::finished);
+        apply->setEnabled(false);
+        dialog->open();
+        name->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(finished.size(), 0);
+        apply->setEnabled(true);
+        QTest::keyClick(name, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(finished.size(), 1);
+        QCOMPARE(finished.first().first().toBool(), true);
+    }
+
+    void documentsNoBrowserOpenedSayWhereTheyAre() {
+        QWidget host;
+        host.resize(800, 600);
+        host.show();
+        InfoBarPresenter bars(&host);
+        bool browserFound = true;
+        const UrlOpener open = openerWithNotice([&browserFound](const QUrl&) { return browserFound; },
+                                                [&bars] { return &bars; });
+        const QUrl guide =
+            QUrl::fromLocalFile(QStringLiteral("/home/user/.local/share/docs/user-guide.html"));
+        open(guide);
+        QVERIFY(bars.current() == nullptr);
+        browserFound = false;
+        open(guide);
+        QVERIFY(bars.current() != nullptr);
+        QVERIFY(bars.current()->content().contains(guide.toLocalFile()));
+    }
+
     void infoBarDisappearsAfterItsTime() {
         QWidget host;
         host.resize(800, 600);
@@ -189,6 +291,25 @@ private Q_SLOTS:
         const QRect geometry = bars.current()->geometry();
         QVERIFY(qAbs(geometry.center().x() - host.rect().center().x()) <= 1);
         QVERIFY(geometry.bottom() < host.height() && geometry.bottom() > host.height() - 60);
+        QTRY_VERIFY(bars.current() == nullptr);
+    }
+
+    void infoBarWithALongDetailStaysUntilClosed() {
+        QWidget host;
+        host.resize(800, 600);
+        host.show();
+        InfoBarPresenter bars(&host);
+        const QString cause = QStringLiteral(
+            "The keyboard could not keep the settings in its memory. Unplug the USB cable and plug it in "
+            "again, then write again. If it keeps failing, reset the keyboard and write the settings again.");
+        bars.show(Severity::error, QStringLiteral("The keyboard failed to store the settings."), cause, 20);
+        QTest::qWait(200);
+        QVERIFY(bars.current() != nullptr);
+        QCOMPARE(bars.current()->content(), cause);
+        bars.dismiss();
+        QVERIFY(bars.current() == nullptr);
+        // A detail of one line still goes after its time.
+        bars.show(Severity::error, QStringLiteral("Failed"), QStringLiteral("Short."), 20);
         QTRY_VERIFY(bars.current() == nullptr);
     }
 

@@ -3,11 +3,18 @@
 #include "preferences/theme_preferences.h"
 #include "support/pixel_checks.h"
 #include "support/test_settings.h"
+#include "ui/pages/keymap/key_code_picker.h"
+#include "ui/pages/keymap/key_legends.h"
 #include "ui/theme/theme_controller.h"
 
+#include <map>
 #include <memory>
+#include <QAbstractItemView>
 #include <QCheckBox>
+#include <QCompleter>
+#include <QFileDialog>
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -41,6 +48,36 @@ struct ThemedWindow {
     QWidget window;
     QHBoxLayout* row = nullptr;
 };
+
+// The colour covering most of `area`: the background there.
+QColor commonestColor(const QImage& image, const QRect& area) {
+    std::map<QRgb, int> counts;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            ++counts[image.pixel(x, y)];
+        }
+    }
+    auto commonest = counts.begin();
+    for (auto entry = counts.begin(); entry != counts.end(); ++entry) {
+        if (entry->second > commonest->second) {
+            commonest = entry;
+        }
+    }
+    return QColor::fromRgb(commonest->first);
+}
+
+// The largest lightness difference between the background of `area` and any of its pixels.
+int strongestContrast(const QImage& image, const QRect& area) {
+    const int background = commonestColor(image, area).lightness();
+    int strongest = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            strongest =
+                std::max(strongest, std::abs(QColor::fromRgb(image.pixel(x, y)).lightness() - background));
+        }
+    }
+    return strongest;
+}
 
 } // namespace
 
@@ -101,6 +138,43 @@ private Q_SLOTS:
         QVERIFY(!ringed(second));
         QTest::mouseClick(second, Qt::LeftButton);
         QVERIFY(!ringed(second));
+    }
+
+    // Popups are windows of their own: they follow the theme only through the application palette.
+    void keyCodeSuggestionsAreReadableInTheDarkTheme() {
+        ThemedWindow themed(true);
+        KeyLegends legends(themed.settings.keyboard());
+        auto* picker = new KeyCodePicker(QStringLiteral("Key code"), QString(), legends, &themed.window);
+        themed.row->addWidget(picker);
+        themed.window.show();
+        themed.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&themed.window));
+        picker->textBox()->setFocus();
+        QTest::keyClicks(picker->textBox(), QStringLiteral("a"));
+        QAbstractItemView* list = picker->completer()->popup();
+        QTRY_VERIFY(list->isVisible());
+        QVERIFY(list->model()->rowCount() > 0);
+
+        const QImage image = list->viewport()->grab().toImage();
+        const QRect firstRow = list->visualRect(list->model()->index(0, 0)) & image.rect();
+        QVERIFY(!firstRow.isEmpty());
+        QVERIFY(commonestColor(image, firstRow).lightness() < 100);
+        QVERIFY(strongestContrast(image, firstRow) > 120);
+    }
+
+    void fileDialogsTakeTheDarkPalette() {
+        ThemedWindow themed(true);
+        themed.window.show();
+        QFileDialog dialog(&themed.window);
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // Dialogs take the card colour of the style sheet.
+        QCOMPARE(dialog.palette().color(QPalette::Window), themed.colors().card);
+        auto* files = dialog.findChild<QAbstractItemView*>(QStringLiteral("listView"));
+        QVERIFY(files != nullptr);
+        QCOMPARE(files->palette().color(QPalette::Base), themed.colors().control);
+        QCOMPARE(files->palette().color(QPalette::Text), themed.colors().text);
     }
 };
 

@@ -11,12 +11,12 @@
 
 namespace ruzedor::ui {
 
-UrlOpener systemUrlOpener() {
-    return [](const QUrl& url) {
-        if (!QDesktopServices::openUrl(url)) {
-            logging::warning(QStringLiteral("Could not open ") + url.toString());
-        }
-    };
+bool openWithSystem(const QUrl& url) {
+    if (QDesktopServices::openUrl(url)) {
+        return true;
+    }
+    logging::warning(QStringLiteral("Could not open ") + url.toString());
+    return false;
 }
 
 QString bundledDocumentFolder() {

@@ -8,7 +8,8 @@ namespace ruzedor::ui {
 
 // Opens an address in the system's browser; tests replace it to see what would be opened.
 using UrlOpener = std::function<void(const QUrl& url)>;
-UrlOpener systemUrlOpener();
+// Hands `url` to the system; false when nothing took it (no browser on the machine).
+bool openWithSystem(const QUrl& url);
 
 // Where an installed package keeps the application's data: <prefix>/share/ruzedor-tool beside the
 // executable's <prefix>/bin.

@@ -152,6 +152,15 @@ void OverlayDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
         return reject();
     }
+    // Enter that no control took applies, as in any dialog, when the primary button allows it.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        for (QPushButton* button : footer_->findChildren<QPushButton*>()) {
+            if (button->isDefault() && button->isEnabled() && button->isVisible()) {
+                button->click();
+                return;
+            }
+        }
+    }
     QWidget::keyPressEvent(event);
 }
 

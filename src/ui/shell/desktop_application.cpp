@@ -8,11 +8,14 @@
 #include "preferences/theme_preferences.h"
 #include "ui/dialogs/qt_file_dialogs.h"
 #include "ui/shell/app_services.h"
+#include "ui/shell/document_opener.h"
+#include "ui/shell/info_bar_presenter.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/root_navigation_page.h"
 #include "ui/shell/startup_gate.h"
 #include "ui/theme/platform_accent_source.h"
 #include "ui/theme/theme_controller.h"
+#include "ui/widgets/enter_activates_buttons.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -86,6 +89,7 @@ void DesktopApplication::openPreferences() {
     // The stored choice replaces the system language set before the preferences were open.
     i18n::setCurrentLocale(language_->locale());
     themeController_ = std::make_unique<ThemeController>(*theme_);
+    new EnterActivatesButtons(this);
 }
 
 bool DesktopApplication::openKeyboard(QString* error) {
@@ -96,18 +100,22 @@ bool DesktopApplication::openKeyboard(QString* error) {
 
 void DesktopApplication::prepareWindow() {
     services_ = std::make_unique<AppServices>(
-        AppServices{*keyboard_, *theme_, *language_, package_, systemUrlOpener()});
+        AppServices{*keyboard_, *theme_, *language_, package_,
+                    openerWithNotice(openWithSystem, [this]() -> InfoBarPresenter* {
+                        return shell_ != nullptr ? shell_->infoBars() : nullptr;
+                    })});
     StartupGate::Startup startup = [this] {
         config::AppStateEnvironment environment;
         environment.hidApi = keyboardEnvironment_.hidApi;
-        environment.fileDialogs = std::make_shared<QtFileDialogs>([this] { return window_.data(); });
+        environment.fileDialogs = std::make_shared<QtFileDialogs>([this] { return window_.data(); }, *store_);
         environment.toolVersion = package_.version;
         environment.keyboardLanguage = [this] { return keyboard_->settings().language; };
         return std::make_unique<config::AppState>(std::move(environment));
     };
     StartupGate::ShellBuilder buildShell = [this](config::AppState& state, QWidget* parent) {
-        return new RootNavigationPage(state, defaultPageFactory(state, *services_), services_->openUrl,
-                                      parent);
+        shell_ =
+            new RootNavigationPage(state, defaultPageFactory(state, *services_), services_->openUrl, parent);
+        return shell_.data();
     };
     auto* gate = new StartupGate(std::move(startup), std::move(buildShell));
     window_ = new MainWindow(gate, [] { QCoreApplication::exit(0); });

@@ -21,6 +21,7 @@ namespace ruzedor::ui {
 
 class MainWindow;
 class PlatformAccentSource;
+class RootNavigationPage;
 class ThemeController;
 struct AppServices;
 
@@ -68,6 +69,8 @@ private:
     vk::KeyboardEnvironment keyboardEnvironment_;
     std::unique_ptr<AppServices> services_;
     QPointer<MainWindow> window_;
+    // The shell once the keyboard read let it be built; its info bars tell of documents not opened.
+    QPointer<RootNavigationPage> shell_;
 };
 
 } // namespace ruzedor::ui

@@ -3,6 +3,7 @@
 #include "ui/widgets/info_bar.h"
 
 #include <QEvent>
+#include <QLayout>
 #include <QTimer>
 #include <QWidget>
 
@@ -29,7 +30,12 @@ void InfoBarPresenter::show(Severity severity, const QString& title, const QStri
     place();
     bar_->show();
     bar_->raise();
-    timer_->start(milliseconds);
+    bar_->layout()->activate();
+    // A cause that takes lines to explain takes longer to read than any fixed time: such a bar
+    // stays until it is closed.
+    if (!bar_->contentTakesLines()) {
+        timer_->start(milliseconds);
+    }
 }
 
 void InfoBarPresenter::dismiss() {

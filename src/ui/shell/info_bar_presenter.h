@@ -11,7 +11,8 @@ class QWidget;
 namespace ruzedor::ui {
 
 // Shows one info bar at a time centred at the bottom of a host widget, over its content, for a
-// limited time (or until its close button is pressed). A new bar replaces the one shown.
+// limited time (or until its close button is pressed; a bar whose content takes more than a line
+// stays until then). A new bar replaces the one shown.
 class InfoBarPresenter : public QObject {
     Q_OBJECT
 public:

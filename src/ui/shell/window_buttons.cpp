@@ -10,12 +10,16 @@
 namespace ruzedor::ui {
 namespace {
 
+// Their own border rule would hide the application's focus ring, so they bring it back.
+const QString focusRing =
+    QStringLiteral("QToolButton[keyboardFocus=\"true\"]:focus { border: 2px solid palette(text); }");
+
 QToolButton* makeButton(QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setFixedSize(46, 50);
     button->setIconSize(QSize(12, 12));
     button->setFocusPolicy(Qt::TabFocus);
-    button->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 0; }"));
+    button->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 0; }") + focusRing);
     return button;
 }
 
@@ -32,7 +36,8 @@ WindowButtons::WindowButtons(QWidget* parent)
     close_ = makeButton(this);
     close_->setObjectName(QStringLiteral("closeWindowButton"));
     close_->setStyleSheet(QStringLiteral("QToolButton { border: none; border-radius: 0; }"
-                                         "QToolButton:hover { background: #C42B1C; }"));
+                                         "QToolButton:hover { background: #C42B1C; }") +
+                          focusRing);
     row->addWidget(minimize_);
     row->addWidget(maximize_);
     row->addWidget(close_);

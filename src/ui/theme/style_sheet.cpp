@@ -52,6 +52,7 @@ const char* const baseRules = R"(
 QWidget { color: %{text}; }
 QWidget[role="page"], QScrollArea[role="page"] > QWidget > QWidget { background: %{window}; }
 QScrollArea { background: transparent; border: none; }
+QAbstractScrollArea[keyboardFocus="true"]:focus { border: 2px solid %{text}; }
 QWidget[role="pane"] { background: %{pane}; }
 QWidget[role="titleBar"] { background: %{pane}; }
 QDialog { background: %{card}; }

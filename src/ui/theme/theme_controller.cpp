@@ -70,8 +70,9 @@ ThemeController::ThemeController(preferences::ThemePreferences& settings, QObjec
     : QObject(parent)
     , settings_(settings) {
     connect(&settings_, &preferences::ThemePreferences::changed, this, &ThemeController::apply);
-    platformWindow_ = QGuiApplication::palette().color(QPalette::Active, QPalette::Window);
-    platformHighlight_ = QGuiApplication::palette().color(QPalette::Active, QPalette::Highlight);
+    const QPalette platform = platformPalette();
+    platformWindow_ = platform.color(QPalette::Active, QPalette::Window);
+    platformHighlight_ = platform.color(QPalette::Active, QPalette::Highlight);
     qApp->installEventFilter(this);
     // The style sheet draws focus rings only where this marks keyboard focus.
     new FocusCue(this);
@@ -84,20 +85,33 @@ void ThemeController::watch(QWidget* window) {
 }
 
 bool ThemeController::eventFilter(QObject* watched, QEvent* event) {
-    // The platform changed its colours: the system accent (and, in system mode, light or dark)
-    // may have changed with them.
-    if (event->type() == QEvent::ApplicationPaletteChange) {
-        const QPalette platform = QGuiApplication::palette();
-        const QColor window = platform.color(QPalette::Active, QPalette::Window);
-        const QColor highlight = platform.color(QPalette::Active, QPalette::Highlight);
-        if (window != platformWindow_ || highlight != platformHighlight_) {
-            platformWindow_ = window;
-            platformHighlight_ = highlight;
-            logging::debug(QStringLiteral("platform palette changed"));
-            settings_.systemAccentColorChanged();
-        }
+    // The platform may have changed its colours: the system accent (and, in system mode, light or
+    // dark) may have changed with them. Every window hears of it; one look is enough.
+    const bool platformNews = (event->type() == QEvent::ApplicationPaletteChange && !applying_) ||
+                              (event->type() == QEvent::ThemeChange && watched->isWindowType());
+    if (platformNews && !recheckPending_) {
+        recheckPending_ = true;
+        QMetaObject::invokeMethod(this, &ThemeController::recheckPlatform, Qt::QueuedConnection);
     }
     return QObject::eventFilter(watched, event);
+}
+
+void ThemeController::recheckPlatform() {
+    recheckPending_ = false;
+    applying_ = true;
+    const QPalette platform = rereadPlatformPalette();
+    applying_ = false;
+    const QColor window = platform.color(QPalette::Active, QPalette::Window);
+    const QColor highlight = platform.color(QPalette::Active, QPalette::Highlight);
+    if (window == platformWindow_ && highlight == platformHighlight_) {
+        apply();
+        return;
+    }
+    platformWindow_ = window;
+    platformHighlight_ = highlight;
+    logging::debug(QStringLiteral("platform palette changed"));
+    // Applies the theme again through the preferences' change.
+    settings_.systemAccentColorChanged();
 }
 
 void ThemeController::apply() {
@@ -105,12 +119,17 @@ void ThemeController::apply() {
         makeThemeColors(isDark(settings_.settings().themeMode), toShades(settings_.effectiveAccentColor()));
     setCurrentTheme(colors);
     const QPalette palette = paletteFor(colors);
+    applying_ = true;
+    // Application-wide, so that popups, completer lists, menus, tooltips and file dialogs, which
+    // are windows of their own and inherit nothing from the main window, follow the theme too.
+    QApplication::setPalette(palette);
     for (const QPointer<QWidget>& window : windows_) {
         if (window != nullptr) {
             window->setPalette(palette);
         }
     }
     qApp->setStyleSheet(styleSheetFor(colors));
+    applying_ = false;
 }
 
 bool loadBundledFonts() {

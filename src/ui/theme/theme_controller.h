@@ -17,8 +17,8 @@ namespace ruzedor::ui {
 AccentShades toShades(const preferences::AccentPalette& palette);
 
 // Applies the colour preferences to the whole application: the theme colours, the style sheet
-// (with focus rings for keyboard focus only) and the palette of the watched windows. Follows the
-// preferences and, in system mode, the platform's palette and highlight colour.
+// (with focus rings for keyboard focus only) and the application palette. Follows the preferences
+// and, in system mode, the platform's palette and highlight colour.
 class ThemeController : public QObject {
     Q_OBJECT
 public:
@@ -33,12 +33,16 @@ protected:
 
 private:
     void apply();
+    void recheckPlatform();
 
     preferences::ThemePreferences& settings_;
     // The platform colours last seen; palette-change events that leave them alone are ignored.
     QColor platformWindow_;
     QColor platformHighlight_;
     std::vector<QPointer<QWidget>> windows_;
+    // Set while the theme itself changes the application palette (not news from the platform).
+    bool applying_ = false;
+    bool recheckPending_ = false;
 };
 
 // The palette matching a theme's colours.

@@ -62,7 +62,9 @@ BusyOverlay::BusyOverlay(const QString& message, QWidget* parent)
     message_->setStyleSheet(QStringLiteral("color: white; font-size: 16px;"));
     message_->setAlignment(Qt::AlignCenter);
     message_->setWordWrap(true);
-    column->addWidget(message_, 0, Qt::AlignHCenter);
+    // The full column width: the layout measures a wrapped label's height at the width it gives
+    // it, while an aligned label would get a narrower one and lose its lines' top and bottom.
+    column->addWidget(message_);
     progress_ = new QProgressBar(this);
     progress_->setTextVisible(false);
     progress_->setFixedWidth(320);

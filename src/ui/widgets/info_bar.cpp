@@ -74,6 +74,13 @@ QString InfoBar::content() const {
     return content_->text();
 }
 
+bool InfoBar::contentTakesLines() const {
+    if (content_->isHidden()) {
+        return false;
+    }
+    return content_->heightForWidth(content_->width()) > content_->fontMetrics().lineSpacing() * 3 / 2;
+}
+
 void InfoBar::setBody(QWidget* body) {
     textColumn_->addWidget(body);
 }

@@ -26,6 +26,8 @@ public:
 
     QString title() const;
     QString content() const;
+    // Whether the content, as laid out now, takes more than one line.
+    bool contentTakesLines() const;
     Severity severity() const { return options_.severity; }
     // A widget placed under the title and content (the status card puts its tiles here).
     void setBody(QWidget* body);

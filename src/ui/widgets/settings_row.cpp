@@ -2,8 +2,10 @@
 
 #include "ui/widgets/responsive_layout.h"
 
+#include <QAbstractButton>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QVBoxLayout>
 
 namespace ruzedor::ui {
@@ -51,6 +53,20 @@ void SettingsRow::addControl(QWidget* control) {
             control->setAccessibleName(title_->text());
         }
     }
+}
+
+void SettingsRow::setClickTarget(QAbstractButton* button) {
+    clickTarget_ = button;
+    setCursor(Qt::PointingHandCursor);
+}
+
+void SettingsRow::mouseReleaseEvent(QMouseEvent* event) {
+    if (clickTarget_ != nullptr && event->button() == Qt::LeftButton &&
+        rect().contains(event->position().toPoint())) {
+        clickTarget_->click();
+        return;
+    }
+    QFrame::mouseReleaseEvent(event);
 }
 
 } // namespace ruzedor::ui

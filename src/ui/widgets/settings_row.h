@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QFrame>
+#include <QPointer>
 
+class QAbstractButton;
 class QHBoxLayout;
 class QLabel;
 
@@ -16,9 +18,15 @@ public:
     // Adds a control at the right, after the ones added before.
     void addControl(QWidget* control);
     QLabel* titleLabel() const { return title_; }
+    // A row that stands for one action (open the licences): a click anywhere on it clicks `button`.
+    void setClickTarget(QAbstractButton* button);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QLabel* title_ = nullptr;
+    QPointer<QAbstractButton> clickTarget_;
     QHBoxLayout* controls_ = nullptr;
 };
 

@@ -10,12 +10,16 @@
 #include "ui/pages/keymap/layer_picture.h"
 #include "ui/pages/keymap/layer_selector.h"
 #include "ui/pages/keymap/page_scroller.h"
+#include "ui/pages/keymap/palette_key.h"
 #include "ui/pages/keymap/plain_keycaps.h"
 #include "ui/pages/keymap/shown_model.h"
 
 #include <algorithm>
+#include <memory>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QMimeData>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -48,6 +52,14 @@ LayerTab::LayerTab(config::AppState& state, const KeyLegends& legends, QWidget* 
     connect(selector_, &LayerSelector::layerPressed, this, &LayerTab::selectLayer);
     connect(picture_, &LayerPicture::openRequested, this, &LayerTab::openKeyDialog);
     connect(&state_.loadedConfig(), &config::LoadedConfig::keymapChanged, this, &LayerTab::refreshLayers);
+    // Scroll areas show no focus ring; Tab goes to the controls inside them instead.
+    for (QScrollArea* area : findChildren<QScrollArea*>()) {
+        area->setFocusPolicy(Qt::NoFocus);
+    }
+    // The keyboard's way to drag and drop: Enter on a palette key binds it to the focused cap.
+    for (PaletteKey* key : palette_->findChildren<PaletteKey*>()) {
+        connect(key, &PaletteKey::activated, this, [this, key] { bindToFocusedKey(*key); });
+    }
     refreshLayers();
 }
 
@@ -82,6 +94,32 @@ int LayerTab::layerCount() const {
 void LayerTab::refreshLayers() {
     selector_->setLayerCount(layerCount());
     selectLayer(std::clamp(selectedLayer(), 0, std::max(0, layerCount() - 1)));
+    placeSelectorInTabOrder();
+}
+
+void LayerTab::placeSelectorInTabOrder() {
+    // The layer buttons are made anew after the palette, so Tab would reach them last; they belong
+    // between the tabs and the picture, in the order of the layers. They go after the last Tab
+    // stop before the picture (the scroll areas around it take no focus).
+    QWidget* previous = picture_->picture()->previousInFocusChain();
+    while (previous != picture_->picture() && !(previous->focusPolicy() & Qt::TabFocus)) {
+        previous = previous->previousInFocusChain();
+    }
+    for (int layer = 0; layer < layerCount(); ++layer) {
+        QWidget* button = selector_->button(layer);
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+}
+
+void LayerTab::bindToFocusedKey(const PaletteKey& key) {
+    LayerKeyView* view = picture_->keyView(picture_->picture()->focusedIndex());
+    if (view == nullptr) {
+        return;
+    }
+    // As a drop would: the same checks, one edit.
+    const std::unique_ptr<QMimeData> data(key.mimeData());
+    view->dropData(data.get());
 }
 
 int LayerTab::selectedLayer() const {

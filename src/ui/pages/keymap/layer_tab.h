@@ -15,10 +15,12 @@ class KeyLegends;
 class KeyPalette;
 class LayerPicture;
 class LayerSelector;
+class PaletteKey;
 
 // The LAYER tab: the layer buttons and the picture of the selected layer in a horizontally
 // scrolling strip, and the key palette below. A click on a key opens the key action dialog with
-// the mini keyboard marking that key.
+// the mini keyboard marking that key; Enter on a palette key binds it to the key focused last on
+// the picture.
 class LayerTab : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +42,8 @@ public:
 private:
     QWidget* buildStrip();
     void refreshLayers();
+    void placeSelectorInTabOrder();
+    void bindToFocusedKey(const PaletteKey& key);
     int layerCount() const;
 
     config::AppState& state_;

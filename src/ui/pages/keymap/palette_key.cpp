@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
 
@@ -26,6 +27,7 @@ PaletteKey::PaletteKey(const KeyLegends& legends, model::KeycapShape shape, cons
     : KeycapView(legends, paletteLook(), std::move(shape), parent) {
     setBehavior(behavior);
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
 }
 
 void PaletteKey::setMatching(bool matching) {
@@ -61,6 +63,27 @@ void PaletteKey::mouseMoveEvent(QMouseEvent* event) {
         pressed_ = false;
         startDrag();
     }
+}
+
+void PaletteKey::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        return activate();
+    default:
+        return KeycapView::keyPressEvent(event);
+    }
+}
+
+void PaletteKey::focusInEvent(QFocusEvent* event) {
+    setFocusMarked(true);
+    KeycapView::focusInEvent(event);
+}
+
+void PaletteKey::focusOutEvent(QFocusEvent* event) {
+    setFocusMarked(false);
+    KeycapView::focusOutEvent(event);
 }
 
 void PaletteKey::startDrag() {

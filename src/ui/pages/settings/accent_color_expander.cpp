@@ -47,8 +47,9 @@ AccentColorExpander::AccentColorExpander(preferences::ThemePreferences& settings
                                                colorName(color), palette);
         flow->addWidget(button);
         buttons_.push_back(button);
+        // A click on a colour means that colour, whichever mode was chosen before.
         connect(button, &AccentPaletteButton::clicked, this,
-                [this, color] { settings_.setAccentColor(color); });
+                [this, color] { settings_.chooseAccentColor(color); });
     }
     bodyLayout()->addWidget(palette);
 

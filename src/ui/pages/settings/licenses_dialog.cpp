@@ -42,6 +42,8 @@ LicensesDialog::LicensesDialog(const PackageInfo& package, QWidget* parent)
     auto* row = new QHBoxLayout;
     list_ = new QListWidget(this);
     list_->setFixedWidth(300);
+    // Long component names take a second line rather than losing their end.
+    list_->setWordWrap(true);
     for (const ThirdPartyComponent& component : thirdPartyComponents()) {
         //% "%1 — %2"
         list_->addItem(qtTrId("licensesPage.component").arg(component.name, component.licenseName));
@@ -49,7 +51,9 @@ LicensesDialog::LicensesDialog(const PackageInfo& package, QWidget* parent)
     row->addWidget(list_);
     text_ = new QPlainTextEdit(this);
     text_->setReadOnly(true);
-    text_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    // The licence texts come with their own line breaks; wrapping them again at the view's width
+    // breaks every line in two. Lines wider than the view scroll instead.
+    text_->setLineWrapMode(QPlainTextEdit::NoWrap);
     row->addWidget(text_, 1);
     column->addLayout(row, 1);
 

@@ -154,6 +154,7 @@ void SettingsPage::buildInformationSection() {
     licenses_->setToolTip(licenses_->accessibleName());
     licenses_->setFocusPolicy(Qt::StrongFocus);
     licensesRow->addControl(licenses_);
+    licensesRow->setClickTarget(licenses_);
     bodyLayout()->addWidget(licensesRow);
     connect(licenses_, &QToolButton::clicked, this, [this] {
         LicensesDialog dialog(package_, window());

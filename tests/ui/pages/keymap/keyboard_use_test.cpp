@@ -1,0 +1,131 @@
+// The keymap page driven by the keyboard alone: where Tab goes, and binding a palette behavior to a
+// key without dragging.
+#include "config/layers_editor.h"
+#include "keymap_fixture.h"
+#include "model/key_picker_groups.h"
+#include "model/keyboard_model_registry.h"
+#include "ui/pages/keymap/key_palette.h"
+#include "ui/pages/keymap/keyboard_picture.h"
+#include "ui/pages/keymap/keymap_command_bar.h"
+#include "ui/pages/keymap/keymap_editor_page.h"
+#include "ui/pages/keymap/layer_picture.h"
+#include "ui/pages/keymap/layer_selector.h"
+#include "ui/pages/keymap/layer_tab.h"
+#include "ui/pages/keymap/palette_key.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace ruzedor;
+using namespace ruzedor::ui;
+using model::KeyGroupCategory;
+
+class KeyboardUseTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { testing::prepareApplication(); }
+    void init();
+    void cleanup();
+
+    void tabGoesFromTheCommandsToTheTabsLayersPictureAndPalette();
+    void enterOnAPaletteKeyBindsTheFocusedCap();
+
+private:
+    LayerTab* layerTab() { return page_->layerTab(); }
+    KeyboardPicture* picture() { return layerTab()->picture()->picture(); }
+    config::LayersEditor& editor() { return fixture_->state().layersEditor(); }
+
+    std::unique_ptr<testing::KeymapFixture> fixture_;
+    std::unique_ptr<KeymapEditorPage> page_;
+};
+
+void KeyboardUseTest::init() {
+    fixture_ = std::make_unique<testing::KeymapFixture>();
+    page_ = std::make_unique<KeymapEditorPage>(
+        fixture_->state(), fixture_->keyboardSettings(), nullptr,
+        KeymapQuestions{[](QWidget*) { return false; },
+                        [](QWidget*, const QString&, const QString&) { return false; }});
+    page_->resize(1300, 890);
+    page_->show();
+    page_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(page_.get()));
+}
+
+void KeyboardUseTest::cleanup() {
+    page_.reset();
+    fixture_.reset();
+}
+
+void KeyboardUseTest::tabGoesFromTheCommandsToTheTabsLayersPictureAndPalette() {
+    // From the first command on, Tab by Tab until the palette's search box.
+    QWidget* first = page_->commandBar()->nextInFocusChain();
+    while (first != nullptr && !(first->isVisible() && first->focusPolicy() & Qt::TabFocus)) {
+        first = first->nextInFocusChain();
+    }
+    QVERIFY(first != nullptr && page_->commandBar()->isAncestorOf(first));
+    first->setFocus(Qt::TabFocusReason);
+    QList<QWidget*> visited{QApplication::focusWidget()};
+    QWidget* search = layerTab()->palette()->searchBox();
+    while (visited.last() != search && visited.size() < 200) {
+        QTest::keyClick(visited.last(), Qt::Key_Tab);
+        visited.append(QApplication::focusWidget());
+    }
+    QCOMPARE(visited.last(), search);
+
+    const auto at = [&visited](QWidget* widget) { return visited.indexOf(widget); };
+    const qsizetype tabs = at(page_->tabs()->tabBar());
+    const qsizetype pictureAt = at(picture());
+    QVERIFY(tabs > 0);
+    QVERIFY(pictureAt > tabs);
+    // Every layer button in between, lowest layer first.
+    qsizetype previous = tabs;
+    for (int layer = 0; layer < 8; ++layer) {
+        const qsizetype button = at(layerTab()->selector()->button(layer));
+        QVERIFY2(button > previous && button < pictureAt, qPrintable(QString::number(layer)));
+        previous = button;
+    }
+}
+
+void KeyboardUseTest::enterOnAPaletteKeyBindsTheFocusedCap() {
+    const model::CategorizedKeyMap all = model::categorizedKeyMapAll(
+        [](int id) { return model::modelByProductCode(1).features.isBehaviorSupported(id); });
+    int group = -1;
+    for (std::size_t index = 0; index < all.at(KeyGroupCategory::quantum).size(); ++index) {
+        if (all.at(KeyGroupCategory::quantum)[index].name == QStringLiteral("Layer_Momentary Layer")) {
+            group = static_cast<int>(index);
+        }
+    }
+    KeyPalette* palette = layerTab()->palette();
+    palette->selectCategory(KeyGroupCategory::quantum);
+    PaletteKey* momentary = palette->key(KeyGroupCategory::quantum, group, 2);
+    QVERIFY(momentary != nullptr);
+    const model::Behavior before = editor().keyBehavior({0, 1});
+
+    // Nothing focused on the picture yet: nothing to bind to.
+    momentary->setFocus(Qt::TabFocusReason);
+    QVERIFY(momentary->hasFocus());
+    QTest::keyClick(momentary, Qt::Key_Return);
+    QVERIFY(!editor().layerMapIsDirty());
+
+    picture()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(picture(), Qt::Key_Right);
+    QCOMPARE(picture()->focusedIndex(), 1);
+    momentary->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(momentary, Qt::Key_Return);
+    QCOMPARE(editor().keyBehavior({0, 1}), model::Behavior(model::MomentaryLayerBehavior{2}));
+    QCOMPARE(layerTab()->picture()->keyView(1)->behavior(),
+             model::Behavior(model::MomentaryLayerBehavior{2}));
+
+    // One edit: one undo takes it back.
+    editor().undoLastEdit();
+    QCOMPARE(editor().keyBehavior({0, 1}), before);
+    QVERIFY(!editor().layerMapIsDirty());
+}
+
+QTEST_MAIN(KeyboardUseTest)
+#include "keyboard_use_test.moc"
