@@ -183,6 +183,10 @@ Please update the tool to the latest version.</translation>
         <source>The keyboard's answer did not match the request.</source>
         <translation>The keyboard's answer did not match the request.</translation>
     </message>
+    <message id="core.error.backupFailed">
+        <source>The backup of the keyboard's configuration could not be made, so nothing was written.</source>
+        <translation>The backup of the keyboard's configuration could not be made, so nothing was written.</translation>
+    </message>
     <message id="core.error.hidrawPermissionDenied">
         <source>No permission to open the keyboard device %1.
 Install the udev rule that gives the logged-in user access to it, then reconnect the keyboard:

@@ -183,6 +183,10 @@ Please update the tool to the latest version.</source>
         <source>The keyboard's answer did not match the request.</source>
         <translation>キーボードからの応答が要求と一致しませんでした。</translation>
     </message>
+    <message id="core.error.backupFailed">
+        <source>The backup of the keyboard's configuration could not be made, so nothing was written.</source>
+        <translation>キーボードの設定のバックアップを作成できなかったため、何も書き込みませんでした。</translation>
+    </message>
     <message id="core.error.hidrawPermissionDenied">
         <source>No permission to open the keyboard device %1.
 Install the udev rule that gives the logged-in user access to it, then reconnect the keyboard:

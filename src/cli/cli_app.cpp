@@ -53,6 +53,7 @@ int CliApp::run(const CliOptions& options) {
 }
 
 int CliApp::runCommand(const CliOptions& options, config::AppState& app) {
+    app.loadedConfig().setBackupsEnabled(!options.noBackup);
     switch (options.command) {
     case CliCommand::status:
         return status(app);
@@ -64,6 +65,12 @@ int CliApp::runCommand(const CliOptions& options, config::AppState& app) {
         return reset(app, options.resetTarget);
     case CliCommand::show:
         return show(app, options);
+    case CliCommand::backups:
+        return listBackups(app);
+    case CliCommand::restore:
+        return restore(app, options.operands.front());
+    case CliCommand::diff:
+        return diff(app, options.operands);
     case CliCommand::help:
         break;
     }

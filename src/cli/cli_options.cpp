@@ -54,6 +54,7 @@ CliCommand commandNamed(const QString& name) {
     static const std::pair<const char*, CliCommand> commands[] = {
         {"status", CliCommand::status}, {"download", CliCommand::download}, {"upload", CliCommand::upload},
         {"reset", CliCommand::reset},   {"show", CliCommand::show},         {"help", CliCommand::help},
+        {"backups", CliCommand::backups}, {"restore", CliCommand::restore}, {"diff", CliCommand::diff},
     };
     for (const auto& [text, command] : commands) {
         if (name == QLatin1String(text))
@@ -97,9 +98,20 @@ void applyOperands(CliOptions& options, const QStringList& operands) {
     case CliCommand::show:
         expect(0, "show [--file FILE] [--layer N]");
         break;
+    case CliCommand::backups:
+        expect(0, "backups");
+        break;
+    case CliCommand::restore:
+        expect(1, "restore N|FILE");
+        break;
+    case CliCommand::diff:
+        expect(2, "diff A B  (each a configuration file or the word keyboard)");
+        break;
     case CliCommand::help:
         break;
     }
+    if (options.command == CliCommand::restore || options.command == CliCommand::diff)
+        options.operands = operands;
 }
 
 } // namespace
@@ -115,6 +127,8 @@ CliOptions parseArguments(const QStringList& arguments) {
         const auto [name, inlineValue] = splitOption(reader.take());
         if (name == QStringLiteral("--help") || name == QStringLiteral("-h")) {
             helpAsked = true;
+        } else if (name == QStringLiteral("--no-backup")) {
+            options.noBackup = true;
         } else if (name == QStringLiteral("--verbose") || name == QStringLiteral("-v")) {
             options.verbose = true;
         } else if (name == QStringLiteral("--virtual-keyboard")) {
@@ -142,6 +156,10 @@ CliOptions parseArguments(const QStringList& arguments) {
     options.command = *command;
     if ((showFile || options.layer) && options.command != CliCommand::show)
         throw UsageError(QStringLiteral("--file and --layer belong to the show command."));
+    const bool writes = options.command == CliCommand::upload || options.command == CliCommand::reset ||
+                        options.command == CliCommand::restore;
+    if (options.noBackup && !writes)
+        throw UsageError(QStringLiteral("--no-backup belongs to the upload, reset and restore commands."));
     applyOperands(options, operands);
     if (showFile)
         options.file = showFile;
@@ -167,6 +185,12 @@ QString helpText() {
         "  show [--file FILE] [--layer N]\n"
         "                         Print the layers (or layer N) as key grids in the keyboard's layout,\n"
         "                         read from the keyboard or from a configuration file.\n"
+        "  backups                List the backups saved before each upload and reset, newest first,\n"
+        "                         numbered for restore.\n"
+        "  restore N|FILE         Upload backup number N of the list (or a backup file) to the keyboard.\n"
+        "  diff A B               Print what differs between two configurations, each a configuration\n"
+        "                         file or the word keyboard: keys per layer, macro steps and device\n"
+        "                         settings. Exit status 0 when equal, 1 when different, 2 on errors.\n"
         "  help                   Show this text.\n"
         "\n"
         "Options:\n"
@@ -174,8 +198,14 @@ QString helpText() {
         "                         Talk to a virtual keyboard kept in STATE_FILE instead of USB; the\n"
         "                         file is created with factory values when missing.\n"
         "  --lang en|ja           Language of messages (default: the system's language).\n"
+        "  --no-backup            upload, reset, restore: write without first saving what the\n"
+        "                         keyboard holds to the backup history.\n"
         "  --verbose, -v          Log what happens to standard error.\n"
         "  --help, -h             Show this text.\n"
+        "\n"
+        "Before every upload, reset and restore, what the keyboard holds is saved to the backup\n"
+        "history in the per-user data folder (the newest 50 per keyboard are kept); when that fails,\n"
+        "nothing is written.\n"
         "\n"
         "Exit status: 0 on success, 1 when the keyboard, a file or a verification fails, 2 for a\n"
         "wrong command line. Errors go to standard error; a progress line is shown there while the\n"

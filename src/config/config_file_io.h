@@ -20,6 +20,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Writes `bytes` to `path` through a temporary file in the same folder that replaces the target
+// only once complete, so a failed write never leaves a truncated file behind. Throws FileAccessError.
+void writeFileAtomically(const QString& path, const QByteArray& bytes);
+
 // A configuration file's bytes as Open takes them: decoded, version-checked against the tool's
 // `toolVersion`, repaired and leniently verified. Fails like readConfigFile; `fileName` names the file
 // in the messages that need it.

@@ -51,6 +51,8 @@ constexpr std::array<KindInfo, keyboardErrorTypeCount> kinds{{
     {"storageError", QT_TRID_NOOP("core.error.storageError")},
     //% "The keyboard's answer did not match the request."
     {"rejectedResponse", QT_TRID_NOOP("core.error.rejectedResponse")},
+    //% "The backup of the keyboard's configuration could not be made, so nothing was written."
+    {"backupFailed", QT_TRID_NOOP("core.error.backupFailed")},
 }};
 
 const KindInfo& info(KeyboardErrorType kind) {

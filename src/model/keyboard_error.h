@@ -28,9 +28,10 @@ enum class KeyboardErrorType {
     fatal,
     storageError,
     rejectedResponse,
+    backupFailed,
 };
 
-inline constexpr int keyboardErrorTypeCount = 18;
+inline constexpr int keyboardErrorTypeCount = 19;
 
 // "KeyboardErrorType.deviceBusy"
 QString keyboardErrorTypePrintedName(KeyboardErrorType kind);
