@@ -41,6 +41,7 @@ int CliApp::run(const CliOptions& options) {
             .clock = steadyClock(),
             .toolVersion = {},
             .keyboardLanguage = [] { return model::AppKeyboardLanguage::us; },
+            .backupFolder = {},
         });
         return runCommand(options, app);
     } catch (const UsageError& error) {

@@ -6,6 +6,7 @@
 #include "config/backup_store.h"
 #include "config/config_comparison.h"
 #include "config/loaded_config.h"
+#include "config/preset_path_dialogs.h"
 
 namespace ruzedor::cli {
 
@@ -38,7 +39,8 @@ int CliApp::restore(config::AppState& app, const QString& backup) {
         return upload(app, backup);
     const std::vector<config::BackupEntry> entries = app.loadedConfig().backups()->list();
     if (number < 1 || static_cast<std::size_t>(number) > entries.size())
-        throw UsageError(QStringLiteral("There is no backup %1; ruzedor-cli backups lists them.").arg(number));
+        throw UsageError(
+            QStringLiteral("There is no backup %1; ruzedor-cli backups lists them.").arg(number));
     // The list is read before the upload adds a backup of its own.
     return upload(app, entries[static_cast<std::size_t>(number - 1)].path);
 }

@@ -52,9 +52,9 @@ int layerOption(const QString& value) {
 
 CliCommand commandNamed(const QString& name) {
     static const std::pair<const char*, CliCommand> commands[] = {
-        {"status", CliCommand::status}, {"download", CliCommand::download}, {"upload", CliCommand::upload},
-        {"reset", CliCommand::reset},   {"show", CliCommand::show},         {"help", CliCommand::help},
-        {"backups", CliCommand::backups}, {"restore", CliCommand::restore}, {"diff", CliCommand::diff},
+        {"status", CliCommand::status},   {"download", CliCommand::download}, {"upload", CliCommand::upload},
+        {"reset", CliCommand::reset},     {"show", CliCommand::show},         {"help", CliCommand::help},
+        {"backups", CliCommand::backups}, {"restore", CliCommand::restore},   {"diff", CliCommand::diff},
     };
     for (const auto& [text, command] : commands) {
         if (name == QLatin1String(text))

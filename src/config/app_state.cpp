@@ -30,11 +30,11 @@ AppState::AppState(AppStateEnvironment environment, QObject* parent)
           std::move(environment.hidApi), environment.clock ? environment.clock : steadyClock()))
     , keyboardIo_(std::make_shared<link::KeyboardConfigIo>(service_))
     , fileIo_(std::make_shared<ConfigFileIo>(environment.fileDialogs, toolVersionOf(environment)))
-    , loaded_(std::make_unique<LoadedConfig>(
-          keyboardIo_, fileIo_,
-          std::make_shared<BackupStore>(environment.backupFolder.isEmpty() ? defaultBackupFolder()
-                                                                           : environment.backupFolder,
-                                        toolVersionOf(environment))))
+    , loaded_(std::make_unique<LoadedConfig>(keyboardIo_, fileIo_,
+                                             std::make_shared<BackupStore>(environment.backupFolder.isEmpty()
+                                                                               ? defaultBackupFolder()
+                                                                               : environment.backupFolder,
+                                                                           toolVersionOf(environment))))
     , layers_(std::make_unique<LayersEditor>(*loaded_))
     , macros_(std::make_unique<MacrosEditor>(*loaded_, *layers_, std::move(environment.keyboardLanguage)))
     , device_(std::make_unique<DeviceConfigEditor>(*loaded_, *macros_))

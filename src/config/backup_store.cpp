@@ -28,8 +28,8 @@ struct BackupName {
 };
 
 std::optional<BackupName> parseBackupName(const QString& fileName) {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d)_before-(upload|reset)(?:-(\d+))?\.config$)"));
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d)_before-(upload|reset)(?:-(\d+))?\.config$)"));
     const QRegularExpressionMatch match = pattern.match(fileName);
     if (!match.hasMatch())
         return std::nullopt;
@@ -37,7 +37,8 @@ std::optional<BackupName> parseBackupName(const QString& fileName) {
     name.time = QDateTime::fromString(match.captured(1), timeFormat);
     if (!name.time.isValid())
         return std::nullopt;
-    name.operation = match.captured(2) == QStringLiteral("reset") ? BackupOperation::reset : BackupOperation::upload;
+    name.operation =
+        match.captured(2) == QStringLiteral("reset") ? BackupOperation::reset : BackupOperation::upload;
     if (match.hasCaptured(3))
         name.sequence = match.captured(3).toInt();
     return name;
@@ -55,7 +56,8 @@ std::vector<FoundBackup> findBackups(const QString& folder) {
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files);
     for (const QFileInfo& file : files) {
         if (auto name = parseBackupName(file.fileName()))
-            found.push_back({{file.absoluteFilePath(), name->time, name->operation}, name->sequence, file.size()});
+            found.push_back(
+                {{file.absoluteFilePath(), name->time, name->operation}, name->sequence, file.size()});
     }
     std::sort(found.begin(), found.end(), [](const FoundBackup& left, const FoundBackup& right) {
         return std::pair(left.entry.time, left.sequence) > std::pair(right.entry.time, right.sequence);
@@ -144,7 +146,8 @@ void BackupStore::prune(const QString& kept) const {
         remaining.push_back(std::move(found));
     }
     // Oldest first until the folder fits; the new backup stays whatever its size.
-    for (auto oldest = remaining.rbegin(); total > limits_.totalBytes && oldest != remaining.rend(); ++oldest) {
+    for (auto oldest = remaining.rbegin(); total > limits_.totalBytes && oldest != remaining.rend();
+         ++oldest) {
         if (oldest->entry.path == kept)
             continue;
         removeBackup(oldest->entry.path);

@@ -15,7 +15,8 @@ std::optional<model::BehaviorRaw> slot(const Bindings* bindings, std::size_t ind
     return (*bindings)[index];
 }
 
-void compareBindings(int owner, const Bindings* before, const Bindings* after, std::vector<BindingChange>& out) {
+void compareBindings(int owner, const Bindings* before, const Bindings* after,
+                     std::vector<BindingChange>& out) {
     const std::size_t count = std::max(before ? before->size() : 0, after ? after->size() : 0);
     for (std::size_t index = 0; index < count; ++index) {
         auto old = slot(before, index);
@@ -35,7 +36,8 @@ template <typename Map, typename Visit> void forEitherKey(const Map& before, con
     for (const int key : keys) {
         const auto old = before.find(key);
         const auto next = after.find(key);
-        visit(key, old == before.end() ? nullptr : &old->second, next == after.end() ? nullptr : &next->second);
+        visit(key, old == before.end() ? nullptr : &old->second,
+              next == after.end() ? nullptr : &next->second);
     }
 }
 
@@ -59,7 +61,8 @@ void compareMacros(const model::Keymap::MacroMap& before, const model::Keymap::M
                        QString::number(nextConfig.defaultTapMs), out.settings);
         compareSetting(macro, "defaultWaitMs", QString::number(oldConfig.defaultWaitMs),
                        QString::number(nextConfig.defaultWaitMs), out.settings);
-        compareBindings(macro, old ? &old->bindings : nullptr, next ? &next->bindings : nullptr, out.macroSteps);
+        compareBindings(macro, old ? &old->bindings : nullptr, next ? &next->bindings : nullptr,
+                        out.macroSteps);
     });
 }
 

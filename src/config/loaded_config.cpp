@@ -150,13 +150,15 @@ LoadedConfig::BackupStep LoadedConfig::backupStep(BackupOperation operation) con
     std::optional<RuzedorConfig> known;
     if (keyboardKeymap_ && keyboardDeviceConfig_)
         known = RuzedorConfig{state_->firmware, *keyboardKeymap_, *keyboardDeviceConfig_};
-    return [backups = backups_, known, operation](link::KeyboardConfigIo& keyboardIo, const JobProgress& report) {
+    return [backups = backups_, known, operation](link::KeyboardConfigIo& keyboardIo,
+                                                  const JobProgress& report) {
         try {
             backups->save(known ? *known : keyboardIo.readConfigAll(report), operation);
         } catch (const model::KeyboardException& fault) {
             throw model::KeyboardException(model::KeyboardErrorType::backupFailed, fault.toString());
         } catch (const std::exception& fault) {
-            throw model::KeyboardException(model::KeyboardErrorType::backupFailed, QString::fromUtf8(fault.what()));
+            throw model::KeyboardException(model::KeyboardErrorType::backupFailed,
+                                           QString::fromUtf8(fault.what()));
         }
     };
 }
@@ -232,7 +234,8 @@ void LoadedConfig::uploadConfig(std::optional<model::Keymap> keymap,
     const RuzedorConfig written{current.firmware, keymap.value_or(current.keymap),
                                 deviceConfig.value_or(current.deviceConfig)};
     auto keyboardIo = keyboardIo_;
-    auto job = [keyboardIo, written, backup = backupStep(BackupOperation::upload), writeKeymap = keymap.has_value(),
+    auto job = [keyboardIo, written, backup = backupStep(BackupOperation::upload),
+                writeKeymap = keymap.has_value(),
                 writeDevice = deviceConfig.has_value()](const JobProgress& report) {
         if (backup)
             backup(*keyboardIo, report);
@@ -270,7 +273,8 @@ void LoadedConfig::resetAndReload(DeleteStep remove, KeyboardParts reset) {
     auto keyboardIo = keyboardIo_;
     const RuzedorConfig current = *state_;
     runKeyboardJob<RuzedorConfig>(
-        [keyboardIo, current, remove, backup = backupStep(BackupOperation::reset)](const JobProgress& report) {
+        [keyboardIo, current, remove,
+         backup = backupStep(BackupOperation::reset)](const JobProgress& report) {
             if (backup)
                 backup(*keyboardIo, report);
             remove(*keyboardIo, current, report);

@@ -1,8 +1,8 @@
 // Uploads and resets save what the keyboard held before they write.
 #include "app_state_fixture.h"
-#include "qstring_printer.h"
 #include "config/backup_store.h"
 #include "config/config_file_json.h"
+#include "qstring_printer.h"
 #include "virtual_keyboard/factory_keymap.h"
 
 #include <QDir>

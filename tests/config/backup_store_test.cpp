@@ -2,9 +2,9 @@
 #include "config/config_file.h"
 #include "config/config_file_io.h"
 #include "config/config_file_json.h"
+#include "qstring_printer.h"
 
 #include <gtest/gtest.h>
-#include "qstring_printer.h"
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,11 +29,14 @@ class BackupStoreTest : public ::testing::Test {
 protected:
     // A store whose clock moves by `step` seconds at each backup.
     BackupStore store(BackupLimits limits = {}, int step = 1) {
-        return BackupStore(folder(), QStringLiteral("1.0.0"), [this, step] {
-            const QDateTime time = now_;
-            now_ = now_.addSecs(step);
-            return time;
-        }, limits);
+        return BackupStore(
+            folder(), QStringLiteral("1.0.0"),
+            [this, step] {
+                const QDateTime time = now_;
+                now_ = now_.addSecs(step);
+                return time;
+            },
+            limits);
     }
     QString folder() const { return dir_.filePath(QStringLiteral("backups")); }
     QStringList files() const { return QDir(folder()).entryList(QDir::Files, QDir::Name); }

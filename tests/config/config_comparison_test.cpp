@@ -60,9 +60,11 @@ TEST(ConfigComparison, ListsEveryDifferenceInLayerMacroAndSettingOrder) {
          changes({}, {{3, 0, std::nullopt, keyB}},
                  {{3, QStringLiteral("defaultTapMs"), QStringLiteral("30"), QStringLiteral("40")}})},
         {"device settings", device,
-         changes({}, {},
-                 {{std::nullopt, QStringLiteral("idleTime"), QStringLiteral("10000"), QStringLiteral("45000")},
-                  {std::nullopt, QStringLiteral("sleepEnabled"), QStringLiteral("true"), QStringLiteral("false")}})},
+         changes(
+             {}, {},
+             {{std::nullopt, QStringLiteral("idleTime"), QStringLiteral("10000"), QStringLiteral("45000")},
+              {std::nullopt, QStringLiteral("sleepEnabled"), QStringLiteral("true"),
+               QStringLiteral("false")}})},
         {"firmware identity only", otherFirmware, changes({})},
     };
     for (const Case& c : cases) {
