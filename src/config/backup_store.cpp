@@ -132,6 +132,14 @@ std::vector<BackupEntry> BackupStore::list() const {
     return entries;
 }
 
+model::RuzedorConfig BackupStore::read(const QString& path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileAccessError(
+            QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()).toStdString());
+    return loadConfigFile(file.readAll(), toolVersion_, QFileInfo(path).fileName());
+}
+
 void BackupStore::prune(const QString& kept) const {
     std::map<int, int> perKeyboard;
     std::int64_t total = 0;

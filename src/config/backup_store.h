@@ -50,6 +50,9 @@ public:
 
     // The backups in the folder, newest first; other files are ignored.
     std::vector<BackupEntry> list() const;
+    // One backup's configuration as Open reads a file (version-checked, repaired); fails like
+    // loadConfigFile, or with FileAccessError.
+    model::RuzedorConfig read(const QString& path) const;
 
 private:
     void prune(const QString& kept) const;

@@ -97,8 +97,12 @@ model::RuzedorConfig ConfigFileIo::readConfigFile() const {
     if (!path) {
         throw KeyboardException(KeyboardErrorType::fileOperaronCancelled);
     }
-    const QByteArray bytes = readAll(*path);
-    const QString fileName = path->section(QLatin1Char('/'), -1);
+    return readConfigFile(*path);
+}
+
+model::RuzedorConfig ConfigFileIo::readConfigFile(const QString& path) const {
+    const QByteArray bytes = readAll(path);
+    const QString fileName = path.section(QLatin1Char('/'), -1);
     logging::info(QStringLiteral("Load file name is ") + fileName);
     return loadConfigFile(bytes, toolVersion_, fileName);
 }

@@ -43,6 +43,8 @@ public:
 
     // Lets the user pick a file and returns its repaired, leniently verified configuration.
     model::RuzedorConfig readConfigFile() const;
+    // The same for the file at `path`, without a dialog.
+    model::RuzedorConfig readConfigFile(const QString& path) const;
     // Lets the user pick a place and writes `config` there as it is: a backup keeps what the
     // keyboard holds. Refused only when no file could be opened again (an unknown model, a keymap
     // of the wrong shape); values out of range are saved with a warning, and opening the file

@@ -174,11 +174,19 @@ void LoadedConfig::loadConfigAll() {
 }
 
 void LoadedConfig::loadConfigFromFile() {
+    publishFile([this] { return fileIo_->readConfigFile(); });
+}
+
+void LoadedConfig::loadConfigFromBackup(const QString& path) {
+    publishFile([this, path] { return fileIo_->readConfigFile(path); });
+}
+
+void LoadedConfig::publishFile(const std::function<RuzedorConfig()>& read) {
     std::exception_ptr error;
     try {
-        RuzedorConfig read = fileIo_->readConfigFile();
-        rememberFile(read);
-        publish(std::move(read));
+        RuzedorConfig config = read();
+        rememberFile(config);
+        publish(std::move(config));
     } catch (...) {
         error = std::current_exception();
     }

@@ -54,6 +54,8 @@ public:
     void loadConfigAll();
     // Let the user pick a configuration file; runs the file dialog on this thread.
     void loadConfigFromFile();
+    // Open one backup of the history, as a file the user picked.
+    void loadConfigFromBackup(const QString& path);
     // Save through the save dialog; the loaded configuration stays as it is.
     void saveConfigToFile(const model::RuzedorConfig& config);
 
@@ -124,6 +126,8 @@ private:
     // What a write job does first; empty when no backup is to be made.
     BackupStep backupStep(BackupOperation operation) const;
     bool requireLoaded();
+    // Publishes what `read` opens as the file's configuration.
+    void publishFile(const std::function<model::RuzedorConfig()>& read);
     void publish(model::RuzedorConfig next);
     void rememberKeyboard(std::optional<model::Keymap> keymap,
                           std::optional<model::DeviceConfig> deviceConfig);

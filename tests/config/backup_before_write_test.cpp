@@ -2,6 +2,8 @@
 #include "app_state_fixture.h"
 #include "config/backup_store.h"
 #include "config/config_file_json.h"
+#include "config/operation_wait.h"
+#include "model/behavior_codec.h"
 #include "qstring_printer.h"
 #include "virtual_keyboard/factory_keymap.h"
 
@@ -116,6 +118,29 @@ TEST_F(BackupBeforeWriteTest, AFailingBackupStopsTheWriteAndKeepsTheKeyboardAsIt
     loaded().setBackupsEnabled(false);
     EXPECT_EQ(await([&] { loaded().uploadConfig(edited, std::nullopt); }), nullptr);
     EXPECT_EQ(keyboard().storedKeymap(), edited);
+}
+
+TEST_F(BackupBeforeWriteTest, TheControllerRepeatsAWriteWithoutBackupAndOpensABackup) {
+    loadFromKeyboard();
+    const model::RuzedorConfig original = loaded().config();
+    layers().setKeyBehavior({2, 0}, model::behaviorFromRaw(BehaviorRaw{6, 0, 0x070005, 0}));
+    QFile blocker(backupFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    ASSERT_EQ(run(&AppPageController::uploadKeymap).error->kind(), KeyboardErrorType::backupFailed);
+    EXPECT_EQ(keyboard().storedKeymap(), original.keymap);
+    EXPECT_TRUE(runOperation(controller(), [&] { controller().repeatWithoutBackup(); }).isDone());
+    EXPECT_EQ(keyboard().storedKeymap().layerMap.at(2)[0], (BehaviorRaw{6, 0, 0x070005, 0}));
+    EXPECT_TRUE(loaded().backupsEnabled());
+
+    ASSERT_TRUE(blocker.remove());
+    ASSERT_TRUE(run(&AppPageController::resetAll).isDone());
+    ASSERT_EQ(backups().size(), 1u);
+    EXPECT_TRUE(
+        runOperation(controller(), [&] { controller().openBackup(backups().front().path); }).isDone());
+    EXPECT_EQ(loaded().keymap().layerMap.at(2)[0], (BehaviorRaw{6, 0, 0x070005, 0}));
+    EXPECT_EQ(loaded().fileConfig(), std::optional(loaded().config()));
 }
 
 TEST_F(BackupBeforeWriteTest, FiftyOneUploadsLeaveTheNewestFiftyBackups) {
