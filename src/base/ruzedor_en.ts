@@ -82,14 +82,14 @@ Quit and lose the edits?</translation>
         <translation>%1 edits will be discarded. Discard them?</translation>
     </message>
     <message id="backupQuestion.content">
-        <source>What the keyboard holds could not be saved to the history first:
+        <source>The backup could not be made:
 %1
 
-Write to the keyboard anyway, without a backup?</source>
-        <translation>What the keyboard holds could not be saved to the history first:
+Write to the keyboard without a backup?</source>
+        <translation>The backup could not be made:
 %1
 
-Write to the keyboard anyway, without a backup?</translation>
+Write to the keyboard without a backup?</translation>
     </message>
     <message id="backupQuestion.button">
         <source>Continue without backup</source>

@@ -82,11 +82,11 @@ Quit and lose the edits?</source>
         <translation>%1 件の編集が破棄されます。破棄しますか？</translation>
     </message>
     <message id="backupQuestion.content">
-        <source>What the keyboard holds could not be saved to the history first:
+        <source>The backup could not be made:
 %1
 
-Write to the keyboard anyway, without a backup?</source>
-        <translation>キーボードの設定を先に履歴へ保存できませんでした：
+Write to the keyboard without a backup?</source>
+        <translation>バックアップを作成できませんでした：
 %1
 
 バックアップなしでキーボードに書き込みますか？</translation>

@@ -10,7 +10,7 @@ void offerWriteWithoutBackup(QWidget* parent, config::AppState& state) {
     const config::OperationState& outcome = state.controller().state();
     if (!outcome.isFailed() || outcome.error->kind() != model::KeyboardErrorType::backupFailed)
         return;
-    //% "What the keyboard holds could not be saved to the history first:\n%1\n\nWrite to the keyboard anyway, without a backup?"
+    //% "The backup could not be made:\n%1\n\nWrite to the keyboard without a backup?"
     const QString content = qtTrId("backupQuestion.content").arg(outcome.error->detailText());
     //% "Continue without backup"
     if (confirmDestructive(parent, qtTrId("backupQuestion.button"), content))

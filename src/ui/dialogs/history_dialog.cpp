@@ -93,10 +93,10 @@ void HistoryDialog::fill() {
     const config::BackupStore& store = *state_.loadedConfig().backups();
     const std::vector<config::BackupEntry> entries = store.list();
     for (const config::BackupEntry& entry : entries) {
-        const QString text = QStringLiteral("%1  \u00b7  %2\n%3")
-                                 .arg(QLocale().toString(entry.time, QLocale::ShortFormat),
-                                      operationText(entry.operation),
-                                      summaryOf(store, entry.path, state_.loadedConfig()));
+        const QString text =
+            QStringLiteral("%1  \u00b7  %2\n%3")
+                .arg(QLocale().toString(entry.time, QLocale::ShortFormat), operationText(entry.operation),
+                     summaryOf(store, entry.path, state_.loadedConfig()));
         auto* item = new QListWidgetItem(text, list_);
         item->setData(Qt::UserRole, entry.path);
         item->setToolTip(entry.path);

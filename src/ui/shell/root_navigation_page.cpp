@@ -121,8 +121,9 @@ RootNavigationPage::RootNavigationPage(config::AppState& state, PageFactory fact
             &RootNavigationPage::onOperationState);
     connect(&loaded, &config::LoadedConfig::progress, overlay_, &BusyOverlay::setProgress);
     // Asked once the failure has been shown, outside the signal that reports it.
-    connect(&controller, &config::AppPageController::operationFinished, this,
-            [this] { offerWriteWithoutBackup(window(), state_); }, Qt::QueuedConnection);
+    connect(
+        &controller, &config::AppPageController::operationFinished, this,
+        [this] { offerWriteWithoutBackup(window(), state_); }, Qt::QueuedConnection);
     refreshEntries();
     showLocation(router_->location());
 }
