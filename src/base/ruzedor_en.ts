@@ -81,6 +81,68 @@ Quit and lose the edits?</translation>
         <source>%1 edits will be discarded. Discard them?</source>
         <translation>%1 edits will be discarded. Discard them?</translation>
     </message>
+    <message id="backupQuestion.content">
+        <source>The backup could not be made:
+%1
+
+Write to the keyboard without a backup?</source>
+        <translation>The backup could not be made:
+%1
+
+Write to the keyboard without a backup?</translation>
+    </message>
+    <message id="backupQuestion.button">
+        <source>Continue without backup</source>
+        <translation>Continue without backup</translation>
+    </message>
+    <message id="history.title">
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message id="history.hint">
+        <source>What the keyboard held before each upload and reset, newest first.</source>
+        <translation>What the keyboard held before each upload and reset, newest first.</translation>
+    </message>
+    <message id="history.open">
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message id="history.reveal">
+        <source>Reveal</source>
+        <translation>Reveal</translation>
+    </message>
+    <message id="history.close">
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message id="history.operation.upload">
+        <source>Before upload</source>
+        <translation>Before upload</translation>
+    </message>
+    <message id="history.operation.reset">
+        <source>Before reset</source>
+        <translation>Before reset</translation>
+    </message>
+    <message id="history.summary.nothingLoaded">
+        <source>Nothing loaded to compare with</source>
+        <translation>Nothing loaded to compare with</translation>
+    </message>
+    <message id="history.summary.same">
+        <source>Same as the loaded configuration</source>
+        <translation>Same as the loaded configuration</translation>
+    </message>
+    <message id="history.summary.differs">
+        <source>Differs from the loaded configuration: %1 keys, %2 macro steps, %3 settings</source>
+        <translation>Differs from the loaded configuration: %1 keys, %2 macro steps, %3 settings</translation>
+    </message>
+    <message id="history.summary.unreadable">
+        <source>Cannot be opened by this version of the tool</source>
+        <translation>Cannot be opened by this version of the tool</translation>
+    </message>
+    <message id="history.empty">
+        <source>No backups yet. One is saved before each upload and reset.</source>
+        <translation>No backups yet. One is saved before each upload and reset.</translation>
+    </message>
     <message id="common.hyperLinkText.docsSite">
         <source>Docs</source>
         <translation>Docs</translation>
@@ -196,6 +258,9 @@ Please update the tool to the latest version.</translation>
 Please connect the USB cable to the left unit.</source>
         <translation>Failed to write to the keyboard.
 Please connect the USB cable to the left unit.</translation>
+    <message id="core.error.backupFailed">
+        <source>The backup of the keyboard's configuration could not be made, so nothing was written.</source>
+        <translation>The backup of the keyboard's configuration could not be made, so nothing was written.</translation>
     </message>
     <message id="core.error.hidrawPermissionDenied">
         <source>No permission to open the keyboard device %1.
@@ -470,6 +535,10 @@ This allows connecting a keyboard to USB for power but outputting to a different
     <message id="configLoadPage.button.loadFromKeyboard">
         <source>Load from a keyboard</source>
         <translation>Load from a keyboard</translation>
+    </message>
+    <message id="configLoadPage.button.history">
+        <source>History of backups…</source>
+        <translation>History of backups…</translation>
     </message>
     <message id="configLoadPage.onlineStatus">
         <source>Connecting keyboard</source>
@@ -812,6 +881,14 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="globalActionMenu.open.tooltip">
         <source>Restore all settings from a saved file.</source>
         <translation>Restore all settings from a saved file.</translation>
+    </message>
+    <message id="globalActionMenu.history.label">
+        <source>History</source>
+        <translation>History</translation>
+    </message>
+    <message id="globalActionMenu.history.tooltip">
+        <source>Open one of the backups saved before each upload and reset.</source>
+        <translation>Open one of the backups saved before each upload and reset.</translation>
     </message>
     <message id="globalActionMenu.keyboard.label">
         <source>Keyboard</source>

@@ -81,6 +81,68 @@ Quit and lose the edits?</source>
         <source>%1 edits will be discarded. Discard them?</source>
         <translation>%1 件の編集が破棄されます。破棄しますか？</translation>
     </message>
+    <message id="backupQuestion.content">
+        <source>The backup could not be made:
+%1
+
+Write to the keyboard without a backup?</source>
+        <translation>バックアップを作成できませんでした：
+%1
+
+バックアップなしでキーボードに書き込みますか？</translation>
+    </message>
+    <message id="backupQuestion.button">
+        <source>Continue without backup</source>
+        <translation>バックアップなしで続行</translation>
+    </message>
+    <message id="history.title">
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message id="history.hint">
+        <source>What the keyboard held before each upload and reset, newest first.</source>
+        <translation>アップロードとリセットの前にキーボードが保持していた設定です。新しい順に並びます。</translation>
+    </message>
+    <message id="history.open">
+        <source>Open</source>
+        <translation>開く</translation>
+    </message>
+    <message id="history.reveal">
+        <source>Reveal</source>
+        <translation>フォルダーを表示</translation>
+    </message>
+    <message id="history.close">
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message id="history.operation.upload">
+        <source>Before upload</source>
+        <translation>アップロード前</translation>
+    </message>
+    <message id="history.operation.reset">
+        <source>Before reset</source>
+        <translation>リセット前</translation>
+    </message>
+    <message id="history.summary.nothingLoaded">
+        <source>Nothing loaded to compare with</source>
+        <translation>比較する設定が読み込まれていません</translation>
+    </message>
+    <message id="history.summary.same">
+        <source>Same as the loaded configuration</source>
+        <translation>読み込んだ設定と同じです</translation>
+    </message>
+    <message id="history.summary.differs">
+        <source>Differs from the loaded configuration: %1 keys, %2 macro steps, %3 settings</source>
+        <translation>読み込んだ設定との違い: キー %1 個、マクロのステップ %2 個、設定 %3 個</translation>
+    </message>
+    <message id="history.summary.unreadable">
+        <source>Cannot be opened by this version of the tool</source>
+        <translation>このバージョンのツールでは開けません</translation>
+    </message>
+    <message id="history.empty">
+        <source>No backups yet. One is saved before each upload and reset.</source>
+        <translation>バックアップはまだありません。アップロードとリセットの前に保存されます。</translation>
+    </message>
     <message id="common.hyperLinkText.docsSite">
         <source>Docs</source>
         <translation>ドキュメントサイト</translation>
@@ -196,6 +258,9 @@ Please update the tool to the latest version.</source>
 Please connect the USB cable to the left unit.</source>
         <translation>キーボードへの書き込みに失敗しました。
 USBケーブルは左ユニットに接続してください。</translation>
+    <message id="core.error.backupFailed">
+        <source>The backup of the keyboard's configuration could not be made, so nothing was written.</source>
+        <translation>キーボードの設定のバックアップを作成できなかったため、何も書き込みませんでした。</translation>
     </message>
     <message id="core.error.hidrawPermissionDenied">
         <source>No permission to open the keyboard device %1.
@@ -469,6 +534,10 @@ This allows connecting a keyboard to USB for power but outputting to a different
     <message id="configLoadPage.button.loadFromKeyboard">
         <source>Load from a keyboard</source>
         <translation>キーボードから読み込む</translation>
+    </message>
+    <message id="configLoadPage.button.history">
+        <source>History of backups…</source>
+        <translation>バックアップの履歴…</translation>
     </message>
     <message id="configLoadPage.onlineStatus">
         <source>Connecting keyboard</source>
@@ -811,6 +880,14 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="globalActionMenu.open.tooltip">
         <source>Restore all settings from a saved file.</source>
         <translation>保存したファイルから全ての設定を復元します。</translation>
+    </message>
+    <message id="globalActionMenu.history.label">
+        <source>History</source>
+        <translation>履歴</translation>
+    </message>
+    <message id="globalActionMenu.history.tooltip">
+        <source>Open one of the backups saved before each upload and reset.</source>
+        <translation>アップロードとリセットの前に保存したバックアップを開きます。</translation>
     </message>
     <message id="globalActionMenu.keyboard.label">
         <source>Keyboard</source>

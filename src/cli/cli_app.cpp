@@ -48,6 +48,7 @@ int CliApp::run(const CliOptions& options) {
             .clock = steadyClock(),
             .toolVersion = {},
             .keyboardLanguage = [] { return model::AppKeyboardLanguage::us; },
+            .backupFolder = {},
         });
         return runCommand(options, app);
     } catch (const UsageError& error) {
@@ -60,6 +61,7 @@ int CliApp::run(const CliOptions& options) {
 }
 
 int CliApp::runCommand(const CliOptions& options, config::AppState& app) {
+    app.loadedConfig().setBackupsEnabled(!options.noBackup);
     switch (options.command) {
     case CliCommand::status:
         return status(app, options.json);
@@ -71,6 +73,12 @@ int CliApp::runCommand(const CliOptions& options, config::AppState& app) {
         return reset(app, options.resetTarget);
     case CliCommand::show:
         return show(app, options);
+    case CliCommand::backups:
+        return listBackups(app);
+    case CliCommand::restore:
+        return restore(app, options.operands.front());
+    case CliCommand::diff:
+        return diff(app, options.operands);
     case CliCommand::help:
     case CliCommand::version:
         break;

@@ -37,6 +37,12 @@ private:
     int upload(config::AppState& app, const QString& file);
     int reset(config::AppState& app, ResetTarget target);
     int show(config::AppState& app, const CliOptions& options);
+    // The backup history commands (cli_history_commands.cpp).
+    int listBackups(config::AppState& app);
+    int restore(config::AppState& app, const QString& backup);
+    int diff(config::AppState& app, const QStringList& sides);
+    // One side of a diff, loaded from its file or the keyboard; false after reporting its failure.
+    bool loadSide(config::AppState& app, const QString& side);
 
     // Runs one controller operation with the progress line; false after reporting its failure.
     bool perform(config::AppState& app, void (*start)(config::AppState&));

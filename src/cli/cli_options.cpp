@@ -52,8 +52,9 @@ int layerOption(const QString& value) {
 
 CliCommand commandNamed(const QString& name) {
     static const std::pair<const char*, CliCommand> commands[] = {
-        {"status", CliCommand::status}, {"download", CliCommand::download}, {"upload", CliCommand::upload},
-        {"reset", CliCommand::reset},   {"show", CliCommand::show},         {"help", CliCommand::help},
+        {"status", CliCommand::status},   {"download", CliCommand::download}, {"upload", CliCommand::upload},
+        {"reset", CliCommand::reset},     {"show", CliCommand::show},         {"help", CliCommand::help},
+        {"backups", CliCommand::backups}, {"restore", CliCommand::restore},   {"diff", CliCommand::diff},
     };
     for (const auto& [text, command] : commands) {
         if (name == QLatin1String(text))
@@ -97,10 +98,21 @@ void applyOperands(CliOptions& options, const QStringList& operands) {
     case CliCommand::show:
         expect(0, "show [--file FILE] [--layer N]");
         break;
+    case CliCommand::backups:
+        expect(0, "backups");
+        break;
+    case CliCommand::restore:
+        expect(1, "restore N|FILE");
+        break;
+    case CliCommand::diff:
+        expect(2, "diff A B  (each a configuration file or the word keyboard)");
+        break;
     case CliCommand::help:
     case CliCommand::version:
         break;
     }
+    if (options.command == CliCommand::restore || options.command == CliCommand::diff)
+        options.operands = operands;
 }
 
 } // namespace
@@ -121,6 +133,8 @@ CliOptions parseArguments(const QStringList& arguments) {
             versionAsked = true;
         } else if (name == QStringLiteral("--json")) {
             options.json = true;
+        } else if (name == QStringLiteral("--no-backup")) {
+            options.noBackup = true;
         } else if (name == QStringLiteral("--verbose") || name == QStringLiteral("-v")) {
             options.verbose = true;
         } else if (name == QStringLiteral("--virtual-keyboard")) {
@@ -154,6 +168,10 @@ CliOptions parseArguments(const QStringList& arguments) {
         throw UsageError(QStringLiteral("--file and --layer belong to the show command."));
     if (options.json && options.command != CliCommand::status && options.command != CliCommand::show)
         throw UsageError(QStringLiteral("--json belongs to the status and show commands."));
+    const bool writes = options.command == CliCommand::upload || options.command == CliCommand::reset ||
+                        options.command == CliCommand::restore;
+    if (options.noBackup && !writes)
+        throw UsageError(QStringLiteral("--no-backup belongs to the upload, reset and restore commands."));
     applyOperands(options, operands);
     if (showFile)
         options.file = showFile;
@@ -179,6 +197,12 @@ QString helpText() {
         "  show [--file FILE] [--layer N] [--json]\n"
         "                         Print the layers (or layer N) as key grids in the keyboard's layout,\n"
         "                         read from the keyboard or from a configuration file.\n"
+        "  backups                List the backups saved before each upload and reset, newest first,\n"
+        "                         numbered for restore.\n"
+        "  restore N|FILE         Upload backup number N of the list (or a backup file) to the keyboard.\n"
+        "  diff A B               Print what differs between two configurations, each a configuration\n"
+        "                         file or the word keyboard: keys per layer, macro steps and device\n"
+        "                         settings. Exit status 0 when equal, 1 when different, 2 on errors.\n"
         "  help                   Show this text.\n"
         "\n"
         "Options:\n"
@@ -186,11 +210,17 @@ QString helpText() {
         "                         Talk to a virtual keyboard kept in STATE_FILE instead of USB; the\n"
         "                         file is created with factory values when missing.\n"
         "  --lang en|ja           Language of messages (default: the system's language).\n"
+        "  --no-backup            upload, reset, restore: write without first saving what the\n"
+        "                         keyboard holds to the backup history.\n"
         "  --verbose, -v          Log what happens to standard error.\n"
         "  --json                 status and show: print one JSON object instead of text (its keys\n"
         "                         are described in the ruzedor-cli(1) man page).\n"
         "  --help, -h             Show this text.\n"
         "  --version              Show the version.\n"
+        "\n"
+        "Before every upload, reset and restore, what the keyboard holds is saved to the backup\n"
+        "history in the per-user data folder (the newest 50 per keyboard are kept); when that fails,\n"
+        "nothing is written.\n"
         "\n"
         "Exit status: 0 on success, 1 when the keyboard, a file or a verification fails, 2 for a\n"
         "wrong command line. Errors go to standard error; a progress line is shown there while the\n"

@@ -9,7 +9,7 @@
 
 namespace ruzedor::cli {
 
-enum class CliCommand { help, version, status, download, upload, reset, show };
+enum class CliCommand { help, version, status, download, upload, reset, show, backups, restore, diff };
 enum class ResetTarget { keymap, device, all };
 
 // What one command line asks for.
@@ -26,6 +26,11 @@ struct CliOptions {
     std::optional<int> layer;
     // status and show: one JSON object on standard output instead of text.
     bool json = false;
+    // restore: the backup's number in the list or a file; diff: the two sides, each a file or
+    // "keyboard".
+    QStringList operands;
+    // upload, reset, restore: write without saving what the keyboard held first.
+    bool noBackup = false;
 
     friend bool operator==(const CliOptions&, const CliOptions&) = default;
 };

@@ -37,6 +37,7 @@ void AppPageController::run(const char* name, bool marksBusy, int drops, const s
     }
     running_ = true;
     drops_ = drops;
+    last_ = Started{name, marksBusy, drops, start};
     if (marksBusy)
         setState(OperationState::busy());
     try {
@@ -95,6 +96,21 @@ void AppPageController::resetAll() {
 
 void AppPageController::openFile() {
     run("openFile", false, dropAll, [this] { loaded_.loadConfigFromFile(); });
+}
+
+void AppPageController::openBackup(const QString& path) {
+    run("openBackup", false, dropAll, [this, path] { loaded_.loadConfigFromBackup(path); });
+}
+
+void AppPageController::repeatWithoutBackup() {
+    if (running_ || !state_.isFailed() || state_.error->kind() != model::KeyboardErrorType::backupFailed ||
+        !last_.start)
+        return;
+    const Started again = last_;
+    // The write takes the setting when it starts.
+    loaded_.setBackupsEnabled(false);
+    run(again.name, again.marksBusy, again.drops, again.start);
+    loaded_.setBackupsEnabled(true);
 }
 
 void AppPageController::saveFile() {

@@ -35,6 +35,8 @@ public:
     void uploadAll();
     void resetAll();
     void openFile();
+    // Opens one backup of the history as openFile opens the file the user picks.
+    void openBackup(const QString& path);
     void saveFile();
     void downloadKeymap();
     void uploadKeymap();
@@ -42,6 +44,10 @@ public:
     void downloadDeviceConfig();
     void uploadDeviceConfig();
     void resetDeviceConfig();
+
+    // Runs the last operation again without a backup first: the user's answer when its backup
+    // could not be made. Does nothing unless the last operation failed that way.
+    void repeatWithoutBackup();
 
     // Immediate edits operations: no state change.
     void undoLayerEdit();
@@ -70,6 +76,14 @@ private:
     bool running_ = false;
     // What the running operation drops when it succeeds.
     int drops_ = dropNothing;
+    // The last operation started, to be repeated without a backup.
+    struct Started {
+        const char* name = nullptr;
+        bool marksBusy = false;
+        int drops = dropNothing;
+        std::function<void()> start;
+    };
+    Started last_;
 };
 
 } // namespace ruzedor::config

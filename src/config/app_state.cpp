@@ -2,6 +2,7 @@
 
 #include "base/clock.h"
 #include "config/app_page_controller.h"
+#include "config/backup_store.h"
 #include "config/config_file_io.h"
 #include "config/config_file_version.h"
 #include "config/device_config_editor.h"
@@ -15,15 +16,25 @@
 
 namespace ruzedor::config {
 
+namespace {
+
+QString toolVersionOf(const AppStateEnvironment& environment) {
+    return environment.toolVersion.isEmpty() ? toolVersionText() : environment.toolVersion;
+}
+
+} // namespace
+
 AppState::AppState(AppStateEnvironment environment, QObject* parent)
     : QObject(parent)
     , service_(std::make_shared<link::HidKeyboardService>(
           std::move(environment.hidApi), environment.clock ? environment.clock : steadyClock()))
     , keyboardIo_(std::make_shared<link::KeyboardConfigIo>(service_))
-    , fileIo_(std::make_shared<ConfigFileIo>(environment.fileDialogs, environment.toolVersion.isEmpty()
-                                                                          ? toolVersionText()
-                                                                          : environment.toolVersion))
-    , loaded_(std::make_unique<LoadedConfig>(keyboardIo_, fileIo_))
+    , fileIo_(std::make_shared<ConfigFileIo>(environment.fileDialogs, toolVersionOf(environment)))
+    , loaded_(std::make_unique<LoadedConfig>(keyboardIo_, fileIo_,
+                                             std::make_shared<BackupStore>(environment.backupFolder.isEmpty()
+                                                                               ? defaultBackupFolder()
+                                                                               : environment.backupFolder,
+                                                                           toolVersionOf(environment))))
     , layers_(std::make_unique<LayersEditor>(*loaded_))
     , macros_(std::make_unique<MacrosEditor>(*loaded_, *layers_, std::move(environment.keyboardLanguage)))
     , device_(std::make_unique<DeviceConfigEditor>(*loaded_, *macros_))

@@ -42,6 +42,9 @@ struct AppStateEnvironment {
     QString toolVersion;
     // The host keyboard language of the current preferences (typed-text macros).
     std::function<model::AppKeyboardLanguage()> keyboardLanguage;
+    // Where uploads and resets save what the keyboard held before; the per-user history folder
+    // when empty.
+    QString backupFolder;
 };
 
 // Owns the whole state of one application window: the keyboard service and repositories, the

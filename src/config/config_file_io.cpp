@@ -37,23 +37,6 @@ QByteArray readAll(const QString& path) {
     return bytes;
 }
 
-// Writes through a temporary file in the same folder that replaces the target only once it is
-// complete, so a failed save never leaves a truncated backup behind.
-void writeAtomically(const QString& path, const QByteArray& bytes) {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        fileAccessFailure("write", path, file.errorString());
-    }
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        fileAccessFailure("write", path, reason);
-    }
-    if (!file.commit()) {
-        fileAccessFailure("write", path, file.errorString());
-    }
-}
-
 // Names the first value that the keyboard may not be given as it is: the strict rules refuse
 // what the lenient ones let through, and exactly that is what opening the file repairs.
 void warnAboutValuesToRepair(const model::RuzedorConfig& config) {
@@ -67,6 +50,23 @@ void warnAboutValuesToRepair(const model::RuzedorConfig& config) {
 }
 
 } // namespace
+
+// Writes through a temporary file in the same folder that replaces the target only once it is
+// complete, so a failed save never leaves a truncated backup behind.
+void writeFileAtomically(const QString& path, const QByteArray& bytes) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        fileAccessFailure("write", path, file.errorString());
+    }
+    if (file.write(bytes) != bytes.size()) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        fileAccessFailure("write", path, reason);
+    }
+    if (!file.commit()) {
+        fileAccessFailure("write", path, file.errorString());
+    }
+}
 
 ConfigFileIo::ConfigFileIo(std::shared_ptr<FileDialogs> dialogs, QString toolVersion, Clock now)
     : dialogs_(std::move(dialogs))
@@ -97,8 +97,12 @@ model::RuzedorConfig ConfigFileIo::readConfigFile() const {
     if (!path) {
         throw KeyboardException(KeyboardErrorType::fileOperaronCancelled);
     }
-    const QByteArray bytes = readAll(*path);
-    const QString fileName = path->section(QLatin1Char('/'), -1);
+    return readConfigFile(*path);
+}
+
+model::RuzedorConfig ConfigFileIo::readConfigFile(const QString& path) const {
+    const QByteArray bytes = readAll(path);
+    const QString fileName = path.section(QLatin1Char('/'), -1);
     logging::info(QStringLiteral("Load file name is ") + fileName);
     return loadConfigFile(bytes, toolVersion_, fileName);
 }
@@ -112,7 +116,7 @@ void ConfigFileIo::writeConfigFile(const model::RuzedorConfig& config) const {
     if (!path) {
         throw KeyboardException(KeyboardErrorType::fileOperaronCancelled);
     }
-    writeAtomically(*path, bytes);
+    writeFileAtomically(*path, bytes);
     logging::info(QStringLiteral("Save to ") + *path);
 }
 

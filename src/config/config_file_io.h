@@ -20,6 +20,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// Writes `bytes` to `path` through a temporary file in the same folder that replaces the target
+// only once complete, so a failed write never leaves a truncated file behind. Throws FileAccessError.
+void writeFileAtomically(const QString& path, const QByteArray& bytes);
+
 // A configuration file's bytes as Open takes them: decoded, version-checked against the tool's
 // `toolVersion`, repaired and leniently verified. Fails like readConfigFile; `fileName` names the file
 // in the messages that need it.
@@ -39,6 +43,8 @@ public:
 
     // Lets the user pick a file and returns its repaired, leniently verified configuration.
     model::RuzedorConfig readConfigFile() const;
+    // The same for the file at `path`, without a dialog.
+    model::RuzedorConfig readConfigFile(const QString& path) const;
     // Lets the user pick a place and writes `config` there as it is: a backup keeps what the
     // keyboard holds. Refused only when no file could be opened again (an unknown model, a keymap
     // of the wrong shape); values out of range are saved with a warning, and opening the file

@@ -29,13 +29,26 @@ std::optional<QString> writtenDifference(const std::optional<model::Keymap>& key
     return std::nullopt;
 }
 
+// A job that failed making its backup wrote nothing.
+bool failedBeforeWriting(const std::exception_ptr& error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const model::KeyboardException& fault) {
+        return fault.kind() == model::KeyboardErrorType::backupFailed;
+    } catch (...) {
+        return false;
+    }
+}
+
 } // namespace
 
 LoadedConfig::LoadedConfig(std::shared_ptr<link::KeyboardConfigIo> keyboardIo,
-                           std::shared_ptr<ConfigFileIo> fileIo, QObject* parent)
+                           std::shared_ptr<ConfigFileIo> fileIo, std::shared_ptr<BackupStore> backups,
+                           QObject* parent)
     : QObject(parent)
     , keyboardIo_(std::move(keyboardIo))
     , fileIo_(std::move(fileIo))
+    , backups_(std::move(backups))
     , runner_(this) {
     logStateHolderBuilt(stateHolderName, this);
     logging::warning(QStringLiteral("config is null"));
@@ -72,7 +85,8 @@ void LoadedConfig::runKeyboardJob(std::function<T(const JobProgress&)> job,
             if (outcome.index() == 1) {
                 error = std::get<1>(outcome);
                 // The keyboard may hold anything between what it held and what was written.
-                forgetKeyboard(changed);
+                if (!failedBeforeWriting(error))
+                    forgetKeyboard(changed);
             } else {
                 try {
                     if (auto next = publishAs(std::move(std::get<0>(outcome))))
@@ -130,6 +144,25 @@ void LoadedConfig::rememberFile(const RuzedorConfig& config) {
     Q_EMIT knownContentChanged();
 }
 
+LoadedConfig::BackupStep LoadedConfig::backupStep(BackupOperation operation) const {
+    if (!backups_ || !backupsEnabled_)
+        return {};
+    std::optional<RuzedorConfig> known;
+    if (keyboardKeymap_ && keyboardDeviceConfig_)
+        known = RuzedorConfig{state_->firmware, *keyboardKeymap_, *keyboardDeviceConfig_};
+    return [backups = backups_, known, operation](link::KeyboardConfigIo& keyboardIo,
+                                                  const JobProgress& report) {
+        try {
+            backups->save(known ? *known : keyboardIo.readConfigAll(report), operation);
+        } catch (const model::KeyboardException& fault) {
+            throw model::KeyboardException(model::KeyboardErrorType::backupFailed, fault.toString());
+        } catch (const std::exception& fault) {
+            throw model::KeyboardException(model::KeyboardErrorType::backupFailed,
+                                           QString::fromUtf8(fault.what()));
+        }
+    };
+}
+
 void LoadedConfig::loadConfigAll() {
     auto keyboardIo = keyboardIo_;
     runKeyboardJob<RuzedorConfig>(
@@ -141,11 +174,19 @@ void LoadedConfig::loadConfigAll() {
 }
 
 void LoadedConfig::loadConfigFromFile() {
+    publishFile([this] { return fileIo_->readConfigFile(); });
+}
+
+void LoadedConfig::loadConfigFromBackup(const QString& path) {
+    publishFile([this, path] { return fileIo_->readConfigFile(path); });
+}
+
+void LoadedConfig::publishFile(const std::function<RuzedorConfig()>& read) {
     std::exception_ptr error;
     try {
-        RuzedorConfig read = fileIo_->readConfigFile();
-        rememberFile(read);
-        publish(std::move(read));
+        RuzedorConfig config = read();
+        rememberFile(config);
+        publish(std::move(config));
     } catch (...) {
         error = std::current_exception();
     }
@@ -201,8 +242,11 @@ void LoadedConfig::uploadConfig(std::optional<model::Keymap> keymap,
     const RuzedorConfig written{current.firmware, keymap.value_or(current.keymap),
                                 deviceConfig.value_or(current.deviceConfig)};
     auto keyboardIo = keyboardIo_;
-    auto job = [keyboardIo, written, writeKeymap = keymap.has_value(),
+    auto job = [keyboardIo, written, backup = backupStep(BackupOperation::upload),
+                writeKeymap = keymap.has_value(),
                 writeDevice = deviceConfig.has_value()](const JobProgress& report) {
+        if (backup)
+            backup(*keyboardIo, report);
         if (writeKeymap && writeDevice)
             keyboardIo->writeConfigAll(written, report);
         else if (writeKeymap)
@@ -237,7 +281,10 @@ void LoadedConfig::resetAndReload(DeleteStep remove, KeyboardParts reset) {
     auto keyboardIo = keyboardIo_;
     const RuzedorConfig current = *state_;
     runKeyboardJob<RuzedorConfig>(
-        [keyboardIo, current, remove](const JobProgress& report) {
+        [keyboardIo, current, remove,
+         backup = backupStep(BackupOperation::reset)](const JobProgress& report) {
+            if (backup)
+                backup(*keyboardIo, report);
             remove(*keyboardIo, current, report);
             logging::info(QStringLiteral("Reload."));
             return keyboardIo->readConfigAll(report);

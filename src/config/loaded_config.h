@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/backup_store.h"
 #include "config/keyboard_job_runner.h"
 #include "model/device_config.h"
 #include "model/keyboard_model.h"
@@ -34,8 +35,9 @@ class LoadedConfig : public QObject {
     Q_OBJECT
 
 public:
+    // Every upload and reset first saves what the keyboard holds to `backups`, when given.
     LoadedConfig(std::shared_ptr<link::KeyboardConfigIo> keyboardIo, std::shared_ptr<ConfigFileIo> fileIo,
-                 QObject* parent = nullptr);
+                 std::shared_ptr<BackupStore> backups = nullptr, QObject* parent = nullptr);
     ~LoadedConfig() override;
 
     // The loaded configuration, or the empty configuration while nothing is loaded.
@@ -52,11 +54,24 @@ public:
     void loadConfigAll();
     // Let the user pick a configuration file; runs the file dialog on this thread.
     void loadConfigFromFile();
+    // Open one backup of the history, as a file the user picked.
+    void loadConfigFromBackup(const QString& path);
     // Save through the save dialog; the loaded configuration stays as it is.
     void saveConfigToFile(const model::RuzedorConfig& config);
 
+    // The history the uploads and resets save to; null when they make no backups.
+    const std::shared_ptr<BackupStore>& backups() const { return backups_; }
+    // Whether the uploads and resets started from now on make a backup first (on by default).
+    // Each takes the value it was started with.
+    void setBackupsEnabled(bool enabled) { backupsEnabled_ = enabled; }
+    bool backupsEnabled() const { return backupsEnabled_; }
+
     // The operations below need a loaded configuration; without one they log and end
     // successfully without doing anything.
+    //
+    // Uploads and resets first save what the keyboard holds as a backup: the copy this session
+    // last saw when it is known, else read from the keyboard in the same job. When that backup
+    // fails they write nothing and fail with backupFailed.
     void fetchKeymap();
     void fetchDeviceConfig();
     // Writes what is given (both, one or neither), has the keyboard store it and reads everything
@@ -107,7 +122,12 @@ private:
         std::function<void(link::KeyboardConfigIo&, const model::RuzedorConfig&, const JobProgress&)>;
     // A factory reset: the given delete, then a whole read that becomes the loaded configuration.
     void resetAndReload(DeleteStep remove, KeyboardParts reset);
+    using BackupStep = std::function<void(link::KeyboardConfigIo&, const JobProgress&)>;
+    // What a write job does first; empty when no backup is to be made.
+    BackupStep backupStep(BackupOperation operation) const;
     bool requireLoaded();
+    // Publishes what `read` opens as the file's configuration.
+    void publishFile(const std::function<model::RuzedorConfig()>& read);
     void publish(model::RuzedorConfig next);
     void rememberKeyboard(std::optional<model::Keymap> keymap,
                           std::optional<model::DeviceConfig> deviceConfig);
@@ -116,6 +136,8 @@ private:
 
     std::shared_ptr<link::KeyboardConfigIo> keyboardIo_;
     std::shared_ptr<ConfigFileIo> fileIo_;
+    std::shared_ptr<BackupStore> backups_;
+    bool backupsEnabled_ = true;
     std::optional<model::RuzedorConfig> state_;
     std::optional<model::Keymap> keyboardKeymap_;
     std::optional<model::DeviceConfig> keyboardDeviceConfig_;

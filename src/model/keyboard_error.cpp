@@ -53,6 +53,8 @@ constexpr std::array<KindInfo, keyboardErrorTypeCount> kinds{{
     {"rejectedResponse", QT_TRID_NOOP("core.error.rejectedResponse")},
     //% "Failed to write to the keyboard.\nPlease connect the USB cable to the left unit."
     {"deviceNotFoundForWrite", QT_TRID_NOOP("core.error.deviceNotFoundForWrite")},
+    //% "The backup of the keyboard's configuration could not be made, so nothing was written."
+    {"backupFailed", QT_TRID_NOOP("core.error.backupFailed")},
 }};
 
 const KindInfo& info(KeyboardErrorType kind) {

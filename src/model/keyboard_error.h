@@ -29,6 +29,7 @@ enum class KeyboardErrorType {
     storageError,
     rejectedResponse,
     deviceNotFoundForWrite,
+    backupFailed,
 };
 
 inline constexpr int keyboardErrorTypeCount = 19;

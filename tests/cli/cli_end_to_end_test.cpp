@@ -1,6 +1,7 @@
 // Runs the built ruzedor-cli against virtual keyboards kept in state files.
 #include "base/app_locale.h"
 #include "config/config_file_version.h"
+#include "config/config_file_json.h"
 #include "model/keyboard_error.h"
 #include "model/keyboard_model_registry.h"
 #include "virtual_keyboard/command_set.h"
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -35,9 +37,11 @@ protected:
         return runTool(arguments);
     }
 
-    static CliRun runTool(const QStringList& arguments) {
+    CliRun runTool(const QStringList& arguments) const {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        // The per-user data folder, and so the backup history, is the test's own.
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), path("data"));
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
         process.setProcessEnvironment(environment);
@@ -46,6 +50,21 @@ protected:
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 QString::fromUtf8(process.readAllStandardOutput()),
                 QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QString backupFolder() const { return path("data/Ruzedor/ruzedor-tool/backups"); }
+    // The backup files, oldest first.
+    QStringList backups() const {
+        QStringList names =
+            QDir(backupFolder()).entryList({QStringLiteral("*.config")}, QDir::Files, QDir::Name);
+        for (QString& name : names)
+            name = QDir(backupFolder()).filePath(name);
+        return names;
+    }
+    static model::RuzedorConfig configIn(const QString& file) {
+        QFile opened(file);
+        EXPECT_TRUE(opened.open(QIODevice::ReadOnly)) << file.toStdString();
+        return config::decodeConfigFile(opened.readAll()).config;
     }
 
     vk::KeyboardState storedState() const { return vk::loadStateFile(keyboardFile()); }
@@ -407,6 +426,109 @@ TEST_F(CliEndToEndTest, ShowJsonListsEachLayersBindingsWithTheirGridLabels) {
                                                      {"parameter1", 0x070005},
                                                      {"parameter2", 0},
                                                      {"label", "B"}}));
+}
+
+TEST_F(CliEndToEndTest, UploadAndResetEachLeaveOneBackupOfWhatTheKeyboardHeld) {
+    uploadChangedConfiguration();
+    const vk::KeyboardState changed = storedState();
+    const QStringList before = backups();
+
+    const CliRun upload = cli({QStringLiteral("upload"), path("factory.config")});
+
+    ASSERT_EQ(upload.exitCode, 0) << upload.err.toStdString();
+    QStringList added = backups();
+    for (const QString& old : before)
+        added.removeOne(old);
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_TRUE(added.front().contains(QStringLiteral("_before-upload"))) << added.front().toStdString();
+    const model::RuzedorConfig saved = configIn(added.front());
+    EXPECT_EQ(saved.keymap, changed.keymap);
+    EXPECT_EQ(saved.deviceConfig, changed.deviceConfig);
+    const vk::KeyboardState uploaded = storedState();
+
+    const CliRun reset = cli({QStringLiteral("reset"), QStringLiteral("all")});
+
+    ASSERT_EQ(reset.exitCode, 0) << reset.err.toStdString();
+    const CliRun list = cli({QStringLiteral("backups")});
+    ASSERT_EQ(list.exitCode, 0);
+    const QStringList lines = list.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), before.size() + 2);
+    EXPECT_TRUE(lines.front().startsWith(QStringLiteral(" 1  "))) << lines.front().toStdString();
+    EXPECT_TRUE(lines.front().contains(QStringLiteral("  before reset  "))) << lines.front().toStdString();
+    const QString newest = lines.front().section(QStringLiteral("  "), -1);
+    EXPECT_EQ(configIn(newest).keymap, uploaded.keymap);
+    EXPECT_EQ(configIn(newest).deviceConfig, uploaded.deviceConfig);
+}
+
+TEST_F(CliEndToEndTest, AHistoryThatCannotBeWrittenStopsTheUploadUnlessToldNotToBackUp) {
+    ASSERT_EQ(cli({QStringLiteral("download"), path("factory.config")}).exitCode, 0);
+    nlohmann::ordered_json json = readJson("factory.config");
+    json["config"]["deviceConfig"]["idleTime"] = 45000;
+    writeJson("changed.config", json);
+    // A file where the history folder should be: no backup can be written, whoever runs the test.
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(backupFolder()).path()));
+    QFile blocker(backupFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const vk::KeyboardState before = storedState();
+
+    const CliRun upload = cli({QStringLiteral("upload"), path("changed.config")});
+    const CliRun reset = cli({QStringLiteral("reset"), QStringLiteral("all")});
+
+    for (const CliRun& run : {upload, reset}) {
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.err.startsWith(model::keyboardErrorMessage(model::KeyboardErrorType::backupFailed)))
+            << run.err.toStdString();
+    }
+    EXPECT_EQ(storedState(), before);
+
+    const CliRun unguarded =
+        cli({QStringLiteral("--no-backup"), QStringLiteral("upload"), path("changed.config")});
+
+    EXPECT_EQ(unguarded.exitCode, 0) << unguarded.err.toStdString();
+    EXPECT_EQ(storedState().deviceConfig.idleTime, 45000);
+}
+
+TEST_F(CliEndToEndTest, RestoreBringsTheKeyboardBackToABackupAndBacksUpFirst) {
+    uploadChangedConfiguration();
+    const vk::KeyboardState changed = storedState();
+    ASSERT_EQ(cli({QStringLiteral("reset"), QStringLiteral("all")}).exitCode, 0);
+    ASSERT_NE(storedState().keymap, changed.keymap);
+    const qsizetype count = backups().size();
+
+    const CliRun restore = cli({QStringLiteral("restore"), QStringLiteral("1")});
+
+    EXPECT_EQ(restore.exitCode, 0) << restore.err.toStdString();
+    EXPECT_EQ(backups().size(), count + 1);
+    ASSERT_EQ(cli({QStringLiteral("download"), path("readback.config")}).exitCode, 0);
+    const model::RuzedorConfig readBack = configIn(path("readback.config"));
+    EXPECT_EQ(readBack.keymap, changed.keymap);
+    EXPECT_EQ(readBack.deviceConfig, changed.deviceConfig);
+
+    const CliRun missing = cli({QStringLiteral("restore"), QStringLiteral("99")});
+    EXPECT_EQ(missing.exitCode, 2);
+}
+
+TEST_F(CliEndToEndTest, DiffPrintsExactlyTheChangedKeyAndMacroStep) {
+    ASSERT_EQ(cli({QStringLiteral("download"), path("factory.config")}).exitCode, 0);
+    nlohmann::ordered_json json = readJson("factory.config");
+    json["config"]["keymap"]["layerMap"]["0"][0]["parameter1"] = 0x070005;
+    json["config"]["keymap"]["macroMap"]["0"]["bindings"][1]["parameter1"] = 0x070005;
+    writeJson("changed.config", json);
+
+    const CliRun same = cli({QStringLiteral("diff"), path("factory.config"), QStringLiteral("keyboard")});
+    const CliRun changed = cli({QStringLiteral("diff"), path("factory.config"), path("changed.config")});
+    const CliRun missing = cli({QStringLiteral("diff"), path("factory.config"), path("absent.config")});
+
+    EXPECT_EQ(same.exitCode, 0) << same.err.toStdString();
+    EXPECT_EQ(same.out, QString());
+    EXPECT_EQ(changed.exitCode, 1) << changed.err.toStdString();
+    const QStringList lines = changed.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << changed.out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Layer 0, key 0: "))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" \u2192 B"))) << lines[0].toStdString();
+    EXPECT_EQ(lines[1], QStringLiteral("Macro 0, step 1: E \u2192 B"));
+    EXPECT_EQ(missing.exitCode, 2);
 }
 
 } // namespace

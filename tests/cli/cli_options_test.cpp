@@ -45,6 +45,20 @@ TEST(CliOptions, CommandsWithTheirArgumentsAndGlobalOptionsAnywhere) {
              o.file = QStringLiteral("a.config");
          })},
         {args({"show"}), options([](CliOptions& o) { o.command = CliCommand::show; })},
+        {args({"--no-backup", "reset", "all"}), options([](CliOptions& o) {
+             o.command = CliCommand::reset;
+             o.noBackup = true;
+         })},
+        {args({"backups"}), options([](CliOptions& o) { o.command = CliCommand::backups; })},
+        {args({"restore", "3", "--no-backup"}), options([](CliOptions& o) {
+             o.command = CliCommand::restore;
+             o.operands = args({"3"});
+             o.noBackup = true;
+         })},
+        {args({"diff", "a.config", "keyboard"}), options([](CliOptions& o) {
+             o.command = CliCommand::diff;
+             o.operands = args({"a.config", "keyboard"});
+         })},
         {args({"upload", "--help"}), options([](CliOptions& o) { o.command = CliCommand::help; })},
         {args({"help"}), options([](CliOptions& o) { o.command = CliCommand::help; })},
         {args({"status", "--version"}), options([](CliOptions& o) { o.command = CliCommand::version; })},
@@ -83,6 +97,11 @@ TEST(CliOptions, WrongCommandLinesAreUsageErrors) {
         {args({"download", "a.config", "--layer", "1"}), "--file and --layer belong to the show command."},
         {args({"status", "--colour"}), "Unknown option \"--colour\"."},
         {args({"download", "a.config", "--json"}), "--json belongs to the status and show commands."},
+        {args({"restore"}), "Usage: ruzedor-cli [options] restore N|FILE"},
+        {args({"diff", "a.config"}),
+         "Usage: ruzedor-cli [options] diff A B  (each a configuration file or the word keyboard)"},
+        {args({"--no-backup", "download", "a.config"}),
+         "--no-backup belongs to the upload, reset and restore commands."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());

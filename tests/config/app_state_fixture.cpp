@@ -22,6 +22,7 @@ void AppStateTest::rebuildApp(link::HidApi hidApi) {
         .clock = std::make_shared<ManualClock>(),
         .toolVersion = QStringLiteral("1.0.0"),
         .keyboardLanguage = [this] { return language; },
+        .backupFolder = backupFolder(),
     });
 }
 

@@ -38,6 +38,8 @@ protected:
     AppPageController& controller() const { return app_->controller(); }
     PresetPathDialogs& dialogs() const { return *dialogs_; }
     QString tempPath(const QString& name) const { return dir_.filePath(name); }
+    // Where uploads and resets save their backups.
+    QString backupFolder() const { return tempPath(QStringLiteral("backups")); }
 
     // Runs a controller operation to its end.
     OperationState run(void (AppPageController::*operation)());

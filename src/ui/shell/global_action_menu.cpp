@@ -5,6 +5,7 @@
 #include "config/loaded_config.h"
 #include "ui/dialogs/content_dialog.h"
 #include "ui/dialogs/edit_questions.h"
+#include "ui/dialogs/history_dialog.h"
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"
 
@@ -34,6 +35,10 @@ GlobalActionMenu::GlobalActionMenu(config::AppState& state, QWidget* parent)
     open_ = addItem(fileMenu, qtTrId("globalActionMenu.open.label"),
                     //% "Restore all settings from a saved file."
                     qtTrId("globalActionMenu.open.tooltip"), QStringLiteral("folder_open"));
+    //% "History"
+    history_ = addItem(fileMenu, qtTrId("globalActionMenu.history.label"),
+                       //% "Open one of the backups saved before each upload and reset."
+                       qtTrId("globalActionMenu.history.tooltip"), QStringLiteral("arrow_clockwise"));
     //% "Keyboard"
     QMenu* keyboardMenu = menu_->addMenu(qtTrId("globalActionMenu.keyboard.label"));
     keyboardMenu->setToolTipsVisible(true);
@@ -56,6 +61,7 @@ GlobalActionMenu::GlobalActionMenu(config::AppState& state, QWidget* parent)
     config::AppPageController& controller = state_.controller();
     connect(save_, &QAction::triggered, &controller, &config::AppPageController::saveFile);
     connect(open_, &QAction::triggered, this, &GlobalActionMenu::openFile);
+    connect(history_, &QAction::triggered, this, [this] { showHistory(window(), state_); });
     connect(upload_, &QAction::triggered, this, [this] {
         //% "Upload all settings being edited to the connected keyboard."
         if (confirm(window(), qtTrId("globalActionMenu.keyboard.upload.dialog.button"),
@@ -105,7 +111,7 @@ void GlobalActionMenu::refreshEnabled() {
 void GlobalActionMenu::refreshIcons() {
     const QColor color = currentTheme().text;
     setIcon(tintedIcon(QStringLiteral("more_horizontal"), color, 20));
-    for (QAction* action : {save_, open_, upload_, download_, reset_}) {
+    for (QAction* action : {save_, open_, history_, upload_, download_, reset_}) {
         action->setIcon(tintedIcon(action->data().toString(), color, 16));
     }
 }

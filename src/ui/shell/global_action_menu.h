@@ -21,6 +21,7 @@ public:
 
     QAction* saveAction() const { return save_; }
     QAction* openAction() const { return open_; }
+    QAction* historyAction() const { return history_; }
     QAction* uploadAllAction() const { return upload_; }
     QAction* downloadAllAction() const { return download_; }
     QAction* resetAllAction() const { return reset_; }
@@ -38,6 +39,7 @@ private:
     QMenu* menu_ = nullptr;
     QAction* save_ = nullptr;
     QAction* open_ = nullptr;
+    QAction* history_ = nullptr;
     QAction* upload_ = nullptr;
     QAction* download_ = nullptr;
     QAction* reset_ = nullptr;

@@ -6,6 +6,7 @@
 #include "config/loaded_config.h"
 #include "config/pending_changes.h"
 #include "model/ruzedor_config.h"
+#include "ui/dialogs/backup_question.h"
 #include "ui/dialogs/content_dialog.h"
 #include "ui/shell/global_action_menu.h"
 #include "ui/shell/info_bar_presenter.h"
@@ -115,6 +116,10 @@ RootNavigationPage::RootNavigationPage(config::AppState& state, PageFactory fact
     connect(&controller, &config::AppPageController::stateChanged, this,
             &RootNavigationPage::onOperationState);
     connect(&loaded, &config::LoadedConfig::progress, overlay_, &BusyOverlay::setProgress);
+    // Asked once the failure has been shown, outside the signal that reports it.
+    connect(
+        &controller, &config::AppPageController::operationFinished, this,
+        [this] { offerWriteWithoutBackup(window(), state_); }, Qt::QueuedConnection);
     refreshEntries();
     showLocation(router_->location());
 }

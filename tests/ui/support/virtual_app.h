@@ -7,6 +7,7 @@
 #include "virtual_keyboard/virtual_keyboard.h"
 
 #include <memory>
+#include <QTemporaryDir>
 
 namespace ruzedor::ui::test {
 
@@ -20,6 +21,8 @@ struct VirtualApp {
     // Loads the keyboard's configuration and waits until it is loaded.
     void loadConfiguration() const;
 
+    // Holds the backups that uploads and resets make.
+    QTemporaryDir historyDir;
     std::shared_ptr<vk::VirtualKeyboard> keyboard;
     std::unique_ptr<vk::VirtualHidBus> bus;
     std::shared_ptr<config::PresetPathDialogs> dialogs = std::make_shared<config::PresetPathDialogs>();

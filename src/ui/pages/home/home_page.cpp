@@ -5,6 +5,7 @@
 #include "keyboard_link/online_status_monitor.h"
 #include "model/keyboard_model_registry.h"
 #include "ui/dialogs/edit_questions.h"
+#include "ui/dialogs/history_dialog.h"
 #include "ui/pages/home/keyboard_status_card.h"
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"
@@ -73,6 +74,11 @@ void HomePage::buildButtons() {
     flow->addWidget(fromFile_);
     flow->addWidget(fromKeyboard_);
     bodyLayout()->addWidget(row);
+    //% "History of backups…"
+    auto* history = new QPushButton(qtTrId("configLoadPage.button.history"), this);
+    history->setObjectName(QStringLiteral("historyButton"));
+    bodyLayout()->addWidget(history, 0, Qt::AlignLeft);
+    connect(history, &QPushButton::clicked, this, [this] { showHistory(window(), state_); });
     connect(fromFile_, &QPushButton::clicked, this, &HomePage::loadFromFile);
     connect(fromKeyboard_, &QPushButton::clicked, this, &HomePage::loadFromKeyboard);
 }

@@ -1,0 +1,130 @@
+#include "ui/dialogs/history_dialog.h"
+
+#include "config/app_page_controller.h"
+#include "config/app_state.h"
+#include "config/backup_store.h"
+#include "config/config_comparison.h"
+#include "config/loaded_config.h"
+#include "ui/dialogs/edit_questions.h"
+
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace ruzedor::ui {
+
+namespace {
+
+QString operationText(config::BackupOperation operation) {
+    if (operation == config::BackupOperation::reset)
+        //% "Before reset"
+        return qtTrId("history.operation.reset");
+    //% "Before upload"
+    return qtTrId("history.operation.upload");
+}
+
+// One line on what differs from the loaded configuration.
+QString summaryOf(const config::BackupStore& store, const QString& path, const config::LoadedConfig& loaded) {
+    if (!loaded.isLoaded())
+        //% "Nothing loaded to compare with"
+        return qtTrId("history.summary.nothingLoaded");
+    try {
+        const config::ConfigComparison comparison = config::compareConfigs(loaded.config(), store.read(path));
+        if (comparison.isEqual())
+            //% "Same as the loaded configuration"
+            return qtTrId("history.summary.same");
+        //% "Differs from the loaded configuration: %1 keys, %2 macro steps, %3 settings"
+        return qtTrId("history.summary.differs")
+            .arg(comparison.keys.size())
+            .arg(comparison.macroSteps.size())
+            .arg(comparison.settings.size());
+    } catch (const std::exception&) {
+        //% "Cannot be opened by this version of the tool"
+        return qtTrId("history.summary.unreadable");
+    }
+}
+
+} // namespace
+
+HistoryDialog::HistoryDialog(config::AppState& state, QWidget* parent)
+    : QDialog(parent)
+    , state_(state) {
+    //% "History"
+    setWindowTitle(qtTrId("history.title"));
+    setObjectName(QStringLiteral("historyDialog"));
+    resize(560, 420);
+    auto* layout = new QVBoxLayout(this);
+    auto* title = new QLabel(windowTitle(), this);
+    title->setProperty("role", QStringLiteral("subtitle"));
+    layout->addWidget(title);
+    //% "What the keyboard held before each upload and reset, newest first."
+    auto* hint = new QLabel(qtTrId("history.hint"), this);
+    hint->setWordWrap(true);
+    layout->addWidget(hint);
+    list_ = new QListWidget(this);
+    list_->setAlternatingRowColors(true);
+    layout->addWidget(list_, 1);
+    auto* buttons = new QDialogButtonBox(this);
+    //% "Open"
+    open_ = buttons->addButton(qtTrId("history.open"), QDialogButtonBox::AcceptRole);
+    open_->setProperty("role", QStringLiteral("primary"));
+    //% "Reveal"
+    reveal_ = buttons->addButton(qtTrId("history.reveal"), QDialogButtonBox::ActionRole);
+    //% "Close"
+    QPushButton* close = buttons->addButton(qtTrId("history.close"), QDialogButtonBox::RejectRole);
+    layout->addWidget(buttons);
+
+    connect(open_, &QPushButton::clicked, this, &HistoryDialog::openSelected);
+    connect(list_, &QListWidget::itemDoubleClicked, this, &HistoryDialog::openSelected);
+    connect(reveal_, &QPushButton::clicked, this, [this] {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(state_.loadedConfig().backups()->folder()));
+    });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { open_->setEnabled(row >= 0); });
+    fill();
+}
+
+void HistoryDialog::fill() {
+    const config::BackupStore& store = *state_.loadedConfig().backups();
+    const std::vector<config::BackupEntry> entries = store.list();
+    for (const config::BackupEntry& entry : entries) {
+        const QString text =
+            QStringLiteral("%1  \u00b7  %2\n%3")
+                .arg(QLocale().toString(entry.time, QLocale::ShortFormat), operationText(entry.operation),
+                     summaryOf(store, entry.path, state_.loadedConfig()));
+        auto* item = new QListWidgetItem(text, list_);
+        item->setData(Qt::UserRole, entry.path);
+        item->setToolTip(entry.path);
+    }
+    if (entries.empty()) {
+        //% "No backups yet. One is saved before each upload and reset."
+        auto* item = new QListWidgetItem(qtTrId("history.empty"), list_);
+        item->setFlags(Qt::NoItemFlags);
+    } else {
+        list_->setCurrentRow(0);
+    }
+    open_->setEnabled(!entries.empty());
+}
+
+void HistoryDialog::openSelected() {
+    const QListWidgetItem* item = list_->currentItem();
+    if (!item || item->data(Qt::UserRole).toString().isEmpty())
+        return;
+    if (!mayReplaceEdits(this, state_, ReplacedPart::everything))
+        return;
+    const QString path = item->data(Qt::UserRole).toString();
+    accept();
+    state_.controller().openBackup(path);
+}
+
+void showHistory(QWidget* parent, config::AppState& state) {
+    HistoryDialog dialog(state, parent);
+    dialog.exec();
+}
+
+} // namespace ruzedor::ui

@@ -1,0 +1,160 @@
+// Uploads and resets save what the keyboard held before they write.
+#include "app_state_fixture.h"
+#include "config/backup_store.h"
+#include "config/config_file_json.h"
+#include "config/operation_wait.h"
+#include "model/behavior_codec.h"
+#include "qstring_printer.h"
+#include "virtual_keyboard/factory_keymap.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace ruzedor::config::testing {
+namespace {
+
+using model::BehaviorRaw;
+using model::KeyboardErrorType;
+
+model::RuzedorConfig backupContent(const BackupEntry& entry) {
+    QFile file(entry.path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << entry.path.toStdString();
+    return decodeConfigFile(file.readAll()).config;
+}
+
+class BackupBeforeWriteTest : public AppStateTest {
+protected:
+    std::vector<BackupEntry> backups() const { return loaded().backups()->list(); }
+
+    // An upload of layer 2 starting with `key`, which the test expects to succeed.
+    void uploadLayer2Key(std::uint32_t key) {
+        model::Keymap edited = loaded().keymap();
+        edited.layerMap[2][0] = BehaviorRaw{6, 0, key, 0};
+        ASSERT_EQ(await([&] { loaded().uploadConfig(edited, std::nullopt); }), nullptr);
+    }
+};
+
+TEST_F(BackupBeforeWriteTest, EachWriteLeavesOneBackupOfWhatTheKeyboardHeldBefore) {
+    struct Case {
+        const char* name;
+        std::function<void(LoadedConfig&)> write;
+        BackupOperation operation;
+    };
+    const Case cases[] = {
+        {"upload all",
+         [](LoadedConfig& config) {
+             config.uploadConfig(config.keymap().withLayer(1, config.keymap().layerMap.at(0)),
+                                 config.deviceConfig().withIdleTime(45000));
+         },
+         BackupOperation::upload},
+        {"upload device settings",
+         [](LoadedConfig& config) {
+             config.uploadConfig(std::nullopt, config.deviceConfig().withIdleTime(20000));
+         },
+         BackupOperation::upload},
+        {"reset keymap", [](LoadedConfig& config) { config.factoryResetKeymap(); }, BackupOperation::reset},
+        {"reset all", [](LoadedConfig& config) { config.factoryResetAll(); }, BackupOperation::reset},
+    };
+    loadFromKeyboard();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        uploadLayer2Key(0x070005);
+        const model::RuzedorConfig before = loaded().config();
+        const std::size_t count = backups().size();
+
+        ASSERT_EQ(await([&] { c.write(loaded()); }), nullptr);
+
+        const std::vector<BackupEntry> after = backups();
+        ASSERT_EQ(after.size(), count + 1);
+        EXPECT_EQ(after.front().operation, c.operation);
+        EXPECT_EQ(backupContent(after.front()), before);
+        EXPECT_NE(loaded().config(), before);
+    }
+}
+
+TEST_F(BackupBeforeWriteTest, WithoutAKnownCopyTheKeyboardIsReadFirst) {
+    loadFromKeyboard();
+    const model::RuzedorConfig onKeyboard = loaded().config();
+    dialogs().setPath(tempPath(QStringLiteral("edited.config")));
+    model::RuzedorConfig edited = onKeyboard.withDeviceConfig(onKeyboard.deviceConfig.withIdleTime(45000));
+    ASSERT_EQ(await([&] { loaded().saveConfigToFile(edited); }), nullptr);
+    // A fresh session that only opened a file knows nothing of the keyboard.
+    rebuildApp(bus().hidApi());
+    ASSERT_EQ(await([&] { loaded().loadConfigFromFile(); }), nullptr);
+    std::vector<int> progress;
+    QObject::connect(&loaded(), &LoadedConfig::progress, &loaded(),
+                     [&](int done, int) { progress.push_back(done); });
+
+    ASSERT_EQ(await([&] { loaded().uploadConfig(loaded().keymap(), loaded().deviceConfig()); }), nullptr);
+
+    ASSERT_EQ(backups().size(), 1u);
+    EXPECT_EQ(backupContent(backups().front()), onKeyboard);
+    EXPECT_EQ(keyboard().deviceConfig().idleTime, 45000);
+    EXPECT_FALSE(progress.empty());
+}
+
+TEST_F(BackupBeforeWriteTest, AFailingBackupStopsTheWriteAndKeepsTheKeyboardAsItWas) {
+    loadFromKeyboard();
+    const model::Keymap stored = keyboard().storedKeymap();
+    const model::DeviceConfig storedDevice = keyboard().deviceConfig();
+    // A file where the history folder should be: no backup can be written, whoever runs the test.
+    QFile blocker(backupFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    model::Keymap edited = loaded().keymap();
+    edited.layerMap[2][0] = BehaviorRaw{6, 0, 0x070005, 0};
+
+    const auto uploadError = await([&] { loaded().uploadConfig(edited, std::nullopt); });
+    const auto resetError = await([&] { loaded().factoryResetAll(); });
+
+    EXPECT_EQ(errorKind(uploadError), KeyboardErrorType::backupFailed);
+    EXPECT_TRUE(errorDetail(uploadError).contains(backupFolder())) << errorDetail(uploadError).toStdString();
+    EXPECT_EQ(errorKind(resetError), KeyboardErrorType::backupFailed);
+    EXPECT_EQ(keyboard().storedKeymap(), stored);
+    EXPECT_EQ(keyboard().deviceConfig(), storedDevice);
+    // Nothing was written, so the keyboard's content is still known.
+    EXPECT_EQ(loaded().keyboardKeymap(), std::optional(stored));
+
+    loaded().setBackupsEnabled(false);
+    EXPECT_EQ(await([&] { loaded().uploadConfig(edited, std::nullopt); }), nullptr);
+    EXPECT_EQ(keyboard().storedKeymap(), edited);
+}
+
+TEST_F(BackupBeforeWriteTest, TheControllerRepeatsAWriteWithoutBackupAndOpensABackup) {
+    loadFromKeyboard();
+    const model::RuzedorConfig original = loaded().config();
+    layers().setKeyBehavior({2, 0}, model::behaviorFromRaw(BehaviorRaw{6, 0, 0x070005, 0}));
+    QFile blocker(backupFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+
+    ASSERT_EQ(run(&AppPageController::uploadKeymap).error->kind(), KeyboardErrorType::backupFailed);
+    EXPECT_EQ(keyboard().storedKeymap(), original.keymap);
+    EXPECT_TRUE(runOperation(controller(), [&] { controller().repeatWithoutBackup(); }).isDone());
+    EXPECT_EQ(keyboard().storedKeymap().layerMap.at(2)[0], (BehaviorRaw{6, 0, 0x070005, 0}));
+    EXPECT_TRUE(loaded().backupsEnabled());
+
+    ASSERT_TRUE(blocker.remove());
+    ASSERT_TRUE(run(&AppPageController::resetAll).isDone());
+    ASSERT_EQ(backups().size(), 1u);
+    EXPECT_TRUE(
+        runOperation(controller(), [&] { controller().openBackup(backups().front().path); }).isDone());
+    EXPECT_EQ(loaded().keymap().layerMap.at(2)[0], (BehaviorRaw{6, 0, 0x070005, 0}));
+    EXPECT_EQ(loaded().fileConfig(), std::optional(loaded().config()));
+}
+
+TEST_F(BackupBeforeWriteTest, FiftyOneUploadsLeaveTheNewestFiftyBackups) {
+    loadFromKeyboard();
+    for (std::uint32_t index = 0; index < 51; ++index)
+        uploadLayer2Key(0x070004 + index % 2);
+
+    const std::vector<BackupEntry> entries = backups();
+
+    ASSERT_EQ(entries.size(), 50u);
+    EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Files).size(), 50);
+    // The newest backup holds what the 50th upload wrote.
+    EXPECT_EQ(backupContent(entries.front()).keymap.layerMap.at(2)[0], (BehaviorRaw{6, 0, 0x070005, 0}));
+}
+
+} // namespace
+} // namespace ruzedor::config::testing
