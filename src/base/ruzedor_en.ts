@@ -258,6 +258,7 @@ Please update the tool to the latest version.</translation>
 Please connect the USB cable to the left unit.</source>
         <translation>Failed to write to the keyboard.
 Please connect the USB cable to the left unit.</translation>
+    </message>
     <message id="core.error.backupFailed">
         <source>The backup of the keyboard's configuration could not be made, so nothing was written.</source>
         <translation>The backup of the keyboard's configuration could not be made, so nothing was written.</translation>

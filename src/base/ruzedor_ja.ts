@@ -258,6 +258,7 @@ Please update the tool to the latest version.</source>
 Please connect the USB cable to the left unit.</source>
         <translation>キーボードへの書き込みに失敗しました。
 USBケーブルは左ユニットに接続してください。</translation>
+    </message>
     <message id="core.error.backupFailed">
         <source>The backup of the keyboard's configuration could not be made, so nothing was written.</source>
         <translation>キーボードの設定のバックアップを作成できなかったため、何も書き込みませんでした。</translation>
