@@ -32,7 +32,7 @@ enum class KeyboardErrorType {
     backupFailed,
 };
 
-inline constexpr int keyboardErrorTypeCount = 19;
+inline constexpr int keyboardErrorTypeCount = 20;
 
 // "KeyboardErrorType.deviceBusy"
 QString keyboardErrorTypePrintedName(KeyboardErrorType kind);

@@ -174,7 +174,8 @@ private Q_SLOTS:
     void licencesOpenFromAnywhereOnTheirRow() {
         QTemporaryDir folder;
         test::TestSettings settings(folder.filePath(QStringLiteral("settings.ini")));
-        SettingsPage page(settings.keyboard(), settings.theme(), package(), [](const QUrl&) {});
+        SettingsPage page(settings.keyboard(), settings.theme(), settings.language(), package(),
+                          [](const QUrl&) {});
         page.resize(900, 1400);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
