@@ -153,13 +153,14 @@ private Q_SLOTS:
         QTest::keyClicks(picker->textBox(), QStringLiteral("a"));
         QAbstractItemView* list = picker->completer()->popup();
         QTRY_VERIFY(list->isVisible());
-        QVERIFY(list->model()->rowCount() > 0);
+        QVERIFY(list->model()->rowCount() > 1);
 
+        // The first row is the current one and drawn highlighted; the second shows the list's own colours.
         const QImage image = list->viewport()->grab().toImage();
-        const QRect firstRow = list->visualRect(list->model()->index(0, 0)) & image.rect();
-        QVERIFY(!firstRow.isEmpty());
-        QVERIFY(commonestColor(image, firstRow).lightness() < 100);
-        QVERIFY(strongestContrast(image, firstRow) > 120);
+        const QRect plainRow = list->visualRect(list->model()->index(1, 0)) & image.rect();
+        QVERIFY(!plainRow.isEmpty());
+        QVERIFY(commonestColor(image, plainRow).lightness() < 100);
+        QVERIFY(strongestContrast(image, plainRow) > 120);
     }
 
     void fileDialogsTakeTheDarkPalette() {
