@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
@@ -185,6 +186,36 @@ private Q_SLOTS:
         QCOMPARE(overlay.geometry(), body.rect());
         overlay.hide();
         QVERIFY(!overlay.isAnimating());
+    }
+
+    // The overlay takes focus while shown and hands it back to where it was, not to the next
+    // control as if Tab had been pressed (which would ring it).
+    void busyOverlayGivesFocusBackToWhereItWas() {
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* first = new QPushButton(QStringLiteral("first"), &window);
+        auto* second = new QPushButton(QStringLiteral("second"), &window);
+        auto* body = new QWidget(&window);
+        body->setMinimumSize(200, 100);
+        column->addWidget(first);
+        column->addWidget(body);
+        column->addWidget(second);
+        BusyOverlay overlay(QStringLiteral("Busy"), body);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        first->setFocus(Qt::MouseFocusReason);
+
+        overlay.show();
+        QVERIFY(overlay.hasFocus());
+        overlay.hide();
+        QVERIFY(first->hasFocus());
+
+        // Gone meanwhile: the window keeps focus without a Tab-like move to the next control.
+        overlay.show();
+        first->hide();
+        overlay.hide();
+        QVERIFY(!second->hasFocus());
     }
 
     void busyOverlayMessageKeepsAllOfItsWrappedLines() {

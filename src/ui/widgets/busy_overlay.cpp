@@ -2,6 +2,7 @@
 
 #include "ui/theme/theme_colors.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QPainter>
@@ -127,12 +128,27 @@ void BusyOverlay::showEvent(QShowEvent* event) {
     raise();
     spinner_->start();
     // Keep keyboard focus away from the covered page while busy.
+    QWidget* focused = QApplication::focusWidget();
+    if (focused != this && focused != nullptr && focused->window() == window()) {
+        focusBefore_ = focused;
+    }
     setFocus(Qt::OtherFocusReason);
     QWidget::showEvent(event);
 }
 
 void BusyOverlay::hideEvent(QHideEvent* event) {
     spinner_->stop();
+    // Hand focus back ourselves: left to Qt, it moves on as if by Tab and rings the next control
+    // in the chain (a title bar button) although nobody pressed a key.
+    if (hasFocus()) {
+        QWidget* back = focusBefore_.data();
+        if (back != nullptr && back->isVisible() && back->isEnabled()) {
+            back->setFocus(Qt::OtherFocusReason);
+        } else {
+            window()->setFocus(Qt::OtherFocusReason);
+        }
+    }
+    focusBefore_.clear();
     QWidget::hideEvent(event);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 class QLabel;
@@ -35,6 +36,8 @@ private:
     QLabel* message_ = nullptr;
     QProgressBar* progress_ = nullptr;
     QLabel* progressText_ = nullptr;
+    // Where keyboard focus was before the overlay took it, to give it back.
+    QPointer<QWidget> focusBefore_;
 };
 
 } // namespace ruzedor::ui
