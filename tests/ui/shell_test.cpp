@@ -31,8 +31,8 @@
 #include <memory>
 #include <QAction>
 #include <QComboBox>
-#include <QLabel>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -454,6 +454,7 @@ private Q_SLOTS:
         QCOMPARE(page->releaseNotesButton()->text(), QStringLiteral("Release Notes"));
 
         QComboBox* language = page->languageBox();
+        language->setFocus(Qt::MouseFocusReason);
         language->setCurrentIndex(language->findText(QStringLiteral("日本語")));
         Q_EMIT language->activated(language->currentIndex());
         // The open page is built again in Japanese, the pane follows, and the choice is kept.
@@ -468,6 +469,11 @@ private Q_SLOTS:
         QCOMPARE(shell.page->pane()->entryButton(RootNavigationPage::home)->accessibleName(),
                  i18n::textIn(i18n::AppLocale::ja, "rootNavigationPage.panel.home.title"));
         QCOMPARE(shell.settings.language().language(), preferences::InterfaceLanguage::japanese);
+        // The title bar's menu follows too, and focus stays on the language choice of the new page.
+        QCOMPARE(shell.page->globalMenu()->uploadAllAction()->text(),
+                 i18n::textIn(i18n::AppLocale::ja, "globalActionMenu.keyboard.upload.label"));
+        QVERIFY(shell.page->globalMenu()->uploadAllAction()->text() != QStringLiteral("Upload All"));
+        QVERIFY(page->languageBox()->hasFocus());
 
         page->languageBox()->setCurrentIndex(page->languageBox()->findText(QStringLiteral("English")));
         Q_EMIT page->languageBox()->activated(page->languageBox()->currentIndex());

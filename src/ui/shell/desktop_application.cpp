@@ -18,6 +18,7 @@
 #include "ui/widgets/enter_activates_buttons.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QIcon>
 #include <QSettings>
 #include <QStandardPaths>
@@ -120,7 +121,16 @@ void DesktopApplication::prepareWindow() {
     auto* gate = new StartupGate(std::move(startup), std::move(buildShell));
     window_ = new MainWindow(gate, [] { QCoreApplication::exit(0); });
     window_->prepare(windowTitle());
+    // The title names the virtual keyboard in the interface language, which may change at run time.
+    window_->installEventFilter(this);
     themeController_->watch(window_);
+}
+
+bool DesktopApplication::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == window_.data() && event->type() == QEvent::LanguageChange) {
+        window_->setWindowTitle(windowTitle());
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool DesktopApplication::startLogger(QString* error) {

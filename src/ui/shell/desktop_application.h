@@ -50,6 +50,9 @@ public:
     static QString dataFolder();
     static QString defaultVirtualKeyboardFile();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QString windowTitle() const;
     void prepareWindow();

@@ -17,45 +17,22 @@ namespace ruzedor::ui {
 GlobalActionMenu::GlobalActionMenu(config::AppState& state, QWidget* parent)
     : QToolButton(parent)
     , state_(state) {
-    //% "Menu"
-    setAccessibleName(qtTrId("shell.globalMenu.button"));
-    setToolTip(accessibleName());
     setFixedSize(40, 36);
     setIconSize(QSize(20, 20));
     setPopupMode(QToolButton::InstantPopup);
     menu_ = new QMenu(this);
-    //% "File"
-    QMenu* fileMenu = menu_->addMenu(qtTrId("globalActionMenu.file.label"));
-    fileMenu->setToolTipsVisible(true);
-    //% "Save"
-    save_ = addItem(fileMenu, qtTrId("globalActionMenu.save.label"),
-                    //% "Save all settings being edited to a file."
-                    qtTrId("globalActionMenu.save.tooltip"), QStringLiteral("save"));
-    //% "Open"
-    open_ = addItem(fileMenu, qtTrId("globalActionMenu.open.label"),
-                    //% "Restore all settings from a saved file."
-                    qtTrId("globalActionMenu.open.tooltip"), QStringLiteral("folder_open"));
-    //% "History"
-    history_ = addItem(fileMenu, qtTrId("globalActionMenu.history.label"),
-                       //% "Open one of the backups saved before each upload and reset."
-                       qtTrId("globalActionMenu.history.tooltip"), QStringLiteral("arrow_clockwise"));
-    //% "Keyboard"
-    QMenu* keyboardMenu = menu_->addMenu(qtTrId("globalActionMenu.keyboard.label"));
-    keyboardMenu->setToolTipsVisible(true);
-    //% "Upload All"
-    upload_ = addItem(keyboardMenu, qtTrId("globalActionMenu.keyboard.upload.label"),
-                      //% "Upload all settings being edited to the keyboard."
-                      qtTrId("globalActionMenu.keyboard.upload.tooltip"), QStringLiteral("arrow_upload"));
-    //% "Download All"
-    download_ =
-        addItem(keyboardMenu, qtTrId("globalActionMenu.keyboard.download.label"),
-                //% "Download all settings from the keyboard."
-                qtTrId("globalActionMenu.keyboard.download.tooltip"), QStringLiteral("arrow_download"));
-    keyboardMenu->addSeparator();
-    //% "Reset All"
-    reset_ = addItem(keyboardMenu, qtTrId("globalActionMenu.keyboard.reset.label"),
-                     //% "Reset all settings of the keyboard to the initial factory defaults."
-                     qtTrId("globalActionMenu.keyboard.reset.tooltip"), QStringLiteral("arrow_reset"));
+    fileMenu_ = menu_->addMenu(QString());
+    fileMenu_->setToolTipsVisible(true);
+    save_ = addItem(fileMenu_, QStringLiteral("save"));
+    open_ = addItem(fileMenu_, QStringLiteral("folder_open"));
+    history_ = addItem(fileMenu_, QStringLiteral("arrow_clockwise"));
+    keyboardMenu_ = menu_->addMenu(QString());
+    keyboardMenu_->setToolTipsVisible(true);
+    upload_ = addItem(keyboardMenu_, QStringLiteral("arrow_upload"));
+    download_ = addItem(keyboardMenu_, QStringLiteral("arrow_download"));
+    keyboardMenu_->addSeparator();
+    reset_ = addItem(keyboardMenu_, QStringLiteral("arrow_reset"));
+    retranslate();
     setMenu(menu_);
 
     config::AppPageController& controller = state_.controller();
@@ -91,13 +68,49 @@ GlobalActionMenu::GlobalActionMenu(config::AppState& state, QWidget* parent)
     refreshIcons();
 }
 
-QAction* GlobalActionMenu::addItem(QMenu* menu, const QString& label, const QString& tooltip,
-                                   const QString& iconName) {
-    QAction* action = menu->addAction(label);
-    action->setToolTip(tooltip);
-    action->setStatusTip(tooltip);
+QAction* GlobalActionMenu::addItem(QMenu* menu, const QString& iconName) {
+    QAction* action = menu->addAction(QString());
     action->setData(iconName);
     return action;
+}
+
+void GlobalActionMenu::retranslate() {
+    //% "Menu"
+    setAccessibleName(qtTrId("shell.globalMenu.button"));
+    setToolTip(accessibleName());
+    //% "File"
+    fileMenu_->setTitle(qtTrId("globalActionMenu.file.label"));
+    //% "Keyboard"
+    keyboardMenu_->setTitle(qtTrId("globalActionMenu.keyboard.label"));
+    const auto name = [](QAction* action, const QString& label, const QString& tooltip) {
+        action->setText(label);
+        action->setToolTip(tooltip);
+        action->setStatusTip(tooltip);
+    };
+    //% "Save"
+    name(save_, qtTrId("globalActionMenu.save.label"),
+         //% "Save all settings being edited to a file."
+         qtTrId("globalActionMenu.save.tooltip"));
+    //% "Open"
+    name(open_, qtTrId("globalActionMenu.open.label"),
+         //% "Restore all settings from a saved file."
+         qtTrId("globalActionMenu.open.tooltip"));
+    //% "History"
+    name(history_, qtTrId("globalActionMenu.history.label"),
+         //% "Open one of the backups saved before each upload and reset."
+         qtTrId("globalActionMenu.history.tooltip"));
+    //% "Upload All"
+    name(upload_, qtTrId("globalActionMenu.keyboard.upload.label"),
+         //% "Upload all settings being edited to the keyboard."
+         qtTrId("globalActionMenu.keyboard.upload.tooltip"));
+    //% "Download All"
+    name(download_, qtTrId("globalActionMenu.keyboard.download.label"),
+         //% "Download all settings from the keyboard."
+         qtTrId("globalActionMenu.keyboard.download.tooltip"));
+    //% "Reset All"
+    name(reset_, qtTrId("globalActionMenu.keyboard.reset.label"),
+         //% "Reset all settings of the keyboard to the initial factory defaults."
+         qtTrId("globalActionMenu.keyboard.reset.tooltip"));
 }
 
 void GlobalActionMenu::refreshEnabled() {
@@ -119,6 +132,8 @@ void GlobalActionMenu::refreshIcons() {
 void GlobalActionMenu::changeEvent(QEvent* event) {
     if (event->type() == QEvent::StyleChange) {
         refreshIcons();
+    } else if (event->type() == QEvent::LanguageChange) {
+        retranslate();
     }
     QToolButton::changeEvent(event);
 }

@@ -30,13 +30,16 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QAction* addItem(QMenu* menu, const QString& label, const QString& tooltip, const QString& iconName);
+    QAction* addItem(QMenu* menu, const QString& iconName);
+    void retranslate();
     void refreshEnabled();
     void refreshIcons();
     void openFile();
 
     config::AppState& state_;
     QMenu* menu_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QMenu* keyboardMenu_ = nullptr;
     QAction* save_ = nullptr;
     QAction* open_ = nullptr;
     QAction* history_ = nullptr;

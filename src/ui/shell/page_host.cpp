@@ -2,6 +2,7 @@
 
 #include "ui/shell/page_factory.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -36,9 +37,40 @@ void PageHost::rebuildPages() {
     if (path.isEmpty()) {
         return;
     }
+    // The rebuilt page is built like the old one: the control that had focus (the language choice,
+    // most likely) gets it back. Focus leaves the old page first, or hiding it would move focus on
+    // as if Tab had been pressed and ring an unrelated control.
+    const int focusedControl = focusedControlIndex(page_);
+    if (focusedControl >= 0) {
+        setFocus(Qt::OtherFocusReason);
+    }
     // Not a kept page any more: showRoute lets it go like any other.
     page_->setObjectName(QString());
     showRoute(path);
+    if (focusedControl >= 0 && page_ != nullptr) {
+        const QList<QWidget*> controls = focusableControls(page_);
+        if (focusedControl < controls.size()) {
+            controls.at(focusedControl)->setFocus(Qt::OtherFocusReason);
+        }
+    }
+}
+
+QList<QWidget*> PageHost::focusableControls(QWidget* page) {
+    QList<QWidget*> controls;
+    for (QWidget* child : page->findChildren<QWidget*>()) {
+        if (child->focusPolicy() != Qt::NoFocus) {
+            controls.append(child);
+        }
+    }
+    return controls;
+}
+
+int PageHost::focusedControlIndex(QWidget* page) {
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || !page->isAncestorOf(focused)) {
+        return -1;
+    }
+    return static_cast<int>(focusableControls(page).indexOf(focused));
 }
 
 void PageHost::showRoute(const QString& path) {

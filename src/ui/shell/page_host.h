@@ -25,6 +25,10 @@ protected:
 
 private:
     void rebuildPages();
+    // The page's controls that take focus, in the order they were made.
+    static QList<QWidget*> focusableControls(QWidget* page);
+    // Where the focused control sits among them; -1 when focus is not on the page.
+    static int focusedControlIndex(QWidget* page);
 
     const PageFactory& factory_;
     QPointer<QWidget> page_;
