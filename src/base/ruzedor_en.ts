@@ -579,9 +579,17 @@ Please update the firmware.</translation>
         <source>Undo</source>
         <translation>Undo</translation>
     </message>
-    <message id="keymapCommandBar.undo.tooltip">
-        <source>Undo the last operation. (LAYER only)</source>
-        <translation>Undo the last operation. (LAYER only)</translation>
+    <message id="keymapCommandBar.undo.tooltip.perTab">
+        <source>Undo the last change on this tab (Ctrl+Z).</source>
+        <translation>Undo the last change on this tab (Ctrl+Z).</translation>
+    </message>
+    <message id="keymapCommandBar.redo.button">
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message id="keymapCommandBar.redo.tooltip">
+        <source>Redo the last undone change on this tab (Ctrl+Shift+Z or Ctrl+Y).</source>
+        <translation>Redo the last undone change on this tab (Ctrl+Shift+Z or Ctrl+Y).</translation>
     </message>
     <message id="keymapCommandBar.clear.button">
         <source>Discard</source>

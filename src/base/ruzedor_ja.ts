@@ -578,9 +578,17 @@ Please update the firmware.</source>
         <source>Undo</source>
         <translation>取り消し</translation>
     </message>
-    <message id="keymapCommandBar.undo.tooltip">
-        <source>Undo the last operation. (LAYER only)</source>
-        <translation>ひとつ前の操作を取り消します。（LAYERのみ）</translation>
+    <message id="keymapCommandBar.undo.tooltip.perTab">
+        <source>Undo the last change on this tab (Ctrl+Z).</source>
+        <translation>このタブでのひとつ前の変更を取り消します（Ctrl+Z）。</translation>
+    </message>
+    <message id="keymapCommandBar.redo.button">
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message id="keymapCommandBar.redo.tooltip">
+        <source>Redo the last undone change on this tab (Ctrl+Shift+Z or Ctrl+Y).</source>
+        <translation>このタブで取り消した変更をやり直します（Ctrl+Shift+Z または Ctrl+Y）。</translation>
     </message>
     <message id="keymapCommandBar.clear.button">
         <source>Discard</source>

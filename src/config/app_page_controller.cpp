@@ -151,6 +151,18 @@ void AppPageController::undoLayerEdit() {
     layers_.undoLastEdit();
 }
 
+void AppPageController::redoLayerEdit() {
+    layers_.redoLastUndo();
+}
+
+void AppPageController::undoMacroEdit() {
+    macros_.undoLastEdit();
+}
+
+void AppPageController::redoMacroEdit() {
+    macros_.redoLastUndo();
+}
+
 void AppPageController::discardKeymapEdits() {
     layers_.discardLayerEdits();
     macros_.discardMacroEdits();

@@ -51,6 +51,9 @@ public:
 
     // Immediate edits operations: no state change.
     void undoLayerEdit();
+    void redoLayerEdit();
+    void undoMacroEdit();
+    void redoMacroEdit();
     void discardKeymapEdits();
     void discardDeviceConfigEdits();
 

@@ -34,8 +34,12 @@ KeymapCommandBar::KeymapCommandBar(config::AppState& state, KeymapQuestions ques
     addSeparator();
     //% "Undo"
     undo_ = addCommand(qtTrId("keymapCommandBar.undo.button"),
-                       //% "Undo the last operation. (LAYER only)"
-                       qtTrId("keymapCommandBar.undo.tooltip"), QStringLiteral("arrow_undo"));
+                       //% "Undo the last change on this tab (Ctrl+Z)."
+                       qtTrId("keymapCommandBar.undo.tooltip.perTab"), QStringLiteral("arrow_undo"));
+    //% "Redo"
+    redo_ = addCommand(qtTrId("keymapCommandBar.redo.button"),
+                       //% "Redo the last undone change on this tab (Ctrl+Shift+Z or Ctrl+Y)."
+                       qtTrId("keymapCommandBar.redo.tooltip"), QStringLiteral("arrow_redo"));
     //% "Discard"
     discard_ = addCommand(qtTrId("keymapCommandBar.clear.button"),
                           //% "Discard all changes."
@@ -48,6 +52,9 @@ KeymapCommandBar::KeymapCommandBar(config::AppState& state, KeymapQuestions ques
     undo_->setShortcut(QKeySequence::Undo);
     undo_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     shortcutScope->addAction(undo_);
+    redo_->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    redo_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    shortcutScope->addAction(redo_);
     connectCommands();
     refresh();
 }
@@ -56,12 +63,16 @@ void KeymapCommandBar::connectCommands() {
     config::AppPageController& controller = state_.controller();
     connect(upload_, &QAction::triggered, &controller, &config::AppPageController::uploadKeymap);
     connect(download_, &QAction::triggered, this, &KeymapCommandBar::download);
-    connect(undo_, &QAction::triggered, &controller, &config::AppPageController::undoLayerEdit);
+    // Each tab undoes and redoes its own edits.
+    connect(undo_, &QAction::triggered, &controller,
+            [this, &controller] { layerTab_ ? controller.undoLayerEdit() : controller.undoMacroEdit(); });
+    connect(redo_, &QAction::triggered, &controller,
+            [this, &controller] { layerTab_ ? controller.redoLayerEdit() : controller.redoMacroEdit(); });
     connect(discard_, &QAction::triggered, this, &KeymapCommandBar::discard);
     connect(reset_, &QAction::triggered, this, &KeymapCommandBar::reset);
     connect(&controller, &config::AppPageController::stateChanged, this, &KeymapCommandBar::refresh);
-    connect(&state_.macrosEditor(), &config::MacrosEditor::editKeymapIsDirtyChanged, this,
-            &KeymapCommandBar::refresh);
+    connect(&state_.macrosEditor(), &config::MacrosEditor::stateChanged, this, &KeymapCommandBar::refresh);
+    connect(&state_.layersEditor(), &config::LayersEditor::stateChanged, this, &KeymapCommandBar::refresh);
     connect(&state_.pendingChanges(), &config::PendingChanges::changed, this, &KeymapCommandBar::refresh);
 }
 
@@ -96,7 +107,10 @@ void KeymapCommandBar::refresh() {
     const bool dirty = state_.macrosEditor().editKeymapIsDirty();
     upload_->setEnabled(!busy);
     download_->setEnabled(!busy);
-    undo_->setEnabled(!busy && layerTab_ && dirty);
+    const config::LayersEditor& layers = state_.layersEditor();
+    const config::MacrosEditor& macros = state_.macrosEditor();
+    undo_->setEnabled(!busy && (layerTab_ ? layers.layerMapIsDirty() : macros.canUndo()));
+    redo_->setEnabled(!busy && (layerTab_ ? layers.canRedo() : macros.canRedo()));
     discard_->setEnabled(!busy && dirty);
     reset_->setEnabled(!busy);
     const config::PendingChanges::Parts keymap =

@@ -19,10 +19,10 @@ struct KeymapQuestions {
     static KeymapQuestions dialogs();
 };
 
-// Upload, Download, Undo, Discard and Manufacture Reset of the keymap. Everything is disabled
-// while an operation runs; Undo works on the LAYER tab only, Undo and Discard need pending edits.
-// A dot on Upload marks a keymap the keyboard does not hold. Ctrl+Z anywhere in `shortcutScope`
-// undoes.
+// Upload, Download, Undo, Redo, Discard and Manufacture Reset of the keymap. Everything is
+// disabled while an operation runs; Undo and Redo work on the shown tab's own history, Discard
+// needs pending edits. A dot on Upload marks a keymap the keyboard does not hold. Ctrl+Z anywhere
+// in `shortcutScope` undoes, Ctrl+Shift+Z and Ctrl+Y redo.
 class KeymapCommandBar : public CommandBar {
     Q_OBJECT
 public:
@@ -34,6 +34,7 @@ public:
     QAction* uploadAction() const { return upload_; }
     QAction* downloadAction() const { return download_; }
     QAction* undoAction() const { return undo_; }
+    QAction* redoAction() const { return redo_; }
     QAction* discardAction() const { return discard_; }
     QAction* resetAction() const { return reset_; }
     bool uploadShowsBadge() const { return hasBadge(upload_); }
@@ -50,6 +51,7 @@ private:
     QAction* upload_ = nullptr;
     QAction* download_ = nullptr;
     QAction* undo_ = nullptr;
+    QAction* redo_ = nullptr;
     QAction* discard_ = nullptr;
     QAction* reset_ = nullptr;
     bool layerTab_ = true;

@@ -84,7 +84,7 @@ private Q_SLOTS:
     void searchDimsWhatDoesNotMatchAndCounts();
     void keyCapsShowTheirOwnPositionsBehavior_data();
     void keyCapsShowTheirOwnPositionsBehavior();
-    void undoFollowsTheTab();
+    void undoAndRedoFollowTheTab();
     void keyboardMovesTheFocusOpensAndUndoes();
     void layerButtonsSwitchThePicture();
     void noFactoryCapIsCut();
@@ -276,24 +276,41 @@ void LayerEditingTest::keyCapsShowTheirOwnPositionsBehavior() {
     QVERIFY(!keyView(3)->isEdited());
 }
 
-void LayerEditingTest::undoFollowsTheTab() {
+void LayerEditingTest::undoAndRedoFollowTheTab() {
     QAction* undo = page_->commandBar()->undoAction();
+    QAction* redo = page_->commandBar()->redoAction();
+    auto showTab = [this](int tab) {
+        QTest::mouseClick(page_->tabs()->tabBar(), Qt::LeftButton, {},
+                          page_->tabs()->tabBar()->tabRect(tab).center());
+    };
+    config::MacrosEditor& macros = fixture_->state().macrosEditor();
+    const int loadedTap = macros.macro(0).config.defaultTapMs;
     QVERIFY(!undo->isEnabled());
+    QVERIFY(!redo->isEnabled());
     editor().setKeyBehavior({0, 1}, model::NoneBehavior{});
     QVERIFY(undo->isEnabled());
-    QTest::mouseClick(page_->tabs()->tabBar(), Qt::LeftButton, {},
-                      page_->tabs()->tabBar()->tabRect(1).center());
+
+    // The MACRO tab has its own history: nothing to undo there yet.
+    showTab(1);
     QCOMPARE(page_->editView(), KeymapEditorPage::EditView::macro);
     QVERIFY(!undo->isEnabled());
-    QTest::mouseClick(page_->tabs()->tabBar(), Qt::LeftButton, {},
-                      page_->tabs()->tabBar()->tabRect(0).center());
-    QVERIFY(undo->isEnabled());
-    // Only macro edits pending: Undo is on but has nothing of the layers to take back.
-    editor().undoLastEdit();
-    fixture_->state().macrosEditor().setTapTime(0, 50);
+    macros.setTapTime(0, loadedTap + 20);
     QVERIFY(undo->isEnabled());
     undo->trigger();
-    QCOMPARE(fixture_->state().macrosEditor().macro(0).config.defaultTapMs, 50);
+    QCOMPARE(macros.macro(0).config.defaultTapMs, loadedTap);
+    QVERIFY(editor().keyIsEdited({0, 1}));
+    QVERIFY(redo->isEnabled());
+    QTest::keyClick(page_->tabs()->tabBar(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(macros.macro(0).config.defaultTapMs, loadedTap + 20);
+
+    // Back on LAYER, Undo and Ctrl+Shift+Z work on the layer edit only.
+    showTab(0);
+    QVERIFY(!redo->isEnabled());
+    QTest::keyClick(page_->tabs()->tabBar(), Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!editor().keyIsEdited({0, 1}));
+    QCOMPARE(macros.macro(0).config.defaultTapMs, loadedTap + 20);
+    QTest::keyClick(page_->tabs()->tabBar(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(editor().keyIsEdited({0, 1}));
 }
 
 void LayerEditingTest::keyboardMovesTheFocusOpensAndUndoes() {
