@@ -1187,5 +1187,21 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>System</source>
         <translation>System</translation>
     </message>
+    <message id="keymapCommandBar.compare.button">
+        <source>Compare with file…</source>
+        <translation>Compare with file…</translation>
+    </message>
+    <message id="keymapCommandBar.compare.tooltip">
+        <source>Mark the keys that differ from a configuration file.</source>
+        <translation>Mark the keys that differ from a configuration file.</translation>
+    </message>
+    <message id="keymapCommandBar.dismissComparison.button">
+        <source>Dismiss comparison</source>
+        <translation>Dismiss comparison</translation>
+    </message>
+    <message id="keymapCommandBar.dismissComparison.tooltip">
+        <source>Stop marking the keys that differ from the file.</source>
+        <translation>Stop marking the keys that differ from the file.</translation>
+    </message>
 </context>
 </TS>

@@ -1186,5 +1186,21 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>System</source>
         <translation>システム</translation>
     </message>
+    <message id="keymapCommandBar.compare.button">
+        <source>Compare with file…</source>
+        <translation>ファイルと比較…</translation>
+    </message>
+    <message id="keymapCommandBar.compare.tooltip">
+        <source>Mark the keys that differ from a configuration file.</source>
+        <translation>設定ファイルと異なるキーを示します。</translation>
+    </message>
+    <message id="keymapCommandBar.dismissComparison.button">
+        <source>Dismiss comparison</source>
+        <translation>比較を閉じる</translation>
+    </message>
+    <message id="keymapCommandBar.dismissComparison.tooltip">
+        <source>Stop marking the keys that differ from the file.</source>
+        <translation>ファイルと異なるキーの表示をやめます。</translation>
+    </message>
 </context>
 </TS>

@@ -121,6 +121,10 @@ void AppPageController::saveFile() {
     });
 }
 
+void AppPageController::compareWithFile() {
+    run("compareWithFile", false, dropNothing, [this] { loaded_.readComparisonFile(); });
+}
+
 void AppPageController::downloadKeymap() {
     run("downloadKeymap", true, dropLayers | dropMacros, [this] { loaded_.fetchKeymap(); });
 }

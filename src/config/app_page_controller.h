@@ -38,6 +38,8 @@ public:
     // Opens one backup of the history as openFile opens the file the user picks.
     void openBackup(const QString& path);
     void saveFile();
+    // Reads a file to compare the keymap with; the loaded configuration and the edits stay.
+    void compareWithFile();
     void downloadKeymap();
     void uploadKeymap();
     void resetKeymap();

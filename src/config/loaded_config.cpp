@@ -181,6 +181,19 @@ void LoadedConfig::loadConfigFromBackup(const QString& path) {
     publishFile([this, path] { return fileIo_->readConfigFile(path); });
 }
 
+void LoadedConfig::readComparisonFile() {
+    std::optional<RuzedorConfig> file;
+    std::exception_ptr error;
+    try {
+        file = fileIo_->readConfigFile();
+    } catch (...) {
+        error = std::current_exception();
+    }
+    if (file)
+        Q_EMIT comparisonFileRead(*file);
+    Q_EMIT operationEnded(error);
+}
+
 void LoadedConfig::publishFile(const std::function<RuzedorConfig()>& read) {
     std::exception_ptr error;
     try {

@@ -56,6 +56,9 @@ public:
     void loadConfigFromFile();
     // Open one backup of the history, as a file the user picked.
     void loadConfigFromBackup(const QString& path);
+    // Lets the user pick a file and hands its configuration to comparisonFileRead without loading
+    // it; ends like the other file operations.
+    void readComparisonFile();
     // Save through the save dialog; the loaded configuration stays as it is.
     void saveConfigToFile(const model::RuzedorConfig& config);
 
@@ -107,6 +110,8 @@ Q_SIGNALS:
     // in the order they were started; the file operations and those refused for want of a loaded
     // configuration end before their call returns.
     void operationEnded(std::exception_ptr error);
+    // The file readComparisonFile read, before its operationEnded.
+    void comparisonFileRead(const ruzedor::model::RuzedorConfig& file);
 
 private:
     // The parts of the keyboard's configuration a job may change.

@@ -2,10 +2,12 @@
 
 #include "config/app_state.h"
 #include "config/layers_editor.h"
+#include "config/loaded_config.h"
 #include "config/macros_editor.h"
 #include "preferences/keyboard_preferences.h"
 #include "ui/pages/keymap/key_action_dialog.h"
 #include "ui/pages/keymap/key_palette.h"
+#include "ui/pages/keymap/keymap_comparison.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
 #include "ui/pages/keymap/layer_tab.h"
 #include "ui/shell/main_window.h"
@@ -58,6 +60,20 @@ void makeEdits(config::AppState& state) {
     }
 }
 
+// What the comparison shows after Compare with file: a file whose keymap differs in a few keys of
+// layers 0 and 1 (the file dialog is skipped).
+void showComparison(config::AppState& state) {
+    const config::LoadedConfig& loaded = state.loadedConfig();
+    model::RuzedorConfig file = loaded.config();
+    for (const auto& [layer, index] :
+         {std::pair{0, 16}, std::pair{0, 17}, std::pair{0, 52}, std::pair{1, 20}}) {
+        std::vector<model::BehaviorRaw>& keys = file.keymap.layerMap[layer];
+        if (static_cast<std::size_t>(index) < keys.size())
+            keys[static_cast<std::size_t>(index)] = model::BehaviorRaw{6, 0, 0x070068, 0};
+    }
+    Q_EMIT state.loadedConfig().comparisonFileRead(file);
+}
+
 void closeDialogs(ui::MainWindow& window) {
     for (ui::KeyActionDialog* dialog : window.findChildren<ui::KeyActionDialog*>()) {
         dialog->reject();
@@ -101,5 +117,11 @@ bool shootKeymapEditor(ui::MainWindow& window, preferences::KeyboardPreferences&
     closeDialogs(window);
     run.shoot(QStringLiteral("keymap-macro"),
               [&] { page->setEditView(ui::KeymapEditorPage::EditView::macro); });
+    showComparison(*window.gate()->state());
+    run.shoot(QStringLiteral("keymap-compare"), [&] {
+        page->setEditView(ui::KeymapEditorPage::EditView::layer);
+        layers.selectLayer(0);
+    });
+    page->comparison()->dismiss();
     return run.ok;
 }

@@ -1,9 +1,11 @@
-// Renders the Home, Device and Settings pages of the desktop application, running against a
-// virtual keyboard, into PNG files: one run per language and colour mode, each page at the start
-// size and at the minimum size.
+// Renders the Home, Device, Settings and Keymap pages and the History dialog of the desktop application,
+// running against a virtual keyboard, into PNG files: one run per language and colour mode, each page at the
+// start size and at the minimum size.
 #include "base/app_locale.h"
 #include "config/app_page_controller.h"
 #include "config/app_state.h"
+#include "config/backup_store.h"
+#include "history_shots.h"
 #include "keymap_shots.h"
 #include "preferences/theme_preferences.h"
 #include "ui/pages/home/home_page.h"
@@ -58,6 +60,8 @@ int main(int argc, char* argv[]) {
     const QString theme = parser.value(QStringLiteral("theme"));
     QDir().mkpath(out);
     QSettings().clear();
+    // The test-mode history folder, so the History shot shows this run's backups only.
+    QDir(config::defaultBackupFolder()).removeRecursively();
     i18n::setCurrentLocale(i18n::localeFromTag(locale));
 
     QTemporaryDir keyboardFolder;
@@ -114,5 +118,6 @@ int main(int argc, char* argv[]) {
     }
     ok = shootKeymapEditor(window, desktop.keyboardSettings(), locale == QStringLiteral("ja"), out, suffix) &&
          ok;
+    ok = shootHistory(window, out, suffix) && ok;
     return ok ? 0 : 1;
 }

@@ -266,6 +266,14 @@ void paintKeycap(QPainter& painter, const KeycapPaint& paint, KeycapPrepared& pr
         }
     }
     painter.restore();
+    if (paint.outline.isValid()) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(paint.outline, 2.5));
+        painter.drawPath(prepared.outline);
+        painter.restore();
+    }
     if (paint.focusRing) {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);

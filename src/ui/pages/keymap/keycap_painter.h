@@ -29,6 +29,8 @@ struct KeycapPaint {
     // Extra opacity of the whole cap (dimmed palette keys).
     double opacity = 1.0;
     bool focusRing = false;
+    // A line around the cap in this colour when valid.
+    QColor outline = QColor();
 };
 
 // What a cap's drawing computes from its box, shape and content alone; views keep it between

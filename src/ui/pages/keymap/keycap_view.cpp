@@ -3,6 +3,7 @@
 #include "model/behavior_tooltip.h"
 #include "ui/pages/keymap/key_legends.h"
 #include "ui/pages/keymap/keycap_painter.h"
+#include "ui/theme/theme_colors.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -55,6 +56,14 @@ void KeycapView::setFocusMarked(bool marked) {
     update();
 }
 
+void KeycapView::setOutlined(bool outlined) {
+    if (outlined == outlined_) {
+        return;
+    }
+    outlined_ = outlined;
+    update();
+}
+
 QString KeycapView::toolTipText() const {
     return model::tooltipText(behavior_, legends_.table());
 }
@@ -66,8 +75,8 @@ QPixmap KeycapView::capPixmap() const {
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    paintKeycap(painter,
-                {QRectF(QPointF(0, 0), cap.size()), &shape_, &look_, &content_, fillColor(), 1.0, false});
+    paintKeycap(painter, {QRectF(QPointF(0, 0), cap.size()), &shape_, &look_, &content_, fillColor(), 1.0,
+                          false, QColor()});
     return pixmap;
 }
 
@@ -77,7 +86,9 @@ QSize KeycapView::sizeHint() const {
 
 void KeycapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const KeycapPaint paint{capRect(), &shape_, &look_, &content_, fillColor(), capOpacity(), focusMarked_};
+    const QColor outline = outlined_ ? currentTheme().severity(Severity::warning).icon : QColor();
+    const KeycapPaint paint{capRect(),   &shape_,      &look_,       &content_,
+                            fillColor(), capOpacity(), focusMarked_, outline};
     if (!prepared_) {
         prepared_ = prepareKeycap(paint);
     } else if (textStale_) {

@@ -36,6 +36,9 @@ public:
 
     void setFocusMarked(bool marked);
     bool isFocusMarked() const { return focusMarked_; }
+    // An outline in the theme's warning colour (a key that differs from a compared file).
+    void setOutlined(bool outlined);
+    bool isOutlined() const { return outlined_; }
     // The pointer is over the cap (as the view or its picture saw it).
     bool isHovered() const { return hovered_; }
 
@@ -86,6 +89,7 @@ private:
     std::optional<KeycapPrepared> prepared_;
     bool textStale_ = false;
     bool focusMarked_ = false;
+    bool outlined_ = false;
     bool hovered_ = false;
 };
 

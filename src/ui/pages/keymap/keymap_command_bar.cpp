@@ -6,6 +6,7 @@
 #include "config/macros_editor.h"
 #include "config/pending_changes.h"
 #include "ui/dialogs/content_dialog.h"
+#include "ui/pages/keymap/keymap_comparison.h"
 
 #include <QAction>
 
@@ -18,10 +19,11 @@ KeymapQuestions KeymapQuestions::dialogs() {
             }};
 }
 
-KeymapCommandBar::KeymapCommandBar(config::AppState& state, KeymapQuestions questions, QWidget* shortcutScope,
-                                   QWidget* parent)
+KeymapCommandBar::KeymapCommandBar(config::AppState& state, KeymapComparison& comparison,
+                                   KeymapQuestions questions, QWidget* shortcutScope, QWidget* parent)
     : CommandBar(parent)
     , state_(state)
+    , comparison_(comparison)
     , questions_(std::move(questions)) {
     //% "Upload"
     upload_ = addCommand(qtTrId("keymapCommandBar.upload.button"),
@@ -49,6 +51,16 @@ KeymapCommandBar::KeymapCommandBar(config::AppState& state, KeymapQuestions ques
     reset_ = addCommand(qtTrId("keymapCommandBar.reset.button"),
                         //% "Reset to the default keymap."
                         qtTrId("keymapCommandBar.reset.tooltip"), QStringLiteral("arrow_reset"));
+    addSeparator();
+    //% "Compare with file…"
+    compare_ = addCommand(qtTrId("keymapCommandBar.compare.button"),
+                          //% "Mark the keys that differ from a configuration file."
+                          qtTrId("keymapCommandBar.compare.tooltip"), QStringLiteral("square_multiple"));
+    //% "Dismiss comparison"
+    dismissComparison_ =
+        addCommand(qtTrId("keymapCommandBar.dismissComparison.button"),
+                   //% "Stop marking the keys that differ from the file."
+                   qtTrId("keymapCommandBar.dismissComparison.tooltip"), QStringLiteral("dismiss"));
     undo_->setShortcut(QKeySequence::Undo);
     undo_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     shortcutScope->addAction(undo_);
@@ -70,6 +82,9 @@ void KeymapCommandBar::connectCommands() {
             [this, &controller] { layerTab_ ? controller.redoLayerEdit() : controller.redoMacroEdit(); });
     connect(discard_, &QAction::triggered, this, &KeymapCommandBar::discard);
     connect(reset_, &QAction::triggered, this, &KeymapCommandBar::reset);
+    connect(compare_, &QAction::triggered, &controller, &config::AppPageController::compareWithFile);
+    connect(dismissComparison_, &QAction::triggered, &comparison_, &KeymapComparison::dismiss);
+    connect(&comparison_, &KeymapComparison::changed, this, &KeymapCommandBar::refresh);
     connect(&controller, &config::AppPageController::stateChanged, this, &KeymapCommandBar::refresh);
     connect(&state_.macrosEditor(), &config::MacrosEditor::stateChanged, this, &KeymapCommandBar::refresh);
     connect(&state_.layersEditor(), &config::LayersEditor::stateChanged, this, &KeymapCommandBar::refresh);
@@ -113,6 +128,8 @@ void KeymapCommandBar::refresh() {
     redo_->setEnabled(!busy && (layerTab_ ? layers.canRedo() : macros.canRedo()));
     discard_->setEnabled(!busy && dirty);
     reset_->setEnabled(!busy);
+    compare_->setEnabled(!busy);
+    dismissComparison_->setVisible(comparison_.isActive());
     const config::PendingChanges::Parts keymap =
         config::PendingChanges::Part::layers | config::PendingChanges::Part::macros;
     setBadge(upload_, state_.pendingChanges().notOnKeyboard().testAnyFlags(keymap));

@@ -9,6 +9,8 @@ class AppState;
 
 namespace ruzedor::ui {
 
+class KeymapComparison;
+
 // The questions the command bar asks before it replaces, discards or resets the keymap; tests
 // answer them. Every `confirm` precedes a destructive step.
 struct KeymapQuestions {
@@ -19,15 +21,16 @@ struct KeymapQuestions {
     static KeymapQuestions dialogs();
 };
 
-// Upload, Download, Undo, Redo, Discard and Manufacture Reset of the keymap. Everything is
-// disabled while an operation runs; Undo and Redo work on the shown tab's own history, Discard
-// needs pending edits. A dot on Upload marks a keymap the keyboard does not hold. Ctrl+Z anywhere
-// in `shortcutScope` undoes, Ctrl+Shift+Z and Ctrl+Y redo.
+// Upload, Download, Undo, Redo, Discard and Manufacture Reset of the keymap, and the comparison
+// with a file (Dismiss shows only while one is shown). Everything is disabled while an operation
+// runs; Undo and Redo work on the shown tab's own history, Discard needs pending edits. A dot on
+// Upload marks a keymap the keyboard does not hold. Ctrl+Z anywhere in `shortcutScope` undoes,
+// Ctrl+Shift+Z and Ctrl+Y redo.
 class KeymapCommandBar : public CommandBar {
     Q_OBJECT
 public:
-    KeymapCommandBar(config::AppState& state, KeymapQuestions questions, QWidget* shortcutScope,
-                     QWidget* parent = nullptr);
+    KeymapCommandBar(config::AppState& state, KeymapComparison& comparison, KeymapQuestions questions,
+                     QWidget* shortcutScope, QWidget* parent = nullptr);
 
     void setLayerTabSelected(bool selected);
 
@@ -37,6 +40,8 @@ public:
     QAction* redoAction() const { return redo_; }
     QAction* discardAction() const { return discard_; }
     QAction* resetAction() const { return reset_; }
+    QAction* compareAction() const { return compare_; }
+    QAction* dismissComparisonAction() const { return dismissComparison_; }
     bool uploadShowsBadge() const { return hasBadge(upload_); }
 
 private:
@@ -47,6 +52,7 @@ private:
     void refresh();
 
     config::AppState& state_;
+    KeymapComparison& comparison_;
     KeymapQuestions questions_;
     QAction* upload_ = nullptr;
     QAction* download_ = nullptr;
@@ -54,6 +60,8 @@ private:
     QAction* redo_ = nullptr;
     QAction* discard_ = nullptr;
     QAction* reset_ = nullptr;
+    QAction* compare_ = nullptr;
+    QAction* dismissComparison_ = nullptr;
     bool layerTab_ = true;
 };
 

@@ -4,6 +4,7 @@
 #include "config/loaded_config.h"
 #include "model/keyboard_model.h"
 #include "ui/pages/keymap/key_legends.h"
+#include "ui/pages/keymap/keymap_comparison.h"
 #include "ui/pages/keymap/layer_tab.h"
 #include "ui/pages/keymap/macro_editor_view.h"
 #include "ui/pages/keymap/shown_model.h"
@@ -37,7 +38,8 @@ KeymapEditorPage::KeymapEditorPage(config::AppState& state,
     : PageScaffold(qtTrId("keymapPage.title"), parent)
     , state_(state) {
     legends_ = new KeyLegends(keyboardSettings, this);
-    commandBar_ = new KeymapCommandBar(state_, std::move(questions), this, this);
+    comparison_ = new KeymapComparison(state_, this);
+    commandBar_ = new KeymapCommandBar(state_, *comparison_, std::move(questions), this, this);
     setHeaderTrailing(commandBar_);
     // A narrow window shows the commands as icons only (their names stay in the tooltips).
     connect(this, &PageScaffold::narrowChanged, commandBar_, [this](bool narrow) {
@@ -48,6 +50,9 @@ KeymapEditorPage::KeymapEditorPage(config::AppState& state,
     tabs_->setDocumentMode(true);
     tabs_->tabBar()->setExpanding(false);
     layerTab_ = new LayerTab(state_, *legends_, tabs_);
+    connect(comparison_, &KeymapComparison::changed, layerTab_, [this] {
+        layerTab_->showComparison(comparison_->isActive() ? &comparison_->comparison() : nullptr);
+    });
     const config::LoadedConfig& loaded = state_.loadedConfig();
     macroView_ = new MacroEditorView(
         state_.macrosEditor(), loaded, *legends_,

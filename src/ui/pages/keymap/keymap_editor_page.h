@@ -15,6 +15,7 @@ class AppState;
 namespace ruzedor::ui {
 
 class KeyLegends;
+class KeymapComparison;
 class LayerTab;
 class MacroEditorView;
 
@@ -32,6 +33,7 @@ public:
     void setEditView(EditView view);
 
     KeymapCommandBar* commandBar() const { return commandBar_; }
+    KeymapComparison* comparison() const { return comparison_; }
     QTabWidget* tabs() const { return tabs_; }
     LayerTab* layerTab() const { return layerTab_; }
     MacroEditorView* macroView() const { return macroView_; }
@@ -45,6 +47,7 @@ private:
 
     config::AppState& state_;
     KeyLegends* legends_ = nullptr;
+    KeymapComparison* comparison_ = nullptr;
     KeymapCommandBar* commandBar_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     LayerTab* layerTab_ = nullptr;

@@ -42,4 +42,10 @@ LayerKeyView* LayerPicture::keyView(int keymapIndex) const {
     return static_cast<LayerKeyView*>(picture_->keyAt(keymapIndex));
 }
 
+void LayerPicture::setOutlinedKeys(const std::function<bool(int keymapIndex)>& outlined) {
+    for (LayerKeyView* view : views_) {
+        view->setOutlined(outlined(view->position().index));
+    }
+}
+
 } // namespace ruzedor::ui

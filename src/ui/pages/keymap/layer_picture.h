@@ -3,6 +3,7 @@
 #include "model/keyboard_model.h"
 #include "ui/pages/keymap/layer_key_view.h"
 
+#include <functional>
 #include <QWidget>
 #include <vector>
 
@@ -23,6 +24,8 @@ public:
     KeyboardPicture* picture() const { return picture_; }
     // The view of a keymap index of the shown layer; null where the layout draws no key.
     LayerKeyView* keyView(int keymapIndex) const;
+    // Outlines the caps whose keymap index `outlined` accepts, the others not.
+    void setOutlinedKeys(const std::function<bool(int keymapIndex)>& outlined);
 
 Q_SIGNALS:
     void openRequested(ruzedor::model::KeyPosition position);

@@ -2,7 +2,10 @@
 
 #include "ui/pages/keymap/index_buttons.h"
 #include "ui/pages/keymap/page_scroller.h"
+#include "ui/theme/theme_colors.h"
 
+#include <algorithm>
+#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -17,6 +20,11 @@ constexpr int boxHeight = 250;
 constexpr int startScroll = 500;
 // Half the gap between two buttons: eight layers fit beside the picture.
 constexpr int buttonGap = 3;
+const QString badgeName = QStringLiteral("differenceBadge");
+
+QLabel* badgeOf(const QPushButton* button) {
+    return button ? button->findChild<QLabel*>(badgeName, Qt::FindDirectChildrenOnly) : nullptr;
+}
 
 } // namespace
 
@@ -67,6 +75,40 @@ QPushButton* LayerSelector::button(int layer) const {
     const auto& buttons = buttons_->buttons();
     return layer >= 0 && layer < static_cast<int>(buttons.size()) ? buttons[static_cast<std::size_t>(layer)]
                                                                   : nullptr;
+}
+
+void LayerSelector::showDifferenceCounts(const std::map<int, int>& counts) {
+    const ThemeColors& theme = currentTheme();
+    const QColor fill = theme.severity(Severity::warning).icon;
+    for (int layer = 0; QPushButton* layerButton = button(layer); ++layer) {
+        const auto found = counts.find(layer);
+        QLabel* badge = badgeOf(layerButton);
+        if (found == counts.end() || found->second == 0) {
+            delete badge;
+            continue;
+        }
+        if (badge == nullptr) {
+            badge = new QLabel(layerButton);
+            badge->setObjectName(badgeName);
+            badge->setAlignment(Qt::AlignCenter);
+            badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
+        badge->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 8px;"
+                                            " font-size: 10px; font-weight: bold; padding: 0 4px; }")
+                                 .arg(fill.name(), readableOn(fill).name()));
+        badge->setText(QString::number(found->second));
+        badge->adjustSize();
+        badge->resize(std::max(badge->width(), 16), 16);
+        // In the button's top right corner, over the number's margin.
+        badge->move(layerButton->width() - badge->width(), 0);
+        badge->show();
+        badge->raise();
+    }
+}
+
+QString LayerSelector::differenceBadge(int layer) const {
+    const QLabel* badge = badgeOf(button(layer));
+    return badge ? badge->text() : QString();
 }
 
 } // namespace ruzedor::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <QWidget>
 
 class QPushButton;
@@ -22,6 +23,10 @@ public:
     void setVisibleHeight(int height);
     void showSelected(int layer);
     QPushButton* button(int layer) const;
+    // A small badge on each layer button with its count; layers missing from `counts` show none.
+    void showDifferenceCounts(const std::map<int, int>& counts);
+    // The badge text of a layer's button; empty without a badge.
+    QString differenceBadge(int layer) const;
     QScrollArea* strip() const { return strip_; }
 
 Q_SIGNALS:

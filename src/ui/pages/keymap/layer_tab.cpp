@@ -1,6 +1,7 @@
 #include "ui/pages/keymap/layer_tab.h"
 
 #include "config/app_state.h"
+#include "config/config_comparison.h"
 #include "config/layers_editor.h"
 #include "config/loaded_config.h"
 #include "model/key_picker_groups.h"
@@ -129,6 +130,19 @@ int LayerTab::selectedLayer() const {
 void LayerTab::selectLayer(int layer) {
     picture_->setLayer(layer);
     selector_->showSelected(layer);
+    refreshComparison();
+}
+
+void LayerTab::showComparison(const config::ConfigComparison* comparison) {
+    comparison_ = comparison;
+    refreshComparison();
+}
+
+void LayerTab::refreshComparison() {
+    const int layer = selectedLayer();
+    selector_->showDifferenceCounts(comparison_ ? comparison_->keyChangesPerLayer() : std::map<int, int>{});
+    picture_->setOutlinedKeys(
+        [this, layer](int index) { return comparison_ != nullptr && comparison_->keyDiffers(layer, index); });
 }
 
 void LayerTab::openKeyDialog(model::KeyPosition position) {

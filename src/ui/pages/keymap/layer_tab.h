@@ -7,7 +7,8 @@
 
 namespace ruzedor::config {
 class AppState;
-}
+struct ConfigComparison;
+} // namespace ruzedor::config
 
 namespace ruzedor::ui {
 
@@ -34,6 +35,9 @@ public:
     KeyPalette* palette() const { return palette_; }
 
     void openKeyDialog(model::KeyPosition position);
+    // Badges the layer buttons with their counts of differing keys and outlines the differing
+    // caps of the shown layer; null shows none. The comparison must outlive the next call.
+    void showComparison(const config::ConfigComparison* comparison);
 
     // The wrapping rows inside (palette header) fit themselves into the height the tab gets; the
     // page must not grow to the height the palette's full lists would like.
@@ -45,12 +49,14 @@ private:
     void placeSelectorInTabOrder();
     void bindToFocusedKey(const PaletteKey& key);
     int layerCount() const;
+    void refreshComparison();
 
     config::AppState& state_;
     const KeyLegends& legends_;
     LayerSelector* selector_ = nullptr;
     LayerPicture* picture_ = nullptr;
     KeyPalette* palette_ = nullptr;
+    const config::ConfigComparison* comparison_ = nullptr;
 };
 
 } // namespace ruzedor::ui

@@ -1,0 +1,174 @@
+// Comparing the keymap page with a configuration file: the counts on the layer buttons, the
+// outlined caps of the shown layer, following edits, and the ways the comparison ends.
+#include "config/app_page_controller.h"
+#include "config/layers_editor.h"
+#include "keymap_fixture.h"
+#include "ui/pages/keymap/keymap_comparison.h"
+#include "ui/pages/keymap/keymap_editor_page.h"
+#include "ui/pages/keymap/layer_picture.h"
+#include "ui/pages/keymap/layer_selector.h"
+#include "ui/pages/keymap/layer_tab.h"
+
+#include <map>
+#include <QAction>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ruzedor;
+using namespace ruzedor::ui;
+
+namespace {
+
+// Two keys of layer 0 and one of layer 3, bound to what the factory keymap has on none of them.
+const std::vector<model::KeyPosition> changedKeys{{0, 0}, {0, 1}, {3, 2}};
+const model::Behavior fileBinding = model::MomentaryLayerBehavior{5};
+
+} // namespace
+
+class KeymapComparisonTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { testing::prepareApplication(); }
+    void init();
+    void cleanup();
+
+    void differingKeysAreCountedAndOutlinedUntilDismissed();
+    void editsRefreshTheComparison();
+    void anIdenticalFileShowsNoBadges();
+    void loadingAnotherConfigurationEndsTheComparison();
+    void anUnreadableFileFailsWithoutAComparison();
+
+private:
+    config::LayersEditor& editor() { return fixture_->state().layersEditor(); }
+    config::AppPageController& controller() { return fixture_->state().controller(); }
+    LayerTab* tab() { return page_->layerTab(); }
+    // The file the keymap is compared with: the loaded keymap with `keys` bound to fileBinding.
+    QString saveFile(const std::vector<model::KeyPosition>& keys);
+    void compareWith(const QString& path);
+    std::map<int, QString> badges();
+    // The keymap indices of the shown layer whose caps are outlined.
+    std::vector<int> outlinedKeys();
+
+    std::unique_ptr<testing::KeymapFixture> fixture_;
+    std::unique_ptr<KeymapEditorPage> page_;
+    QTemporaryDir folder_;
+};
+
+void KeymapComparisonTest::init() {
+    fixture_ = std::make_unique<testing::KeymapFixture>();
+    page_ = std::make_unique<KeymapEditorPage>(fixture_->state(), fixture_->keyboardSettings());
+    page_->resize(1300, 890);
+    page_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page_.get()));
+}
+
+void KeymapComparisonTest::cleanup() {
+    page_.reset();
+    fixture_.reset();
+}
+
+QString KeymapComparisonTest::saveFile(const std::vector<model::KeyPosition>& keys) {
+    for (const model::KeyPosition& key : keys) {
+        editor().setKeyBehavior(key, fileBinding);
+    }
+    const QString path = folder_.filePath(QStringLiteral("compared-%1.config").arg(keys.size()));
+    fixture_->dialogs().setPath(path);
+    controller().saveFile();
+    [&] { QVERIFY(fixture_->waitUntilIdle()); }();
+    controller().discardKeymapEdits();
+    return path;
+}
+
+void KeymapComparisonTest::compareWith(const QString& path) {
+    fixture_->dialogs().setPath(path);
+    page_->commandBar()->compareAction()->trigger();
+    QVERIFY(fixture_->waitUntilIdle());
+}
+
+std::map<int, QString> KeymapComparisonTest::badges() {
+    std::map<int, QString> shown;
+    for (int layer = 0; tab()->selector()->button(layer) != nullptr; ++layer) {
+        const QString badge = tab()->selector()->differenceBadge(layer);
+        if (!badge.isEmpty())
+            shown[layer] = badge;
+    }
+    return shown;
+}
+
+std::vector<int> KeymapComparisonTest::outlinedKeys() {
+    std::vector<int> outlined;
+    for (int index = 0; index < 200; ++index) {
+        const LayerKeyView* view = tab()->picture()->keyView(index);
+        if (view != nullptr && view->isOutlined())
+            outlined.push_back(index);
+    }
+    return outlined;
+}
+
+void KeymapComparisonTest::differingKeysAreCountedAndOutlinedUntilDismissed() {
+    const QString file = saveFile(changedKeys);
+    QVERIFY(!page_->commandBar()->dismissComparisonAction()->isVisible());
+    compareWith(file);
+
+    QVERIFY(page_->comparison()->isActive());
+    QVERIFY(page_->commandBar()->dismissComparisonAction()->isVisible());
+    QCOMPARE(badges(), (std::map<int, QString>{{0, QStringLiteral("2")}, {3, QStringLiteral("1")}}));
+    tab()->selectLayer(0);
+    QCOMPARE(outlinedKeys(), (std::vector<int>{0, 1}));
+    tab()->selectLayer(3);
+    QCOMPARE(outlinedKeys(), (std::vector<int>{2}));
+    tab()->selectLayer(1);
+    QCOMPARE(outlinedKeys(), std::vector<int>{});
+
+    tab()->selectLayer(0);
+    page_->commandBar()->dismissComparisonAction()->trigger();
+    QVERIFY(!page_->comparison()->isActive());
+    QCOMPARE(badges(), (std::map<int, QString>{}));
+    QCOMPARE(outlinedKeys(), std::vector<int>{});
+    QVERIFY(!page_->commandBar()->dismissComparisonAction()->isVisible());
+}
+
+void KeymapComparisonTest::editsRefreshTheComparison() {
+    compareWith(saveFile(changedKeys));
+    tab()->selectLayer(0);
+    // Binding a key as the file has it: one difference fewer; binding another: one more.
+    editor().setKeyBehavior({0, 0}, fileBinding);
+    QCOMPARE(badges(), (std::map<int, QString>{{0, QStringLiteral("1")}, {3, QStringLiteral("1")}}));
+    QCOMPARE(outlinedKeys(), (std::vector<int>{1}));
+    editor().setKeyBehavior({0, 4}, fileBinding);
+    QCOMPARE(badges(), (std::map<int, QString>{{0, QStringLiteral("2")}, {3, QStringLiteral("1")}}));
+    QCOMPARE(outlinedKeys(), (std::vector<int>{1, 4}));
+    // Discarding the edits compares the loaded keymap again.
+    controller().discardKeymapEdits();
+    QCOMPARE(outlinedKeys(), (std::vector<int>{0, 1}));
+}
+
+void KeymapComparisonTest::anIdenticalFileShowsNoBadges() {
+    compareWith(saveFile({}));
+    QVERIFY(page_->comparison()->isActive());
+    QCOMPARE(badges(), (std::map<int, QString>{}));
+    QCOMPARE(outlinedKeys(), std::vector<int>{});
+}
+
+void KeymapComparisonTest::loadingAnotherConfigurationEndsTheComparison() {
+    const QString file = saveFile(changedKeys);
+    compareWith(file);
+    QVERIFY(page_->comparison()->isActive());
+    fixture_->dialogs().setPath(file);
+    controller().openFile();
+    QVERIFY(fixture_->waitUntilIdle());
+    QVERIFY(controller().state().isDone());
+    QVERIFY(!page_->comparison()->isActive());
+    QCOMPARE(badges(), (std::map<int, QString>{}));
+}
+
+void KeymapComparisonTest::anUnreadableFileFailsWithoutAComparison() {
+    compareWith(folder_.filePath(QStringLiteral("missing.config")));
+    QVERIFY(controller().state().isFailed());
+    QVERIFY(!page_->comparison()->isActive());
+    QCOMPARE(badges(), (std::map<int, QString>{}));
+}
+
+QTEST_MAIN(KeymapComparisonTest)
+#include "keymap_comparison_test.moc"
