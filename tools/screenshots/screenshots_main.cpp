@@ -60,6 +60,8 @@ int main(int argc, char* argv[]) {
     const QString theme = parser.value(QStringLiteral("theme"));
     QDir().mkpath(out);
     QSettings().clear();
+    // The application applies the stored interface language at start; store the one asked for.
+    QSettings().setValue(QStringLiteral("interfaceLanguage"), locale);
     // The test-mode history folder, so the History shot shows this run's backups only.
     QDir(config::defaultBackupFolder()).removeRecursively();
     i18n::setCurrentLocale(i18n::localeFromTag(locale));

@@ -129,6 +129,9 @@ void KeymapCommandBar::refresh() {
     discard_->setEnabled(!busy && dirty);
     reset_->setEnabled(!busy);
     compare_->setEnabled(!busy);
+    // Dismiss takes Compare's place while a comparison is shown: the bar keeps its width, so
+    // Dismiss never lands in the bar's overflow menu.
+    compare_->setVisible(!comparison_.isActive());
     dismissComparison_->setVisible(comparison_.isActive());
     const config::PendingChanges::Parts keymap =
         config::PendingChanges::Part::layers | config::PendingChanges::Part::macros;

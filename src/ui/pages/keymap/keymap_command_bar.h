@@ -22,7 +22,7 @@ struct KeymapQuestions {
 };
 
 // Upload, Download, Undo, Redo, Discard and Manufacture Reset of the keymap, and the comparison
-// with a file (Dismiss shows only while one is shown). Everything is disabled while an operation
+// with a file (Dismiss replaces Compare while one is shown). Everything is disabled while an operation
 // runs; Undo and Redo work on the shown tab's own history, Discard needs pending edits. A dot on
 // Upload marks a keymap the keyboard does not hold. Ctrl+Z anywhere in `shortcutScope` undoes,
 // Ctrl+Shift+Z and Ctrl+Y redo.

@@ -113,6 +113,7 @@ void KeymapComparisonTest::differingKeysAreCountedAndOutlinedUntilDismissed() {
 
     QVERIFY(page_->comparison()->isActive());
     QVERIFY(page_->commandBar()->dismissComparisonAction()->isVisible());
+    QVERIFY(!page_->commandBar()->compareAction()->isVisible());
     QCOMPARE(badges(), (std::map<int, QString>{{0, QStringLiteral("2")}, {3, QStringLiteral("1")}}));
     tab()->selectLayer(0);
     QCOMPARE(outlinedKeys(), (std::vector<int>{0, 1}));
