@@ -29,7 +29,9 @@
 #include "ui/widgets/busy_overlay.h"
 
 #include <memory>
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -443,6 +445,27 @@ private Q_SLOTS:
         QCOMPARE(shell.page->router().location(), routes::settings);
         QCOMPARE(shell.page->pane()->selectedIndex(), int(RootNavigationPage::settings));
         QCOMPARE(shell.page->pageHost()->page()->objectName(), routes::settings);
+    }
+
+    // Every Tab stop is a control that shows where focus is; a page's scrolling body is none.
+    void tabStopsOnlyAtControls() {
+        Shell shell;
+        shell.page->show();
+        shell.page->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(shell.page.get()));
+        for (const QString& route : {routes::home, routes::settings}) {
+            shell.page->router().go(route);
+            QWidget* start = QApplication::focusWidget();
+            for (int stop = 0; stop < 20; ++stop) {
+                QWidget* focused = QApplication::focusWidget();
+                QVERIFY(focused != nullptr);
+                QVERIFY2(qobject_cast<QAbstractScrollArea*>(focused) == nullptr, qPrintable(route));
+                QTest::keyClick(focused, Qt::Key_Tab);
+                if (QApplication::focusWidget() == start) {
+                    break;
+                }
+            }
+        }
     }
 
     void languageChoiceRetranslatesTheOpenWindow() {

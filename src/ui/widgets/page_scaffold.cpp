@@ -29,6 +29,9 @@ PageScaffold::PageScaffold(const QString& title, QWidget* parent)
     scroll_ = new QScrollArea(this);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
+    // The body's own controls take focus and the area scrolls to them; as a Tab stop of its own the
+    // whole body would hold focus without any visible ring.
+    scroll_->setFocusPolicy(Qt::NoFocus);
     scroll_->setProperty("role", QStringLiteral("page"));
     auto* content = new QWidget(scroll_);
     content->setProperty("role", QStringLiteral("page"));
