@@ -69,7 +69,8 @@ bash -n "$root_dir/usr/share/bash-completion/completions/ruzedor-cli" || fail "b
 [ "$("$root_dir/usr/bin/ruzedor-cli" --version)" = "ruzedor-cli $version" ] || fail "ruzedor-cli --version"
 "$root_dir/usr/bin/ruzedor-cli" --help | grep -q '^Usage: ruzedor-cli' || fail "ruzedor-cli --help"
 "$root_dir/usr/bin/ruzedor-cli" --help | grep -q -- '--json' || fail "ruzedor-cli --help lacks --json"
-[ "$(QT_QPA_PLATFORM=offscreen "$root_dir/usr/bin/ruzedor-tool" --version 2>/dev/null)" = "ruzedor-tool $version" ] ||
+# Answered before any window system is needed, so no display is set here.
+[ "$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$root_dir/usr/bin/ruzedor-tool" --version)" = "ruzedor-tool $version" ] ||
   fail "ruzedor-tool --version"
 
 man_page="$root_dir/usr/share/man/man1/ruzedor-cli.1.gz"

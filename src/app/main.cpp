@@ -7,6 +7,7 @@
 #include "ui/shell/startup_probe.h"
 
 #include <cstdio>
+#include <optional>
 #include <QApplication>
 #include <QElapsedTimer>
 
@@ -17,9 +18,44 @@
 #define RUZEDOR_BUILD_NUMBER ""
 #endif
 
+namespace {
+
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    }
+    return arguments;
+}
+
+// Help, version and a bad command line are answered before the application object exists, so
+// they work on a machine without a display.
+std::optional<int> answerWithoutWindow(const ruzedor::ui::LaunchOptions& options) {
+    if (options.helpRequested || !options.error.isEmpty()) {
+        const QString text = options.error.isEmpty()
+                                 ? ruzedor::ui::launchUsage()
+                                 : options.error + QLatin1Char('\n') + ruzedor::ui::launchUsage();
+        std::fputs(text.toLocal8Bit().constData(), options.error.isEmpty() ? stdout : stderr);
+        return options.error.isEmpty() ? 0 : 2;
+    }
+    if (options.versionRequested) {
+        std::printf("ruzedor-tool %s\n", RUZEDOR_VERSION);
+        return 0;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 int main(int argc, char* argv[]) {
     QElapsedTimer sinceMain;
     sinceMain.start();
+    // The default state file needs the application's name, which is only known later; the answers
+    // given here do not depend on it.
+    if (const std::optional<int> exitCode =
+            answerWithoutWindow(ruzedor::ui::parseLaunchOptions(argumentsOf(argc, argv), QString()))) {
+        return *exitCode;
+    }
     QApplication application(argc, argv);
     ruzedor::ui::StartupProbe startupProbe(sinceMain);
     QCoreApplication::setOrganizationName(QStringLiteral("Ruzedor"));
@@ -32,17 +68,6 @@ int main(int argc, char* argv[]) {
 
     const ruzedor::ui::LaunchOptions options = ruzedor::ui::parseLaunchOptions(
         QCoreApplication::arguments(), ruzedor::ui::DesktopApplication::defaultVirtualKeyboardFile());
-    if (options.helpRequested || !options.error.isEmpty()) {
-        const QString text = options.error.isEmpty()
-                                 ? ruzedor::ui::launchUsage()
-                                 : options.error + QLatin1Char('\n') + ruzedor::ui::launchUsage();
-        std::fputs(text.toLocal8Bit().constData(), options.error.isEmpty() ? stdout : stderr);
-        return options.error.isEmpty() ? 0 : 2;
-    }
-    if (options.versionRequested) {
-        std::printf("ruzedor-tool %s\n", RUZEDOR_VERSION);
-        return 0;
-    }
 
     const ruzedor::ui::PackageInfo package{QStringLiteral("Ruzedor Tool"), QStringLiteral("ruzedor-tool"),
                                            QStringLiteral(RUZEDOR_VERSION),

@@ -132,8 +132,29 @@ Write to the keyboard without a backup?</translation>
         <translation>Same as the loaded configuration</translation>
     </message>
     <message id="history.summary.differs">
-        <source>Differs from the loaded configuration: %1 keys, %2 macro steps, %3 settings</source>
-        <translation>Differs from the loaded configuration: %1 keys, %2 macro steps, %3 settings</translation>
+        <source>Differs from the loaded configuration: %1, %2, %3</source>
+        <translation>Differs from the loaded configuration: %1, %2, %3</translation>
+    </message>
+    <message id="history.summary.keys" numerus="yes">
+        <source>%n key(s)</source>
+        <translation>
+            <numerusform>%n key</numerusform>
+            <numerusform>%n keys</numerusform>
+        </translation>
+    </message>
+    <message id="history.summary.macroSteps" numerus="yes">
+        <source>%n macro step(s)</source>
+        <translation>
+            <numerusform>%n macro step</numerusform>
+            <numerusform>%n macro steps</numerusform>
+        </translation>
+    </message>
+    <message id="history.summary.settings" numerus="yes">
+        <source>%n setting(s)</source>
+        <translation>
+            <numerusform>%n setting</numerusform>
+            <numerusform>%n settings</numerusform>
+        </translation>
     </message>
     <message id="history.summary.unreadable">
         <source>Cannot be opened by this version of the tool</source>

@@ -132,8 +132,26 @@ Write to the keyboard without a backup?</source>
         <translation>読み込んだ設定と同じです</translation>
     </message>
     <message id="history.summary.differs">
-        <source>Differs from the loaded configuration: %1 keys, %2 macro steps, %3 settings</source>
-        <translation>読み込んだ設定との違い: キー %1 個、マクロのステップ %2 個、設定 %3 個</translation>
+        <source>Differs from the loaded configuration: %1, %2, %3</source>
+        <translation>読み込んだ設定との違い: %1、%2、%3</translation>
+    </message>
+    <message id="history.summary.keys" numerus="yes">
+        <source>%n key(s)</source>
+        <translation>
+            <numerusform>キー %n 個</numerusform>
+        </translation>
+    </message>
+    <message id="history.summary.macroSteps" numerus="yes">
+        <source>%n macro step(s)</source>
+        <translation>
+            <numerusform>マクロのステップ %n 個</numerusform>
+        </translation>
+    </message>
+    <message id="history.summary.settings" numerus="yes">
+        <source>%n setting(s)</source>
+        <translation>
+            <numerusform>設定 %n 個</numerusform>
+        </translation>
     </message>
     <message id="history.summary.unreadable">
         <source>Cannot be opened by this version of the tool</source>

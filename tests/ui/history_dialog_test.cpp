@@ -36,7 +36,7 @@ private Q_SLOTS:
         const QString text = dialog.list()->item(0)->text();
         QVERIFY2(text.contains(QStringLiteral("Before upload")), qPrintable(text));
         QVERIFY2(text.contains(QStringLiteral(
-                     "Differs from the loaded configuration: 1 keys, 0 macro steps, 0 settings")),
+                     "Differs from the loaded configuration: 1 key, 0 macro steps, 0 settings")),
                  qPrintable(text));
 
         QTest::mouseClick(dialog.openButton(), Qt::LeftButton);

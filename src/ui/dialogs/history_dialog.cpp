@@ -38,11 +38,14 @@ QString summaryOf(const config::BackupStore& store, const QString& path, const c
         if (comparison.isEqual())
             //% "Same as the loaded configuration"
             return qtTrId("history.summary.same");
-        //% "Differs from the loaded configuration: %1 keys, %2 macro steps, %3 settings"
-        return qtTrId("history.summary.differs")
-            .arg(comparison.keys.size())
-            .arg(comparison.macroSteps.size())
-            .arg(comparison.settings.size());
+        //% "%n key(s)"
+        const QString keys = qtTrId("history.summary.keys", int(comparison.keys.size()));
+        //% "%n macro step(s)"
+        const QString steps = qtTrId("history.summary.macroSteps", int(comparison.macroSteps.size()));
+        //% "%n setting(s)"
+        const QString settings = qtTrId("history.summary.settings", int(comparison.settings.size()));
+        //% "Differs from the loaded configuration: %1, %2, %3"
+        return qtTrId("history.summary.differs").arg(keys, steps, settings);
     } catch (const std::exception&) {
         //% "Cannot be opened by this version of the tool"
         return qtTrId("history.summary.unreadable");
