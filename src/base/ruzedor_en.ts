@@ -3,6 +3,10 @@
 <TS version="2.1" language="en_US">
 <context>
     <name></name>
+    <message id="commandBar.more.tooltip">
+        <source>More commands</source>
+        <translation>More commands</translation>
+    </message>
     <message id="common.widget.apply">
         <source>Apply</source>
         <translation>Apply</translation>

@@ -3,6 +3,10 @@
 <TS version="2.1" language="ja_JP">
 <context>
     <name></name>
+    <message id="commandBar.more.tooltip">
+        <source>More commands</source>
+        <translation>その他のコマンド</translation>
+    </message>
     <message id="common.widget.apply">
         <source>Apply</source>
         <translation>適用する</translation>

@@ -39,7 +39,7 @@ void CommandBar::setBadge(QAction* action, bool shown) {
 }
 
 void CommandBar::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::StyleChange) {
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::LanguageChange) {
         refreshIcons();
     }
     QToolBar::changeEvent(event);
@@ -51,6 +51,16 @@ void CommandBar::refreshIcons() {
         const QString name = action->data().toString();
         action->setIcon(action == badged_ ? badgedIcon(name, theme.text, theme.accent)
                                           : tintedIcon(name, theme.text, 20));
+    }
+    // The toolbar's own overflow button draws a faint arrow the style picks; on a narrow window it
+    // holds the last commands, so it gets a glyph in the theme's text colour and a name.
+    if (auto* more = findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"))) {
+        more->setIcon(tintedIcon(QStringLiteral("more_horizontal"), theme.text, 20));
+        //% "More commands"
+        const QString label = qtTrId("commandBar.more.tooltip");
+        more->setToolTip(label);
+        more->setAccessibleName(label);
+        more->setFocusPolicy(Qt::StrongFocus);
     }
 }
 
