@@ -34,7 +34,6 @@ AutoAdvanceBar::AutoAdvanceBar(KeyboardPicture& picture, QWidget& shortcutScope,
     //% "Bind by typing"
     toggle_ = new QPushButton(qtTrId("autoAdvanceBar.button"), this);
     toggle_->setCheckable(true);
-    toggle_->setIcon(tintedIcon(QStringLiteral("keyboard"), currentTheme().text));
     //% "Press keys on your keyboard to bind them to the keys of the picture in turn, from the focused key on
     //(%1)"
     toggle_->setToolTip(
@@ -42,9 +41,10 @@ AutoAdvanceBar::AutoAdvanceBar(KeyboardPicture& picture, QWidget& shortcutScope,
     // A click must not take the focus from the picture, which holds it while keys are captured.
     toggle_->setFocusPolicy(Qt::TabFocus);
     followCheckedState(toggle_);
-    row->addWidget(toggle_);
+    row->addWidget(toggle_, 0, Qt::AlignLeft);
     hint_ = new QLabel(this);
     hint_->setProperty("role", QStringLiteral("secondary"));
+    hint_->setWordWrap(true);
     hint_->hide();
     row->addWidget(hint_, 1);
 
@@ -60,6 +60,7 @@ AutoAdvanceBar::AutoAdvanceBar(KeyboardPicture& picture, QWidget& shortcutScope,
     connect(capture_, &KeyPressCapture::unmapped, this,
             [this] { showHint(KeyPressCapture::unmappedText()); });
     connect(capture_, &KeyPressCapture::cancelled, this, [this] { setActive(false); });
+    showToggleIcon();
 }
 
 bool AutoAdvanceBar::isActive() const {
@@ -69,6 +70,7 @@ bool AutoAdvanceBar::isActive() const {
 void AutoAdvanceBar::setActive(bool active) {
     toggle_->setChecked(active);
     hint_->setVisible(active);
+    showToggleIcon();
     if (active == isActive()) {
         return;
     }
@@ -79,6 +81,12 @@ void AutoAdvanceBar::setActive(bool active) {
     } else {
         capture_->stop();
     }
+}
+
+void AutoAdvanceBar::showToggleIcon() {
+    // On the accent fill of the checked look the glyph takes the colour of the text on it.
+    toggle_->setIcon(tintedIcon(QStringLiteral("keyboard"),
+                                toggle_->isChecked() ? currentTheme().onAccent : currentTheme().text));
 }
 
 void AutoAdvanceBar::showHint(const QString& text) {

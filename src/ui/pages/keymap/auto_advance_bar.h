@@ -32,6 +32,7 @@ Q_SIGNALS:
 
 private:
     void showHint(const QString& text);
+    void showToggleIcon();
 
     KeyboardPicture& picture_;
     QPushButton* toggle_ = nullptr;
