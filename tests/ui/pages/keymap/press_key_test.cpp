@@ -346,6 +346,10 @@ void PressKeyTest::autoAdvanceBindsKeysInReadingOrderOneUndoEach() {
     QVERIFY(tab->autoAdvance()->hint()->isVisible());
     QCOMPARE(picture->focusedIndex(), positionOf(0).index);
     typeHostKey(Qt::Key_A, scanQ);
+    // A key without a key code binds nothing and keeps the focus where it is.
+    typeHostKey(Qt::Key_Launch0, 0);
+    QCOMPARE(tab->autoAdvance()->hint()->text(), QStringLiteral("No key code for this key"));
+    QCOMPARE(picture->focusedIndex(), positionOf(1).index);
     typeHostKey(Qt::Key_Tab, scanTab);
     typeHostKey(Qt::Key_Return, scanEnter);
     QCOMPARE(picture->focusedIndex(), positionOf(3).index);
