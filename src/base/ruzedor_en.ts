@@ -1116,6 +1116,34 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Keyboard</source>
         <translation>Keyboard</translation>
     </message>
+    <message id="keyPressCapture.prompt">
+        <source>Press a key…</source>
+        <translation>Press a key…</translation>
+    </message>
+    <message id="keyPressCapture.button">
+        <source>Press a key</source>
+        <translation>Press a key</translation>
+    </message>
+    <message id="keyPressCapture.button.tooltip">
+        <source>Press a key on your keyboard to pick it (%1)</source>
+        <translation>Press a key on your keyboard to pick it (%1)</translation>
+    </message>
+    <message id="keyPressCapture.unmapped">
+        <source>No key code for this key</source>
+        <translation>No key code for this key</translation>
+    </message>
+    <message id="autoAdvanceBar.button">
+        <source>Bind by typing</source>
+        <translation>Bind by typing</translation>
+    </message>
+    <message id="autoAdvanceBar.button.tooltip">
+        <source>Press keys on your keyboard to bind them to the keys of the picture in turn, from the focused key on (%1)</source>
+        <translation>Press keys on your keyboard to bind them to the keys of the picture in turn, from the focused key on (%1)</translation>
+    </message>
+    <message id="autoAdvanceBar.hint">
+        <source>Press keys to bind them to the keys in turn; Esc to stop</source>
+        <translation>Press keys to bind them to the keys in turn; Esc to stop</translation>
+    </message>
     <message id="parameterEditors.keyCode.title">
         <source>Key code</source>
         <translation>Key code</translation>

@@ -1112,6 +1112,34 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Keyboard</source>
         <translation>キーボード</translation>
     </message>
+    <message id="keyPressCapture.prompt">
+        <source>Press a key…</source>
+        <translation>キーを押してください…</translation>
+    </message>
+    <message id="keyPressCapture.button">
+        <source>Press a key</source>
+        <translation>キーを押して選択</translation>
+    </message>
+    <message id="keyPressCapture.button.tooltip">
+        <source>Press a key on your keyboard to pick it (%1)</source>
+        <translation>キーボードのキーを押して選択します (%1)</translation>
+    </message>
+    <message id="keyPressCapture.unmapped">
+        <source>No key code for this key</source>
+        <translation>このキーに対応するキーコードがありません</translation>
+    </message>
+    <message id="autoAdvanceBar.button">
+        <source>Bind by typing</source>
+        <translation>入力して割り当て</translation>
+    </message>
+    <message id="autoAdvanceBar.button.tooltip">
+        <source>Press keys on your keyboard to bind them to the keys of the picture in turn, from the focused key on (%1)</source>
+        <translation>キーボードのキーを押すと、フォーカスのあるキーから順に図のキーへ割り当てます (%1)</translation>
+    </message>
+    <message id="autoAdvanceBar.hint">
+        <source>Press keys to bind them to the keys in turn; Esc to stop</source>
+        <translation>キーを押すと順に割り当てます。Esc で終了</translation>
+    </message>
     <message id="parameterEditors.keyCode.title">
         <source>Key code</source>
         <translation>キーコード</translation>

@@ -4,6 +4,8 @@
 #include "model/behavior_edits.h"
 #include "model/behavior_help.h"
 #include "ui/pages/keymap/behavior_kind_picker.h"
+#include "ui/pages/keymap/key_code_picker.h"
+#include "ui/pages/keymap/key_press_capture.h"
 #include "ui/pages/keymap/keycap_view.h"
 #include "ui/pages/keymap/parameter_editors.h"
 #include "ui/pages/keymap/plain_keycaps.h"
@@ -15,6 +17,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace ruzedor::ui {
@@ -73,6 +76,13 @@ KeyActionDialog::KeyActionDialog(QWidget* anchor, const KeyLegends& legends, Set
         accept();
     });
     connect(cancel_, &QPushButton::clicked, this, &OverlayDialog::reject);
+    auto* pressKey = new QShortcut(KeyPressCapture::shortcut(), this);
+    pressKey->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(pressKey, &QShortcut::activated, this, [this] {
+        if (editors_ != nullptr) {
+            KeyCodePicker::startPressKeyIn(*editors_);
+        }
+    });
     connect(kindPicker_, &BehaviorKindPicker::kindChosen, this,
             [this](model::BehaviorType kind) { setEdited(model::chooseKind(edited_, kind)); });
     setEdited(edited_);

@@ -2,6 +2,7 @@
 
 #include "model/key_action_kinds.h"
 #include "ui/pages/keymap/key_legends.h"
+#include "ui/pages/keymap/key_press_capture.h"
 #include "ui/pages/keymap/titled_column.h"
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"
@@ -10,11 +11,13 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace ruzedor::ui {
@@ -78,7 +81,21 @@ KeyCodePicker::KeyCodePicker(const QString& title, const QString& placeholder, c
                      QLineEdit::LeadingPosition);
     edit_->installEventFilter(this);
     heading->setBuddy(edit_);
-    column->addWidget(edit_);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(4);
+    row->addWidget(edit_, 1);
+    pressKey_ = KeyPressCapture::makeButton(this);
+    row->addWidget(pressKey_);
+    column->addLayout(row);
+    capture_ = new KeyPressCapture(this);
+    connect(pressKey_, &QToolButton::clicked, this, [this] {
+        if (isCapturing()) {
+            capture_->stop();
+        } else {
+            startPressKey();
+        }
+    });
+    connect(capture_, &KeyPressCapture::captured, this, &KeyCodePicker::choosePressed);
 
     suggestions_ = new QStandardItemModel(this);
     completer_ = new QCompleter(suggestions_, this);
@@ -93,6 +110,36 @@ KeyCodePicker::KeyCodePicker(const QString& title, const QString& placeholder, c
                 Q_EMIT codeChosen(index.data(Qt::UserRole).toUInt());
             });
     connect(edit_, &QLineEdit::textEdited, this, &KeyCodePicker::suggest);
+}
+
+bool KeyCodePicker::isCapturing() const {
+    return capture_->isActive();
+}
+
+void KeyCodePicker::startPressKey() {
+    completer_->popup()->hide();
+    capture_->startInBox(edit_);
+}
+
+void KeyCodePicker::startPressKeyIn(const QWidget& area) {
+    const QList<KeyCodePicker*> pickers = area.findChildren<KeyCodePicker*>();
+    if (pickers.isEmpty()) {
+        return;
+    }
+    KeyCodePicker* chosen = pickers.first();
+    for (KeyCodePicker* picker : pickers) {
+        if (picker->isAncestorOf(QApplication::focusWidget())) {
+            chosen = picker;
+        }
+    }
+    chosen->startPressKey();
+}
+
+void KeyCodePicker::choosePressed(const model::KeyStroke& stroke) {
+    const std::optional<model::HidKey> entry = legends_.table().lookup(stroke.key);
+    edit_->setText(entry ? entry->description : model::keyText({stroke.key, 0}, entry));
+    Q_EMIT codeChosen(stroke.key);
+    Q_EMIT modifiersPressed(stroke.mods);
 }
 
 void KeyCodePicker::suggest(const QString& text) {

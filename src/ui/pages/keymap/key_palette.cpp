@@ -2,6 +2,7 @@
 
 #include "model/keyboard_layout_data.h"
 #include "ui/pages/keymap/key_legends.h"
+#include "ui/pages/keymap/key_press_capture.h"
 #include "ui/pages/keymap/keyboard_picture.h"
 #include "ui/pages/keymap/page_scroller.h"
 #include "ui/pages/keymap/palette_group_list.h"
@@ -15,7 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace ruzedor::ui {
@@ -77,6 +80,7 @@ QWidget* KeyPalette::buildHeader() {
                        QLineEdit::LeadingPosition);
     flow->addWidget(search_);
     connect(search_, &QLineEdit::textChanged, this, &KeyPalette::search);
+    flow->addWidget(buildPressKey(header));
     for (const KeyGroupCategory category : categories) {
         auto* button = new QPushButton(categoryLabel(category), header);
         followCheckedState(button);
@@ -86,6 +90,29 @@ QWidget* KeyPalette::buildHeader() {
         buttons_[category] = button;
     }
     return header;
+}
+
+QToolButton* KeyPalette::buildPressKey(QWidget* header) {
+    pressKey_ = KeyPressCapture::makeButton(header);
+    capture_ = new KeyPressCapture(this);
+    const auto toggle = [this] {
+        if (capture_->isActive()) {
+            capture_->stop();
+        } else {
+            capture_->startInBox(search_);
+        }
+    };
+    connect(pressKey_, &QToolButton::clicked, this, toggle);
+    auto* shortcut = new QShortcut(KeyPressCapture::shortcut(), this);
+    shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(shortcut, &QShortcut::activated, this, toggle);
+    connect(capture_, &KeyPressCapture::captured, this, [this](const model::KeyStroke& stroke) {
+        // The key's own name, without the modifiers: the palette lists keys, not key combinations.
+        if (const std::optional<model::HidKey> entry = legends_.table().lookup(stroke.key)) {
+            search_->setText(entry->description);
+        }
+    });
+    return pressKey_;
 }
 
 QWidget* KeyPalette::buildIsoPage() {

@@ -10,10 +10,12 @@
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
+class QToolButton;
 
 namespace ruzedor::ui {
 
 class KeyLegends;
+class KeyPressCapture;
 class PaletteKey;
 
 // Every behavior the keyboard supports, in three categories, ready to drag onto a key: the
@@ -25,6 +27,9 @@ public:
     KeyPalette(model::CategorizedKeyMap all, const KeyLegends& legends, QWidget* parent = nullptr);
 
     QLineEdit* searchBox() const { return search_; }
+    // Press-a-key: the name of the next key pressed on the computer's keyboard becomes the search.
+    QToolButton* pressKeyButton() const { return pressKey_; }
+    KeyPressCapture* pressKeyCapture() const { return capture_; }
     QPushButton* categoryButton(model::KeyGroupCategory category) const { return buttons_.at(category); }
     model::KeyGroupCategory selectedCategory() const { return selected_; }
     void selectCategory(model::KeyGroupCategory category);
@@ -41,10 +46,13 @@ private:
     QWidget* buildGroupPage(model::KeyGroupCategory category);
     void search(const QString& text);
     void showMatches();
+    QToolButton* buildPressKey(QWidget* header);
 
     const KeyLegends& legends_;
     model::KeyPickerSearch searchState_;
     QLineEdit* search_ = nullptr;
+    QToolButton* pressKey_ = nullptr;
+    KeyPressCapture* capture_ = nullptr;
     std::map<model::KeyGroupCategory, QPushButton*> buttons_;
     QStackedWidget* pages_ = nullptr;
     std::map<model::KeyGroupCategory, std::vector<std::vector<PaletteKey*>>> keys_;

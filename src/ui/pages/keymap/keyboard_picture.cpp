@@ -3,6 +3,7 @@
 #include "ui/pages/keymap/keycap_view.h"
 #include "ui/pages/keymap/picture_input_router.h"
 
+#include <algorithm>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -102,6 +103,26 @@ void KeyboardPicture::moveFocus(model::PictureDirection direction) {
     keyboardDriven_ = true;
     markFocus(false);
     focusSlot_ = focusSlot_ < 0 ? 0 : geometry_.neighbour(focusSlot_, direction);
+    markFocus(true);
+}
+
+void KeyboardPicture::showFocusRing() {
+    if (keys_.empty()) {
+        return;
+    }
+    keyboardDriven_ = true;
+    focusSlot_ = std::max(focusSlot_, 0);
+    markFocus(true);
+}
+
+void KeyboardPicture::advanceFocus() {
+    if (keys_.empty()) {
+        return;
+    }
+    keyboardDriven_ = true;
+    markFocus(false);
+    // The geometry keeps the layout's order, which is reading order.
+    focusSlot_ = (focusSlot_ + 1) % static_cast<int>(keys_.size());
     markFocus(true);
 }
 

@@ -47,6 +47,11 @@ public:
     void setKeyboardNavigation(bool enabled);
     // The keymap index of the focus ring's key; -1 before the first key is focused.
     int focusedIndex() const;
+    // Shows the focus ring (on the first key when none was focused) as keyboard use would.
+    void showFocusRing();
+    // Moves the focus ring to the next key in reading order: the layout's rows top to bottom,
+    // each left to right; after the last key comes the first.
+    void advanceFocus();
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

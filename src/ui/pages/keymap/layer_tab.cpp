@@ -1,10 +1,12 @@
 #include "ui/pages/keymap/layer_tab.h"
 
 #include "config/app_state.h"
+#include "config/behavior_drop.h"
 #include "config/config_comparison.h"
 #include "config/layers_editor.h"
 #include "config/loaded_config.h"
 #include "model/key_picker_groups.h"
+#include "ui/pages/keymap/auto_advance_bar.h"
 #include "ui/pages/keymap/key_action_dialog.h"
 #include "ui/pages/keymap/key_palette.h"
 #include "ui/pages/keymap/keyboard_picture.h"
@@ -39,6 +41,8 @@ LayerTab::LayerTab(config::AppState& state, const KeyLegends& legends, QWidget* 
     column->setContentsMargins(0, 4, 0, 0);
     column->setSpacing(6);
     column->addWidget(buildStrip());
+    autoAdvance_ = new AutoAdvanceBar(*picture_->picture(), *this, this);
+    column->addWidget(autoAdvance_);
     auto* line = new QFrame(this);
     line->setProperty("role", QStringLiteral("divider"));
     column->addWidget(line);
@@ -52,6 +56,7 @@ LayerTab::LayerTab(config::AppState& state, const KeyLegends& legends, QWidget* 
 
     connect(selector_, &LayerSelector::layerPressed, this, &LayerTab::selectLayer);
     connect(picture_, &LayerPicture::openRequested, this, &LayerTab::openKeyDialog);
+    connect(autoAdvance_, &AutoAdvanceBar::keyPressed, this, &LayerTab::bindPressedKey);
     connect(&state_.loadedConfig(), &config::LoadedConfig::keymapChanged, this, &LayerTab::refreshLayers);
     // Scroll areas show no focus ring; Tab goes to the controls inside them instead.
     for (QScrollArea* area : findChildren<QScrollArea*>()) {
@@ -121,6 +126,18 @@ void LayerTab::bindToFocusedKey(const PaletteKey& key) {
     // As a drop would: the same checks, one edit.
     const std::unique_ptr<QMimeData> data(key.mimeData());
     view->dropData(data.get());
+}
+
+void LayerTab::bindPressedKey(const model::KeyStroke& stroke) {
+    LayerKeyView* view = picture_->keyView(picture_->picture()->focusedIndex());
+    if (view == nullptr) {
+        return;
+    }
+    // As a palette key would bind it: the same checks, one edit.
+    QMimeData data;
+    data.setData(config::behaviorMimeType(), config::behaviorDragPayload(model::KeyPressBehavior{stroke}));
+    view->dropData(&data);
+    picture_->picture()->advanceFocus();
 }
 
 int LayerTab::selectedLayer() const {

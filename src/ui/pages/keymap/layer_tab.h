@@ -4,6 +4,7 @@
 
 // After a Qt header: moc must not meet <compare>, which this pulls in, before the library's setup.
 #include "model/key_position.h"
+#include "model/key_stroke.h"
 
 namespace ruzedor::config {
 class AppState;
@@ -12,6 +13,7 @@ struct ConfigComparison;
 
 namespace ruzedor::ui {
 
+class AutoAdvanceBar;
 class KeyLegends;
 class KeyPalette;
 class LayerPicture;
@@ -21,7 +23,8 @@ class PaletteKey;
 // The LAYER tab: the layer buttons and the picture of the selected layer in a horizontally
 // scrolling strip, and the key palette below. A click on a key opens the key action dialog with
 // the mini keyboard marking that key; Enter on a palette key binds it to the key focused last on
-// the picture.
+// the picture. Auto-advance binds the keys pressed on the computer's keyboard to one key after
+// another.
 class LayerTab : public QWidget {
     Q_OBJECT
 public:
@@ -33,6 +36,7 @@ public:
     LayerSelector* selector() const { return selector_; }
     LayerPicture* picture() const { return picture_; }
     KeyPalette* palette() const { return palette_; }
+    AutoAdvanceBar* autoAdvance() const { return autoAdvance_; }
 
     void openKeyDialog(model::KeyPosition position);
     // Badges the layer buttons with their counts of differing keys and outlines the differing
@@ -48,6 +52,7 @@ private:
     void refreshLayers();
     void placeSelectorInTabOrder();
     void bindToFocusedKey(const PaletteKey& key);
+    void bindPressedKey(const model::KeyStroke& stroke);
     int layerCount() const;
     void refreshComparison();
 
@@ -56,6 +61,7 @@ private:
     LayerSelector* selector_ = nullptr;
     LayerPicture* picture_ = nullptr;
     KeyPalette* palette_ = nullptr;
+    AutoAdvanceBar* autoAdvance_ = nullptr;
     const config::ConfigComparison* comparison_ = nullptr;
 };
 

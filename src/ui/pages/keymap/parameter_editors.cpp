@@ -9,8 +9,10 @@
 #include "ui/pages/keymap/key_code_picker.h"
 #include "ui/pages/keymap/modifier_selector.h"
 #include "ui/pages/keymap/number_picker.h"
+#include "ui/widgets/expander.h"
 
 #include <algorithm>
+#include <QCheckBox>
 #include <QLabel>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -62,6 +64,15 @@ void addKeyEditors(const Column& column, const model::Behavior& behavior, model:
                          });
                      });
     column.layout->addWidget(modifiers);
+    // A pressed key brings the modifiers held with it in place of the checked ones.
+    QObject::connect(picker, &KeyCodePicker::modifiersPressed, modifiers, [modifiers](std::uint8_t pressed) {
+        for (int bit = 0; bit < 8; ++bit) {
+            modifiers->checkBox(bit)->setChecked((pressed & (1u << bit)) != 0);
+        }
+        if (pressed != 0) {
+            modifiers->expander()->setExpanded(true);
+        }
+    });
 }
 
 void addNumberPicker(const Column& column, const QString& title, const QString& placeholder, int count,

@@ -250,6 +250,7 @@ void KeyActionDialogTest::keyboardStaysInTheCardAndEscapeCloses() {
     auto* editors = dialog->parameterEditors();
     QList<QWidget*> expected;
     expected << editors->findChild<KeyCodePicker*>()->textBox()
+             << editors->findChild<KeyCodePicker*>()->pressKeyButton()
              << editors->findChild<ModifierSelector*>()->expander()->toggleButton() << dialog->cancelButton()
              << dialog->kindPicker();
     QList<QWidget*> visited;
