@@ -5,7 +5,9 @@
 #include "config/loaded_config.h"
 #include "config/macros_editor.h"
 #include "preferences/keyboard_preferences.h"
+#include "ui/pages/keymap/auto_advance_bar.h"
 #include "ui/pages/keymap/key_action_dialog.h"
+#include "ui/pages/keymap/key_code_picker.h"
 #include "ui/pages/keymap/key_palette.h"
 #include "ui/pages/keymap/keymap_comparison.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
@@ -115,6 +117,22 @@ bool shootKeymapEditor(ui::MainWindow& window, preferences::KeyboardPreferences&
         layers.openKeyDialog({0, 73});
     });
     closeDialogs(window);
+    // The key code picker waiting for a key pressed on the computer's keyboard.
+    run.shoot(QStringLiteral("keymap-press-key"), [&] {
+        closeDialogs(window);
+        layers.openKeyDialog({0, 16});
+        QTest::qWait(100);
+        for (ui::KeyActionDialog* dialog : window.findChildren<ui::KeyActionDialog*>()) {
+            ui::KeyCodePicker::startPressKeyIn(*dialog);
+        }
+    });
+    closeDialogs(window);
+    run.shoot(QStringLiteral("keymap-bind-by-typing"), [&] {
+        layers.autoAdvance()->setActive(true);
+        page->scrollArea()->ensureWidgetVisible(layers.autoAdvance(), 0, 0);
+    });
+    layers.autoAdvance()->setActive(false);
+    page->scrollArea()->verticalScrollBar()->setValue(0);
     run.shoot(QStringLiteral("keymap-macro"),
               [&] { page->setEditView(ui::KeymapEditorPage::EditView::macro); });
     showComparison(*window.gate()->state());
