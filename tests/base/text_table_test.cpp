@@ -104,6 +104,7 @@ QHash<QString, QString> readTsFile(const QString& path) {
     QHash<QString, QString> texts;
     QXmlStreamReader xml(&file);
     QString id;
+    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) {
@@ -111,8 +112,15 @@ QHash<QString, QString> readTsFile(const QString& path) {
         }
         if (xml.name() == QLatin1String("message")) {
             id = xml.attributes().value(QLatin1String("id")).toString();
-        } else if (xml.name() == QLatin1String("translation")) {
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("translation") && !numerus) {
             texts.insert(id, xml.readElementText());
+        } else if (xml.name() == QLatin1String("numerusform")) {
+            // A text without a count is the first form; an empty later form would still show the id.
+            const QString form = xml.readElementText();
+            if (!texts.contains(id) || form.isEmpty()) {
+                texts.insert(id, form);
+            }
         }
     }
     EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
