@@ -11,20 +11,16 @@ namespace {
 
 // The key a binding sends when tapped; modifiers held by a mod tap are not its own key.
 std::optional<KeyStroke> sentKey(const Behavior& behavior) {
-    return std::visit(Overloaded{
-                          []<BehaviorType K>(const KeyBehavior<K>& b) -> std::optional<KeyStroke> { return b.key; },
-                          [](const LayerTapBehavior& b) -> std::optional<KeyStroke> { return b.key; },
-                          [](const ModTapBehavior& b) -> std::optional<KeyStroke> { return b.tapKey; },
-                          [](const auto&) -> std::optional<KeyStroke> { return std::nullopt; },
-                      },
-                      behavior.value());
+    return behavior.as<ModTapBehavior>() != nullptr ? secondKey(behavior) : firstKey(behavior);
 }
 
 // The binding as its kind's ready-made entry offers it: every key cleared.
 Behavior withoutKeys(const Behavior& behavior) {
     return std::visit(Overloaded{
                           []<BehaviorType K>(const KeyBehavior<K>&) -> Behavior { return KeyBehavior<K>{}; },
-                          [](const LayerTapBehavior& b) -> Behavior { return LayerTapBehavior{b.layer, {}}; },
+                          [](const LayerTapBehavior& b) -> Behavior {
+                              return LayerTapBehavior{b.layer, {}};
+                          },
                           [](const ModTapBehavior&) -> Behavior { return ModTapBehavior{}; },
                           [](const auto& b) -> Behavior { return b; },
                       },

@@ -88,32 +88,33 @@ class SearchFindingsTest : public ::testing::TestWithParam<FindCase> {};
 
 TEST_P(SearchFindingsTest, FindsBindingsThatSendAMatchingKeyOrAreAMatchingEntry) {
     // The search matched A, "!" (Shift + 1), momentary layer 2 and the ready-made layer tap to 1.
-    const SearchFindings findings(searchResult(
-        {KeyPressBehavior{{keyA, 0}}, KeyPressBehavior{{key1, modifier::leftShift}}, MomentaryLayerBehavior{2},
-         LayerTapBehavior{1, {}}},
-        {KeyPressBehavior{{keyB, 0}}, KeyPressBehavior{{key1, 0}}, CapsWordBehavior{}, ModTapBehavior{},
-         LayerTapBehavior{2, {}}}));
+    const SearchFindings findings(
+        searchResult({KeyPressBehavior{{keyA, 0}}, KeyPressBehavior{{key1, modifier::leftShift}},
+                      MomentaryLayerBehavior{2}, LayerTapBehavior{1, {}}},
+                     {KeyPressBehavior{{keyB, 0}}, KeyPressBehavior{{key1, 0}}, CapsWordBehavior{},
+                      ModTapBehavior{}, LayerTapBehavior{2, {}}}));
     EXPECT_EQ(findings.finds(GetParam().binding), GetParam().found);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bindings, SearchFindingsTest,
-    ::testing::Values(FindCase{"matchingKey", KeyPressBehavior{{keyA, 0}}, true},
-                      FindCase{"matchingKeyWithModifiers", KeyPressBehavior{{keyA, modifier::leftCtrl}}, true},
-                      FindCase{"otherKey", KeyPressBehavior{{keyB, 0}}, false},
-                      FindCase{"shiftedKeyMatchedAsSuch", KeyPressBehavior{{key1, modifier::leftShift}}, true},
-                      FindCase{"plainKeyOfAMatchedShiftedKey", KeyPressBehavior{{key1, 0}}, false},
-                      FindCase{"keyToggle", KeyToggleBehavior{{keyA, 0}}, true},
-                      FindCase{"stickyKey", StickyKeyBehavior{{keyA, 0}}, true},
-                      FindCase{"layerTapTapKey", LayerTapBehavior{3, {keyA, 0}}, true},
-                      FindCase{"layerTapOfAMatchingReadyMadeEntry", LayerTapBehavior{1, {keyB, 0}}, true},
-                      FindCase{"layerTapWithNeither", LayerTapBehavior{2, {keyB, 0}}, false},
-                      FindCase{"modTapTapKey", ModTapBehavior{{leftShiftKey, 0}, {keyA, 0}}, true},
-                      FindCase{"modTapHoldKeyOnly", ModTapBehavior{{keyA, 0}, {keyB, 0}}, false},
-                      FindCase{"matchingEntry", MomentaryLayerBehavior{2}, true},
-                      FindCase{"otherLayerOfTheKind", MomentaryLayerBehavior{3}, false},
-                      FindCase{"entryThatDoesNotMatch", CapsWordBehavior{}, false},
-                      FindCase{"noKeyChosen", KeyPressBehavior{}, false}),
+    ::testing::Values(
+        FindCase{"matchingKey", KeyPressBehavior{{keyA, 0}}, true},
+        FindCase{"matchingKeyWithModifiers", KeyPressBehavior{{keyA, modifier::leftCtrl}}, true},
+        FindCase{"otherKey", KeyPressBehavior{{keyB, 0}}, false},
+        FindCase{"shiftedKeyMatchedAsSuch", KeyPressBehavior{{key1, modifier::leftShift}}, true},
+        FindCase{"plainKeyOfAMatchedShiftedKey", KeyPressBehavior{{key1, 0}}, false},
+        FindCase{"keyToggle", KeyToggleBehavior{{keyA, 0}}, true},
+        FindCase{"stickyKey", StickyKeyBehavior{{keyA, 0}}, true},
+        FindCase{"layerTapTapKey", LayerTapBehavior{3, {keyA, 0}}, true},
+        FindCase{"layerTapOfAMatchingReadyMadeEntry", LayerTapBehavior{1, {keyB, 0}}, true},
+        FindCase{"layerTapWithNeither", LayerTapBehavior{2, {keyB, 0}}, false},
+        FindCase{"modTapTapKey", ModTapBehavior{{leftShiftKey, 0}, {keyA, 0}}, true},
+        FindCase{"modTapHoldKeyOnly", ModTapBehavior{{keyA, 0}, {keyB, 0}}, false},
+        FindCase{"matchingEntry", MomentaryLayerBehavior{2}, true},
+        FindCase{"otherLayerOfTheKind", MomentaryLayerBehavior{3}, false},
+        FindCase{"entryThatDoesNotMatch", CapsWordBehavior{}, false},
+        FindCase{"noKeyChosen", KeyPressBehavior{}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SearchFindings, AMatchingReadyMadeModTapFindsEveryModTap) {

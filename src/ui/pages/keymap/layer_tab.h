@@ -14,6 +14,7 @@ namespace ruzedor::ui {
 
 class KeyLegends;
 class KeyPalette;
+class LayerMarks;
 class LayerPicture;
 class LayerSelector;
 class PaletteKey;
@@ -36,7 +37,8 @@ public:
 
     void openKeyDialog(model::KeyPosition position);
     // Badges the layer buttons with their counts of differing keys and outlines the differing
-    // caps of the shown layer; null shows none. The comparison must outlive the next call.
+    // caps of the shown layer; null shows none. The comparison must outlive the next call. While
+    // the palette search has text, its marks take the place of the comparison's.
     void showComparison(const config::ConfigComparison* comparison);
 
     // The wrapping rows inside (palette header) fit themselves into the height the tab gets; the
@@ -49,14 +51,14 @@ private:
     void placeSelectorInTabOrder();
     void bindToFocusedKey(const PaletteKey& key);
     int layerCount() const;
-    void refreshComparison();
+    void followSearch();
 
     config::AppState& state_;
     const KeyLegends& legends_;
     LayerSelector* selector_ = nullptr;
     LayerPicture* picture_ = nullptr;
     KeyPalette* palette_ = nullptr;
-    const config::ConfigComparison* comparison_ = nullptr;
+    LayerMarks* marks_ = nullptr;
 };
 
 } // namespace ruzedor::ui
