@@ -17,4 +17,12 @@ QColor capMarkColor(CapMark mark) {
     return {};
 }
 
+QColor capOutlineColor(CapMark mark) {
+    const QColor badge = capMarkColor(mark);
+    if (mark != CapMark::found || currentTheme().dark) {
+        return badge;
+    }
+    return shade(shadesAround(badge), AccentShade::lighter);
+}
+
 } // namespace ruzedor::ui

@@ -13,7 +13,10 @@ enum class CapMark {
     found,
 };
 
-// The colour of a mark's outline and badge in the current theme; invalid for none.
+// The colour of a mark's badge on the layer buttons in the current theme; invalid for none.
 QColor capMarkColor(CapMark mark);
+// The colour of a mark's outline around a cap: the caps sit on the dark keyboard body in both
+// themes, so the found mark takes a lighter green there than on the light theme's buttons.
+QColor capOutlineColor(CapMark mark);
 
 } // namespace ruzedor::ui

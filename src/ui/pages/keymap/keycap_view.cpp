@@ -85,7 +85,7 @@ QSize KeycapView::sizeHint() const {
 
 void KeycapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QColor outline = capMarkColor(mark_);
+    const QColor outline = capOutlineColor(mark_);
     const KeycapPaint paint{capRect(),   &shape_,      &look_,       &content_,
                             fillColor(), capOpacity(), focusMarked_, outline};
     if (!prepared_) {
