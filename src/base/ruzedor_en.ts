@@ -1256,5 +1256,25 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Stop marking the keys that differ from the file.</source>
         <translation>Stop marking the keys that differ from the file.</translation>
     </message>
+    <message id="editDialog.otherPlaces.none">
+        <source>Not used on other keys</source>
+        <translation>Not used on other keys</translation>
+    </message>
+    <message id="editDialog.otherPlaces.layer">
+        <source>layer %1</source>
+        <translation>layer %1</translation>
+    </message>
+    <message id="editDialog.otherPlaces.layerKeys">
+        <source>layer %1 (%2×)</source>
+        <translation>layer %1 (%2×)</translation>
+    </message>
+    <message id="editDialog.otherPlaces.separator">
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message id="editDialog.otherPlaces.also">
+        <source>Also on %1</source>
+        <translation>Also on %1</translation>
+    </message>
 </context>
 </TS>

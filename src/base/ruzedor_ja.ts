@@ -1252,5 +1252,25 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Stop marking the keys that differ from the file.</source>
         <translation>ファイルと異なるキーの表示をやめます。</translation>
     </message>
+    <message id="editDialog.otherPlaces.none">
+        <source>Not used on other keys</source>
+        <translation>ほかのキーでは使われていません</translation>
+    </message>
+    <message id="editDialog.otherPlaces.layer">
+        <source>layer %1</source>
+        <translation>レイヤー %1</translation>
+    </message>
+    <message id="editDialog.otherPlaces.layerKeys">
+        <source>layer %1 (%2×)</source>
+        <translation>レイヤー %1 (%2 か所)</translation>
+    </message>
+    <message id="editDialog.otherPlaces.separator">
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message id="editDialog.otherPlaces.also">
+        <source>Also on %1</source>
+        <translation>ほかに %1 でも使われています</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "ui/pages/keymap/key_code_picker.h"
 #include "ui/pages/keymap/key_press_capture.h"
 #include "ui/pages/keymap/keycap_view.h"
+#include "ui/pages/keymap/other_places_text.h"
 #include "ui/pages/keymap/parameter_editors.h"
 #include "ui/pages/keymap/plain_keycaps.h"
 #include "ui/theme/icons.h"
@@ -40,7 +41,8 @@ KeyActionDialog::KeyActionDialog(QWidget* anchor, const KeyLegends& legends, Set
     , legends_(legends)
     , initial_(setup.initial)
     , edited_(setup.initial)
-    , onApply_(std::move(setup.onApply)) {
+    , onApply_(std::move(setup.onApply))
+    , otherPlaces_(std::move(setup.otherPlaces)) {
     buildPreviewRow(setup.header);
     contentLayout()->addWidget(divider(this));
     //% "Key Action"
@@ -58,6 +60,13 @@ KeyActionDialog::KeyActionDialog(QWidget* anchor, const KeyLegends& legends, Set
     help_->setProperty("role", QStringLiteral("secondary"));
     help_->setMaximumWidth(editorWidth);
     inset->addWidget(help_);
+    if (otherPlaces_) {
+        otherPlacesLine_ = new QLabel(this);
+        otherPlacesLine_->setWordWrap(true);
+        otherPlacesLine_->setProperty("role", QStringLiteral("secondary"));
+        otherPlacesLine_->setMaximumWidth(editorWidth);
+        inset->addWidget(otherPlacesLine_);
+    }
     inset->addWidget(divider(this));
     editorSlot_ = new QVBoxLayout;
     editorSlot_->setContentsMargins(0, 0, 0, 0);
@@ -122,6 +131,9 @@ void KeyActionDialog::setEdited(const model::Behavior& behavior) {
     kindPicker_->showKind(edited_.type());
     help_->setText(model::helpText(edited_));
     help_->setVisible(!help_->text().isEmpty());
+    if (otherPlacesLine_ != nullptr) {
+        otherPlacesLine_->setText(otherPlacesText(otherPlaces_(edited_)));
+    }
     editedPreview_->setBehavior(edited_);
     apply_->setEnabled(edited_ != initial_ && model::hasRequiredParameters(edited_));
     if (parameterEditorsShape(edited_) != editorsShape_) {

@@ -2,6 +2,7 @@
 
 #include "model/behavior.h"
 #include "model/key_action_kinds.h"
+#include "model/where_bound.h"
 #include "ui/dialogs/overlay_dialog.h"
 
 #include <functional>
@@ -31,6 +32,9 @@ public:
         // Shown before the previews (the mini keyboard in layer mode); may be null.
         QWidget* header = nullptr;
         OnApply onApply;
+        // The other keys bound to a behavior, listed under the help; without it (macro steps)
+        // there is no such line.
+        std::function<model::BoundPlaces(const model::Behavior&)> otherPlaces;
     };
 
     KeyActionDialog(QWidget* anchor, const KeyLegends& legends, Setup setup);
@@ -42,6 +46,8 @@ public:
     // The current parameter editors; null for a kind without parameters.
     QWidget* parameterEditors() const { return editors_; }
     KeycapView* editedPreview() const { return editedPreview_; }
+    // Where else the edited behavior is bound; null without that line.
+    QLabel* otherPlacesLine() const { return otherPlacesLine_; }
 
 private:
     void buildPreviewRow(QWidget* header);
@@ -52,8 +58,10 @@ private:
     model::Behavior initial_;
     model::Behavior edited_;
     OnApply onApply_;
+    std::function<model::BoundPlaces(const model::Behavior&)> otherPlaces_;
     BehaviorKindPicker* kindPicker_ = nullptr;
     QLabel* help_ = nullptr;
+    QLabel* otherPlacesLine_ = nullptr;
     QVBoxLayout* editorSlot_ = nullptr;
     QWidget* editors_ = nullptr;
     int editorsShape_ = -1;

@@ -180,6 +180,7 @@ void KeyPalette::search(const QString& text) {
         selectCategory(model::categoryWithMatches(searchState_.filtered(), selected_,
                                                   {std::begin(categories), std::end(categories)}));
     }
+    Q_EMIT searchChanged();
 }
 
 void KeyPalette::showMatches() {

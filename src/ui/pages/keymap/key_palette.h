@@ -33,12 +33,18 @@ public:
     QPushButton* categoryButton(model::KeyGroupCategory category) const { return buttons_.at(category); }
     model::KeyGroupCategory selectedCategory() const { return selected_; }
     void selectCategory(model::KeyGroupCategory category);
+    // The current search: its text and which entries match it.
+    const model::KeyPickerSearch& searchState() const { return searchState_; }
     // The key of entry `entry` of flat group `group` of a category; null when not shown.
     PaletteKey* key(model::KeyGroupCategory category, int group, int entry) const;
 
     // The header row wraps inside the palette's own height (the key lists give way); the layer tab
     // must not trade the picture's room for it.
     bool hasHeightForWidth() const override { return false; }
+
+Q_SIGNALS:
+    // The search text or its matches changed.
+    void searchChanged();
 
 private:
     QWidget* buildHeader();

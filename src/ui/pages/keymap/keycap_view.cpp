@@ -3,7 +3,6 @@
 #include "model/behavior_tooltip.h"
 #include "ui/pages/keymap/key_legends.h"
 #include "ui/pages/keymap/keycap_painter.h"
-#include "ui/theme/theme_colors.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -56,11 +55,11 @@ void KeycapView::setFocusMarked(bool marked) {
     update();
 }
 
-void KeycapView::setOutlined(bool outlined) {
-    if (outlined == outlined_) {
+void KeycapView::setMark(CapMark mark) {
+    if (mark == mark_) {
         return;
     }
-    outlined_ = outlined;
+    mark_ = mark;
     update();
 }
 
@@ -86,7 +85,7 @@ QSize KeycapView::sizeHint() const {
 
 void KeycapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QColor outline = outlined_ ? currentTheme().severity(Severity::warning).icon : QColor();
+    const QColor outline = capOutlineColor(mark_);
     const KeycapPaint paint{capRect(),   &shape_,      &look_,       &content_,
                             fillColor(), capOpacity(), focusMarked_, outline};
     if (!prepared_) {
@@ -139,7 +138,7 @@ void KeycapView::leaveEvent(QEvent* event) {
 }
 
 void KeycapView::changeEvent(QEvent* event) {
-    // The accent colour of edited keys comes from the theme.
+    // The accent colour of edited keys and the marks' colours come from the theme.
     if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange) {
         update();
     }

@@ -3,6 +3,7 @@
 #include "model/behavior.h"
 #include "model/keyboard_layout.h"
 #include "model/keycap_content.h"
+#include "ui/pages/keymap/cap_marks.h"
 #include "ui/pages/keymap/keycap_look.h"
 #include "ui/pages/keymap/keycap_painter.h"
 
@@ -36,9 +37,9 @@ public:
 
     void setFocusMarked(bool marked);
     bool isFocusMarked() const { return focusMarked_; }
-    // An outline in the theme's warning colour (a key that differs from a compared file).
-    void setOutlined(bool outlined);
-    bool isOutlined() const { return outlined_; }
+    // An outline in the mark's colour; none draws no outline.
+    void setMark(CapMark mark);
+    CapMark mark() const { return mark_; }
     // The pointer is over the cap (as the view or its picture saw it).
     bool isHovered() const { return hovered_; }
 
@@ -89,7 +90,7 @@ private:
     std::optional<KeycapPrepared> prepared_;
     bool textStale_ = false;
     bool focusMarked_ = false;
-    bool outlined_ = false;
+    CapMark mark_ = CapMark::none;
     bool hovered_ = false;
 };
 

@@ -12,8 +12,10 @@ KeymapComparison::KeymapComparison(config::AppState& state, QObject* parent)
     , state_(state) {
     config::LoadedConfig& loaded = state_.loadedConfig();
     connect(&loaded, &config::LoadedConfig::comparisonFileRead, this, &KeymapComparison::start);
-    connect(&loaded, &config::LoadedConfig::configChanged, this, &KeymapComparison::dismiss);
+    // Published before the editors rebuild: the keymaps compared last are still those before it.
+    connect(&loaded, &config::LoadedConfig::configChanged, this, &KeymapComparison::followPublish);
     connect(&state_.layersEditor(), &config::LayersEditor::stateChanged, this, &KeymapComparison::refresh);
+    connect(&state_.macrosEditor(), &config::MacrosEditor::stateChanged, this, &KeymapComparison::refresh);
 }
 
 void KeymapComparison::start(const model::RuzedorConfig& file) {
@@ -36,7 +38,16 @@ void KeymapComparison::refresh() {
     const model::RuzedorConfig edited{loaded.firmware, state_.macrosEditor().editedKeymap(),
                                       loaded.deviceConfig};
     comparison_ = config::compareConfigs(edited, *file_);
+    loaded_ = loaded.keymap;
+    edited_ = edited.keymap;
     Q_EMIT changed();
+}
+
+void KeymapComparison::followPublish() {
+    const model::Keymap& now = state_.loadedConfig().keymap();
+    if (file_ && now != loaded_ && now != edited_) {
+        dismiss();
+    }
 }
 
 } // namespace ruzedor::ui

@@ -14,7 +14,8 @@ namespace ruzedor::ui {
 
 // The keymap as edited now against a configuration file the user picked: started by the file the
 // comparison read delivers, kept up to date with every edit, ended by dismiss or by loading
-// another configuration.
+// another keymap. Edits, device settings and the upload of the edited keymap keep it: the keymap
+// the user compares stays what it was.
 class KeymapComparison : public QObject {
     Q_OBJECT
 public:
@@ -31,10 +32,14 @@ Q_SIGNALS:
 private:
     void start(const model::RuzedorConfig& file);
     void refresh();
+    void followPublish();
 
     config::AppState& state_;
     std::optional<model::RuzedorConfig> file_;
     config::ConfigComparison comparison_;
+    // The loaded and the edited keymap as last compared.
+    model::Keymap loaded_;
+    model::Keymap edited_;
 };
 
 } // namespace ruzedor::ui

@@ -42,9 +42,9 @@ LayerKeyView* LayerPicture::keyView(int keymapIndex) const {
     return static_cast<LayerKeyView*>(picture_->keyAt(keymapIndex));
 }
 
-void LayerPicture::setOutlinedKeys(const std::function<bool(int keymapIndex)>& outlined) {
+void LayerPicture::setMarkedKeys(const std::function<CapMark(int keymapIndex)>& markOf) {
     for (LayerKeyView* view : views_) {
-        view->setOutlined(outlined(view->position().index));
+        view->setMark(markOf(view->position().index));
     }
 }
 

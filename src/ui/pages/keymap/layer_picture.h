@@ -24,8 +24,8 @@ public:
     KeyboardPicture* picture() const { return picture_; }
     // The view of a keymap index of the shown layer; null where the layout draws no key.
     LayerKeyView* keyView(int keymapIndex) const;
-    // Outlines the caps whose keymap index `outlined` accepts, the others not.
-    void setOutlinedKeys(const std::function<bool(int keymapIndex)>& outlined);
+    // Marks each cap as `markOf` its keymap index says.
+    void setMarkedKeys(const std::function<CapMark(int keymapIndex)>& markOf);
 
 Q_SIGNALS:
     void openRequested(ruzedor::model::KeyPosition position);

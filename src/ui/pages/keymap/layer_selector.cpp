@@ -5,6 +5,7 @@
 #include "ui/theme/theme_colors.h"
 
 #include <algorithm>
+#include <QEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -20,7 +21,7 @@ constexpr int boxHeight = 250;
 constexpr int startScroll = 500;
 // Half the gap between two buttons: eight layers fit beside the picture.
 constexpr int buttonGap = 3;
-const QString badgeName = QStringLiteral("differenceBadge");
+const QString badgeName = QStringLiteral("countBadge");
 
 QLabel* badgeOf(const QPushButton* button) {
     return button ? button->findChild<QLabel*>(badgeName, Qt::FindDirectChildrenOnly) : nullptr;
@@ -77,13 +78,23 @@ QPushButton* LayerSelector::button(int layer) const {
                                                                   : nullptr;
 }
 
-void LayerSelector::showDifferenceCounts(const std::map<int, int>& counts) {
-    const ThemeColors& theme = currentTheme();
-    const QColor fill = theme.severity(Severity::warning).icon;
+void LayerSelector::showCounts(const std::map<int, int>& counts, CapMark mark) {
+    counts_.clear();
+    for (const auto& [layer, count] : counts) {
+        if (count > 0) {
+            counts_[layer] = count;
+        }
+    }
+    mark_ = mark;
+    placeBadges();
+}
+
+void LayerSelector::placeBadges() {
+    const QColor fill = capMarkColor(mark_);
     for (int layer = 0; QPushButton* layerButton = button(layer); ++layer) {
-        const auto found = counts.find(layer);
+        const auto found = counts_.find(layer);
         QLabel* badge = badgeOf(layerButton);
-        if (found == counts.end() || found->second == 0) {
+        if (found == counts_.end()) {
             delete badge;
             continue;
         }
@@ -106,9 +117,17 @@ void LayerSelector::showDifferenceCounts(const std::map<int, int>& counts) {
     }
 }
 
-QString LayerSelector::differenceBadge(int layer) const {
+QString LayerSelector::badge(int layer) const {
     const QLabel* badge = badgeOf(button(layer));
     return badge ? badge->text() : QString();
+}
+
+void LayerSelector::changeEvent(QEvent* event) {
+    // The badges' colours come from the theme.
+    if (event->type() == QEvent::StyleChange && !counts_.empty()) {
+        placeBadges();
+    }
+    QWidget::changeEvent(event);
 }
 
 } // namespace ruzedor::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/pages/keymap/cap_marks.h"
+
 #include <map>
 #include <QWidget>
 
@@ -23,20 +25,30 @@ public:
     void setVisibleHeight(int height);
     void showSelected(int layer);
     QPushButton* button(int layer) const;
-    // A small badge on each layer button with its count; layers missing from `counts` show none.
-    void showDifferenceCounts(const std::map<int, int>& counts);
+    // A small badge on each layer button with its count, in the mark's colour; layers missing
+    // from `counts` or counted 0 show none. The badges follow theme changes.
+    void showCounts(const std::map<int, int>& counts, CapMark mark);
     // The badge text of a layer's button; empty without a badge.
-    QString differenceBadge(int layer) const;
+    QString badge(int layer) const;
+    // What the badges shown count; none without badges.
+    CapMark badgeMark() const { return counts_.empty() ? CapMark::none : mark_; }
     QScrollArea* strip() const { return strip_; }
 
 Q_SIGNALS:
     void layerPressed(int layer);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    void placeBadges();
+
     IndexButtons* buttons_ = nullptr;
     QScrollArea* strip_ = nullptr;
     QWidget* column_ = nullptr;
     QVBoxLayout* columnLayout_ = nullptr;
+    std::map<int, int> counts_;
+    CapMark mark_ = CapMark::none;
 };
 
 } // namespace ruzedor::ui

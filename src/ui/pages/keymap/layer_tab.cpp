@@ -2,7 +2,6 @@
 
 #include "config/app_state.h"
 #include "config/behavior_drop.h"
-#include "config/config_comparison.h"
 #include "config/layers_editor.h"
 #include "config/loaded_config.h"
 #include "model/key_picker_groups.h"
@@ -10,6 +9,7 @@
 #include "ui/pages/keymap/key_action_dialog.h"
 #include "ui/pages/keymap/key_palette.h"
 #include "ui/pages/keymap/keyboard_picture.h"
+#include "ui/pages/keymap/layer_marks.h"
 #include "ui/pages/keymap/layer_picture.h"
 #include "ui/pages/keymap/layer_selector.h"
 #include "ui/pages/keymap/page_scroller.h"
@@ -54,6 +54,8 @@ LayerTab::LayerTab(config::AppState& state, const KeyLegends& legends, QWidget* 
     palette_->setMinimumHeight(paletteMinimumHeight);
     column->addWidget(palette_, 1);
 
+    marks_ = new LayerMarks(state_.layersEditor(), *selector_, *picture_, this);
+    connect(palette_, &KeyPalette::searchChanged, this, &LayerTab::followSearch);
     connect(selector_, &LayerSelector::layerPressed, this, &LayerTab::selectLayer);
     connect(picture_, &LayerPicture::openRequested, this, &LayerTab::openKeyDialog);
     connect(autoAdvance_, &AutoAdvanceBar::keyPressed, this, &LayerTab::bindPressedKey);
@@ -147,19 +149,19 @@ int LayerTab::selectedLayer() const {
 void LayerTab::selectLayer(int layer) {
     picture_->setLayer(layer);
     selector_->showSelected(layer);
-    refreshComparison();
+    if (marks_ != nullptr) {
+        marks_->show();
+    }
 }
 
 void LayerTab::showComparison(const config::ConfigComparison* comparison) {
-    comparison_ = comparison;
-    refreshComparison();
+    marks_->setComparison(comparison);
 }
 
-void LayerTab::refreshComparison() {
-    const int layer = selectedLayer();
-    selector_->showDifferenceCounts(comparison_ ? comparison_->keyChangesPerLayer() : std::map<int, int>{});
-    picture_->setOutlinedKeys(
-        [this, layer](int index) { return comparison_ != nullptr && comparison_->keyDiffers(layer, index); });
+void LayerTab::followSearch() {
+    const model::KeyPickerSearch& search = palette_->searchState();
+    marks_->setSearch(search.isSearchActive() ? std::optional(model::SearchFindings(search.filtered()))
+                                              : std::nullopt);
 }
 
 void LayerTab::openKeyDialog(model::KeyPosition position) {
@@ -173,6 +175,11 @@ void LayerTab::openKeyDialog(model::KeyPosition position) {
     setup.initial = editor.keyBehavior(position);
     setup.features = &keyboard.features;
     setup.header = makeMiniPicture(keyboard.layoutConfig, legends_, position.index, nullptr);
+    setup.otherPlaces = [&editor, position](const model::Behavior& behavior) {
+        const model::BoundPlaces places = model::whereBound(
+            editor.editedLayerMap(), [&behavior](const model::Behavior& bound) { return bound == behavior; });
+        return model::withoutKey(places, position.layer, position.index);
+    };
     setup.onApply = [&editor, position](const model::Behavior& behavior) {
         // The keymap may have been replaced while the dialog was open.
         if (editor.state().contains(position)) {

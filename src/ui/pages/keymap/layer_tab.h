@@ -16,6 +16,7 @@ namespace ruzedor::ui {
 class AutoAdvanceBar;
 class KeyLegends;
 class KeyPalette;
+class LayerMarks;
 class LayerPicture;
 class LayerSelector;
 class PaletteKey;
@@ -40,7 +41,8 @@ public:
 
     void openKeyDialog(model::KeyPosition position);
     // Badges the layer buttons with their counts of differing keys and outlines the differing
-    // caps of the shown layer; null shows none. The comparison must outlive the next call.
+    // caps of the shown layer; null shows none. The comparison must outlive the next call. While
+    // the palette search has text, its marks take the place of the comparison's.
     void showComparison(const config::ConfigComparison* comparison);
 
     // The wrapping rows inside (palette header) fit themselves into the height the tab gets; the
@@ -54,7 +56,7 @@ private:
     void bindToFocusedKey(const PaletteKey& key);
     void bindPressedKey(const model::KeyStroke& stroke);
     int layerCount() const;
-    void refreshComparison();
+    void followSearch();
 
     config::AppState& state_;
     const KeyLegends& legends_;
@@ -62,7 +64,7 @@ private:
     LayerPicture* picture_ = nullptr;
     KeyPalette* palette_ = nullptr;
     AutoAdvanceBar* autoAdvance_ = nullptr;
-    const config::ConfigComparison* comparison_ = nullptr;
+    LayerMarks* marks_ = nullptr;
 };
 
 } // namespace ruzedor::ui

@@ -3,6 +3,7 @@
 #include "config/app_page_controller.h"
 #include "config/layers_editor.h"
 #include "keymap_fixture.h"
+#include "ui/pages/keymap/cap_marks.h"
 #include "ui/pages/keymap/keymap_comparison.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
 #include "ui/pages/keymap/layer_picture.h"
@@ -37,6 +38,7 @@ private Q_SLOTS:
     void editsRefreshTheComparison();
     void anIdenticalFileShowsNoBadges();
     void loadingAnotherConfigurationEndsTheComparison();
+    void devicePartsAndTheUploadOfTheEditsKeepTheComparison();
     void anUnreadableFileFailsWithoutAComparison();
 
 private:
@@ -46,9 +48,9 @@ private:
     // The file the keymap is compared with: the loaded keymap with `keys` bound to fileBinding.
     QString saveFile(const std::vector<model::KeyPosition>& keys);
     void compareWith(const QString& path);
-    std::map<int, QString> badges();
-    // The keymap indices of the shown layer whose caps are outlined.
-    std::vector<int> outlinedKeys();
+    std::map<int, QString> badges() { return testing::layerBadges(*tab()->selector()); }
+    // The keymap indices of the shown layer whose caps are outlined as differing.
+    std::vector<int> outlinedKeys() { return testing::markedKeys(*tab()->picture(), CapMark::differs); }
 
     std::unique_ptr<testing::KeymapFixture> fixture_;
     std::unique_ptr<KeymapEditorPage> page_;
@@ -84,26 +86,6 @@ void KeymapComparisonTest::compareWith(const QString& path) {
     fixture_->dialogs().setPath(path);
     page_->commandBar()->compareAction()->trigger();
     QVERIFY(fixture_->waitUntilIdle());
-}
-
-std::map<int, QString> KeymapComparisonTest::badges() {
-    std::map<int, QString> shown;
-    for (int layer = 0; tab()->selector()->button(layer) != nullptr; ++layer) {
-        const QString badge = tab()->selector()->differenceBadge(layer);
-        if (!badge.isEmpty())
-            shown[layer] = badge;
-    }
-    return shown;
-}
-
-std::vector<int> KeymapComparisonTest::outlinedKeys() {
-    std::vector<int> outlined;
-    for (int index = 0; index < 200; ++index) {
-        const LayerKeyView* view = tab()->picture()->keyView(index);
-        if (view != nullptr && view->isOutlined())
-            outlined.push_back(index);
-    }
-    return outlined;
 }
 
 void KeymapComparisonTest::differingKeysAreCountedAndOutlinedUntilDismissed() {
@@ -162,6 +144,24 @@ void KeymapComparisonTest::loadingAnotherConfigurationEndsTheComparison() {
     QVERIFY(controller().state().isDone());
     QVERIFY(!page_->comparison()->isActive());
     QCOMPARE(badges(), (std::map<int, QString>{}));
+}
+
+void KeymapComparisonTest::devicePartsAndTheUploadOfTheEditsKeepTheComparison() {
+    compareWith(saveFile(changedKeys));
+    editor().setKeyBehavior({0, 0}, fileBinding);
+    const std::map<int, QString> afterEdit{{0, QStringLiteral("1")}, {3, QStringLiteral("1")}};
+    QCOMPARE(badges(), afterEdit);
+    // Neither replaces the keymap compared: the first leaves it alone, the second makes the edits
+    // the loaded keymap.
+    for (auto operation :
+         {&config::AppPageController::downloadDeviceConfig, &config::AppPageController::uploadKeymap}) {
+        (controller().*operation)();
+        QVERIFY(fixture_->waitUntilIdle());
+        QVERIFY(controller().state().isDone());
+        QVERIFY(page_->comparison()->isActive());
+        QCOMPARE(badges(), afterEdit);
+    }
+    QVERIFY(!editor().layerMapIsDirty());
 }
 
 void KeymapComparisonTest::anUnreadableFileFailsWithoutAComparison() {

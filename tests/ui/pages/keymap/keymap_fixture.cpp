@@ -2,6 +2,8 @@
 
 #include "base/app_locale.h"
 #include "config/app_page_controller.h"
+#include "ui/pages/keymap/layer_picture.h"
+#include "ui/pages/keymap/layer_selector.h"
 #include "ui/theme/theme_controller.h"
 
 #include <QTest>
@@ -26,6 +28,28 @@ KeymapFixture::KeymapFixture() {
 
 bool KeymapFixture::waitUntilIdle() {
     return QTest::qWaitFor([this] { return !app_.state->controller().isRunning(); }, 20000);
+}
+
+std::map<int, QString> layerBadges(const LayerSelector& selector) {
+    std::map<int, QString> shown;
+    for (int layer = 0; selector.button(layer) != nullptr; ++layer) {
+        const QString badge = selector.badge(layer);
+        if (!badge.isEmpty()) {
+            shown[layer] = badge;
+        }
+    }
+    return shown;
+}
+
+std::vector<int> markedKeys(const LayerPicture& picture, CapMark mark) {
+    std::vector<int> marked;
+    for (int index = 0; index < 200; ++index) {
+        const LayerKeyView* view = picture.keyView(index);
+        if (view != nullptr && view->mark() == mark) {
+            marked.push_back(index);
+        }
+    }
+    return marked;
 }
 
 } // namespace ruzedor::ui::testing

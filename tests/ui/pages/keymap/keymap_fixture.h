@@ -2,9 +2,17 @@
 
 #include "support/test_settings.h"
 #include "support/virtual_app.h"
+#include "ui/pages/keymap/cap_marks.h"
 
+#include <map>
 #include <memory>
 #include <QTemporaryDir>
+#include <vector>
+
+namespace ruzedor::ui {
+class LayerPicture;
+class LayerSelector;
+} // namespace ruzedor::ui
 
 namespace ruzedor::ui::testing {
 
@@ -26,6 +34,11 @@ private:
     std::unique_ptr<test::TestSettings> settings_;
     test::VirtualApp app_;
 };
+
+// The badge texts of the layer buttons that have one, by layer.
+std::map<int, QString> layerBadges(const LayerSelector& selector);
+// The keymap indices of the shown layer whose caps carry `mark`.
+std::vector<int> markedKeys(const LayerPicture& picture, CapMark mark);
 
 // Loads the bundled Barlow faces and the English texts; once per test process.
 void prepareApplication();
