@@ -13,7 +13,7 @@ std::optional<ExportScope> askExportScope(QWidget* parent) {
     //% "Export layers"
     ContentDialog dialog(qtTrId("keymapExport.dialog.title"),
                          //% "Write a cheat sheet of the keymap as shown, with its unsaved edits: one page per
-                         //layer with the macros its keys run."
+                         // layer with the macros its keys run."
                          qtTrId("keymapExport.dialog.content"),
                          //% "Export…"
                          qtTrId("keymapExport.dialog.export"), qtTrId("common.widget.cancel"), parent);
