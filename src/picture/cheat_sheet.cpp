@@ -1,6 +1,7 @@
 #include "picture/cheat_sheet.h"
 
 #include "model/behavior_codec.h"
+#include "model/behavior_tooltip.h"
 #include "model/keycap_content.h"
 #include "model/picture_geometry.h"
 #include "picture/body_painter.h"
@@ -42,9 +43,15 @@ model::Behavior behaviorAt(const std::vector<model::BehaviorRaw>* bindings, int 
     return model::behaviorFromRaw((*bindings)[static_cast<std::size_t>(keymapIndex)]);
 }
 
-// A macro step as its key cap would label it, on one line.
+// A macro step as its key cap would label it, on one line; a key with modifiers as tooltips write
+// it ("Ctrl+A"), since a cap shows only a marker for them.
 QString stepText(const model::BehaviorRaw& step, const model::HidKeyTable& legends) {
-    const model::KeycapContent content = model::keycapContent(model::behaviorFromRaw(step), legends);
+    const model::Behavior behavior = model::behaviorFromRaw(step);
+    const model::KeycapContent content = model::keycapContent(behavior, legends);
+    if (const std::optional<model::KeyStroke> key = model::firstKey(behavior);
+        key && key->mods != 0 && content.caption.isEmpty() && legends.contains(key->key)) {
+        return model::tooltipKeyText(*key, legends.lookup(key->key));
+    }
     QStringList parts;
     if (!content.caption.isEmpty()) {
         parts << content.caption;

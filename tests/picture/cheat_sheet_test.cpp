@@ -23,7 +23,8 @@ const model::BehaviorRaw macro7{10, 0, 7, 0};
 CheatSheet factorySheet(std::vector<int> layers) {
     return {.layoutConfig = model::keyboardModels().front().layoutConfig,
             .keymap = vk::factoryKeymap(),
-            .legends = &model::keyTableFor(model::AppKeyboardLanguage::us, model::AppKeyboardPlatform::windows),
+            .legends =
+                &model::keyTableFor(model::AppKeyboardLanguage::us, model::AppKeyboardPlatform::windows),
             .layers = std::move(layers),
             .palette = {}};
 }
@@ -110,6 +111,19 @@ TEST_F(CheatSheetTest, MacrosUsedOnALayerAreListedOnceWithTheirSteps) {
     EXPECT_TRUE(svg.contains(QStringLiteral("Macro 0:")));
     // A layer without macro keys has no macro block.
     EXPECT_TRUE(macrosUsedOnLayer(factorySheet({2}), 2).empty());
+}
+
+TEST_F(CheatSheetTest, MacroStepsWithModifiersNameThem) {
+    // The factory function layer runs macro 1: Ctrl+A, then Ctrl+C.
+    const std::vector<MacroListing> macros = macrosUsedOnLayer(factorySheet({1}), 1);
+    ASSERT_EQ(macros.size(), 2u);
+    EXPECT_EQ(macros[1].title, QStringLiteral("Macro 1"));
+    ASSERT_EQ(macros[1].steps.size(), 2);
+    for (const QString& step : macros[1].steps) {
+        EXPECT_TRUE(step.contains(QStringLiteral("Ctrl"))) << step.toStdString();
+    }
+    EXPECT_TRUE(macros[1].steps[0].endsWith(QLatin1Char('A')));
+    EXPECT_TRUE(macros[1].steps[1].endsWith(QLatin1Char('C')));
 }
 
 TEST_F(CheatSheetTest, APngShowsTheLayersOneBelowTheOther) {

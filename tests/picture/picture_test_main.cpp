@@ -7,6 +7,9 @@
 #include <QGuiApplication>
 
 int main(int argc, char** argv) {
+    // Headless, also when CTest lists the tests (its environment is not set then).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ruzedor::i18n::setCurrentLocale(ruzedor::i18n::AppLocale::en);
     ruzedor::picture::loadBundledFonts();

@@ -66,11 +66,11 @@ KeymapCommandBar::KeymapCommandBar(config::AppState& state, KeymapComparison& co
     //% "Export layers…"
     export_ = addCommand(qtTrId("keymapCommandBar.export.button"),
                          //% "Write the layers as a cheat sheet: PDF, SVG or PNG."
-                         qtTrId("keymapCommandBar.export.tooltip"), QStringLiteral("document"));
+                         qtTrId("keymapCommandBar.export.tooltip"), QStringLiteral("document_arrow_right"));
     //% "Print…"
     print_ = addCommand(qtTrId("keymapCommandBar.print.button"),
                         //% "Print the layers as a cheat sheet, one page per layer."
-                        qtTrId("keymapCommandBar.print.tooltip"), QStringLiteral("document"));
+                        qtTrId("keymapCommandBar.print.tooltip"), QStringLiteral("print"));
     undo_->setShortcut(QKeySequence::Undo);
     undo_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     shortcutScope->addAction(undo_);

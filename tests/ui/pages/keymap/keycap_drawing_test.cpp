@@ -13,6 +13,7 @@
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
+using namespace ruzedor::picture;
 
 class KeycapDrawingTest : public QObject {
     Q_OBJECT

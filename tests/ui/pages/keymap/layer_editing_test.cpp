@@ -375,7 +375,7 @@ void LayerEditingTest::noFactoryCapIsCut() {
             }
             ++caps;
             // Laid out as the painter lays it out.
-            const KeycapPrepared prepared = prepareKeycap(
+            const KeycapPrepared prepared = picture::prepareKeycap(
                 {view->capRect(), &view->shape(), &view->look(), &view->content(), view->look().color});
             const QString where = QStringLiteral("layer %1 key %2: ").arg(layer).arg(index);
             QVERIFY2(!prepared.caption.endsWith(ellipsis), qPrintable(where + prepared.caption));
