@@ -18,17 +18,18 @@ set(RUZEDOR_LAYER_RULES
   "keyboard_link:base model"
   "virtual_keyboard:base model keyboard_link"
   "config:base model keyboard_link"
-  "cli:base model keyboard_link virtual_keyboard config"
-  "ui/theme:${_core_layers}"
-  "ui/widgets:${_core_layers} ui/theme"
+  "picture:${_core_layers}"
+  "cli:base model preferences keyboard_link virtual_keyboard config picture"
+  "ui/theme:${_core_layers} picture"
+  "ui/widgets:${_core_layers} picture ui/theme"
   "ui/about:${_core_layers}"
-  "ui/dialogs:${_core_layers} ui/theme ui/widgets ui/about"
-  "ui/pages/home:${_core_layers} ui/theme ui/widgets ui/about ui/dialogs"
-  "ui/pages/device:${_core_layers} ui/theme ui/widgets ui/about ui/dialogs"
-  "ui/pages/settings:${_core_layers} ui/theme ui/widgets ui/about ui/dialogs"
-  "ui/pages/keymap:${_core_layers} ui/theme ui/widgets ui/about ui/dialogs"
-  "ui/shell:${_core_layers} ui/theme ui/widgets ui/about ui/dialogs ui/pages/home ui/pages/device ui/pages/settings ui/pages/keymap"
-  "app:${_core_layers} diagnostics ui/shell")
+  "ui/dialogs:${_core_layers} picture ui/theme ui/widgets ui/about"
+  "ui/pages/home:${_core_layers} picture ui/theme ui/widgets ui/about ui/dialogs"
+  "ui/pages/device:${_core_layers} picture ui/theme ui/widgets ui/about ui/dialogs"
+  "ui/pages/settings:${_core_layers} picture ui/theme ui/widgets ui/about ui/dialogs"
+  "ui/pages/keymap:${_core_layers} picture ui/theme ui/widgets ui/about ui/dialogs"
+  "ui/shell:${_core_layers} picture ui/theme ui/widgets ui/about ui/dialogs ui/pages/home ui/pages/device ui/pages/settings ui/pages/keymap"
+  "app:${_core_layers} diagnostics picture ui/shell")
 
 # The layer a path inside src/ belongs to (the longest matching folder), or "" for none.
 function(_ruzedor_layer_of path out)

@@ -1276,5 +1276,93 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Also on %1</source>
         <translation>Also on %1</translation>
     </message>
+    <message id="cheatSheet.layerTitle">
+        <source>Layer %1</source>
+        <translation>Layer %1</translation>
+    </message>
+    <message id="cheatSheet.macrosHeading">
+        <source>Macros</source>
+        <translation>Macros</translation>
+    </message>
+    <message id="cheatSheet.macroTitle">
+        <source>Macro %1</source>
+        <translation>Macro %1</translation>
+    </message>
+    <message id="cheatSheet.documentTitle">
+        <source>Keymap cheat sheet</source>
+        <translation>Keymap cheat sheet</translation>
+    </message>
+    <message id="cheatSheet.error.format">
+        <source>“%1” is not a PDF, SVG or PNG file name.</source>
+        <translation>“%1” is not a PDF, SVG or PNG file name.</translation>
+    </message>
+    <message id="cheatSheet.error.write">
+        <source>Could not write “%1”: %2</source>
+        <translation>Could not write “%1”: %2</translation>
+    </message>
+    <message id="keymapCommandBar.export.button">
+        <source>Export layers…</source>
+        <translation>Export layers…</translation>
+    </message>
+    <message id="keymapCommandBar.export.tooltip">
+        <source>Write the layers as a cheat sheet: PDF, SVG or PNG.</source>
+        <translation>Write the layers as a cheat sheet: PDF, SVG or PNG.</translation>
+    </message>
+    <message id="keymapCommandBar.print.button">
+        <source>Print…</source>
+        <translation>Print…</translation>
+    </message>
+    <message id="keymapCommandBar.print.tooltip">
+        <source>Print the layers as a cheat sheet, one page per layer.</source>
+        <translation>Print the layers as a cheat sheet, one page per layer.</translation>
+    </message>
+    <message id="keymapExport.dialog.title">
+        <source>Export layers</source>
+        <translation>Export layers</translation>
+    </message>
+    <message id="keymapExport.dialog.content">
+        <source>Write a cheat sheet of the keymap as shown, with its unsaved edits: one page per layer with the macros its keys run.</source>
+        <translation>Write a cheat sheet of the keymap as shown, with its unsaved edits: one page per layer with the macros its keys run.</translation>
+    </message>
+    <message id="keymapExport.dialog.export">
+        <source>Export…</source>
+        <translation>Export…</translation>
+    </message>
+    <message id="keymapExport.dialog.allLayers">
+        <source>All layers</source>
+        <translation>All layers</translation>
+    </message>
+    <message id="keymapExport.dialog.shownLayer">
+        <source>Shown layer</source>
+        <translation>Shown layer</translation>
+    </message>
+    <message id="keymapExport.type.pdf">
+        <source>PDF document</source>
+        <translation>PDF document</translation>
+    </message>
+    <message id="keymapExport.type.svg">
+        <source>SVG picture</source>
+        <translation>SVG picture</translation>
+    </message>
+    <message id="keymapExport.type.png">
+        <source>PNG picture</source>
+        <translation>PNG picture</translation>
+    </message>
+    <message id="keymapExport.suggestedName">
+        <source>keymap.pdf</source>
+        <translation>keymap.pdf</translation>
+    </message>
+    <message id="keymapExport.written">
+        <source>Wrote the cheat sheet to “%1”.</source>
+        <translation>Wrote the cheat sheet to “%1”.</translation>
+    </message>
+    <message id="keymapExport.failed">
+        <source>The cheat sheet was not written</source>
+        <translation>The cheat sheet was not written</translation>
+    </message>
+    <message id="keymapExport.printError">
+        <source>The printer reported an error.</source>
+        <translation>The printer reported an error.</translation>
+    </message>
 </context>
 </TS>

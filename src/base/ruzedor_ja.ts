@@ -1272,5 +1272,93 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Also on %1</source>
         <translation>ほかに %1 でも使われています</translation>
     </message>
+    <message id="cheatSheet.layerTitle">
+        <source>Layer %1</source>
+        <translation>レイヤー %1</translation>
+    </message>
+    <message id="cheatSheet.macrosHeading">
+        <source>Macros</source>
+        <translation>マクロ</translation>
+    </message>
+    <message id="cheatSheet.macroTitle">
+        <source>Macro %1</source>
+        <translation>マクロ %1</translation>
+    </message>
+    <message id="cheatSheet.documentTitle">
+        <source>Keymap cheat sheet</source>
+        <translation>キーマップ早見表</translation>
+    </message>
+    <message id="cheatSheet.error.format">
+        <source>“%1” is not a PDF, SVG or PNG file name.</source>
+        <translation>「%1」は PDF、SVG、PNG のファイル名ではありません。</translation>
+    </message>
+    <message id="cheatSheet.error.write">
+        <source>Could not write “%1”: %2</source>
+        <translation>「%1」を書き込めませんでした: %2</translation>
+    </message>
+    <message id="keymapCommandBar.export.button">
+        <source>Export layers…</source>
+        <translation>レイヤーを書き出す…</translation>
+    </message>
+    <message id="keymapCommandBar.export.tooltip">
+        <source>Write the layers as a cheat sheet: PDF, SVG or PNG.</source>
+        <translation>レイヤーを早見表として書き出します（PDF、SVG、PNG）。</translation>
+    </message>
+    <message id="keymapCommandBar.print.button">
+        <source>Print…</source>
+        <translation>印刷…</translation>
+    </message>
+    <message id="keymapCommandBar.print.tooltip">
+        <source>Print the layers as a cheat sheet, one page per layer.</source>
+        <translation>レイヤーを早見表として印刷します（1 レイヤーにつき 1 ページ）。</translation>
+    </message>
+    <message id="keymapExport.dialog.title">
+        <source>Export layers</source>
+        <translation>レイヤーの書き出し</translation>
+    </message>
+    <message id="keymapExport.dialog.content">
+        <source>Write a cheat sheet of the keymap as shown, with its unsaved edits: one page per layer with the macros its keys run.</source>
+        <translation>表示中のキーマップを未保存の編集も含めて早見表に書き出します。レイヤーごとに 1 ページで、そのキーが実行するマクロの内容も載せます。</translation>
+    </message>
+    <message id="keymapExport.dialog.export">
+        <source>Export…</source>
+        <translation>書き出す…</translation>
+    </message>
+    <message id="keymapExport.dialog.allLayers">
+        <source>All layers</source>
+        <translation>すべてのレイヤー</translation>
+    </message>
+    <message id="keymapExport.dialog.shownLayer">
+        <source>Shown layer</source>
+        <translation>表示中のレイヤー</translation>
+    </message>
+    <message id="keymapExport.type.pdf">
+        <source>PDF document</source>
+        <translation>PDF 文書</translation>
+    </message>
+    <message id="keymapExport.type.svg">
+        <source>SVG picture</source>
+        <translation>SVG 画像</translation>
+    </message>
+    <message id="keymapExport.type.png">
+        <source>PNG picture</source>
+        <translation>PNG 画像</translation>
+    </message>
+    <message id="keymapExport.suggestedName">
+        <source>keymap.pdf</source>
+        <translation>keymap.pdf</translation>
+    </message>
+    <message id="keymapExport.written">
+        <source>Wrote the cheat sheet to “%1”.</source>
+        <translation>早見表を「%1」に書き出しました。</translation>
+    </message>
+    <message id="keymapExport.failed">
+        <source>The cheat sheet was not written</source>
+        <translation>早見表を書き出せませんでした</translation>
+    </message>
+    <message id="keymapExport.printError">
+        <source>The printer reported an error.</source>
+        <translation>プリンターがエラーを報告しました。</translation>
+    </message>
 </context>
 </TS>

@@ -79,6 +79,8 @@ int CliApp::runCommand(const CliOptions& options, config::AppState& app) {
         return restore(app, options.operands.front());
     case CliCommand::diff:
         return diff(app, options.operands);
+    case CliCommand::exportLayers:
+        return exportLayers(app, options);
     case CliCommand::help:
     case CliCommand::version:
         break;
@@ -160,18 +162,24 @@ int CliApp::reset(config::AppState& app, ResetTarget target) {
     return perform(app, start) ? succeed() : exitFailure;
 }
 
-int CliApp::show(config::AppState& app, const CliOptions& options) {
+bool CliApp::loadShown(config::AppState& app, const CliOptions& options) {
     if (options.file) {
         dialogs_->setPath(*options.file);
         if (!perform(app, [](config::AppState& state) { state.controller().openFile(); }))
-            return exitFailure;
+            return false;
     } else if (!perform(app, [](config::AppState& state) { state.controller().downloadAll(); })) {
-        return exitFailure;
+        return false;
     }
+    if (options.layer && !app.loadedConfig().keymap().layerMap.contains(*options.layer))
+        throw UsageError(QStringLiteral("There is no layer %1.").arg(*options.layer));
+    return true;
+}
+
+int CliApp::show(config::AppState& app, const CliOptions& options) {
+    if (!loadShown(app, options))
+        return exitFailure;
     const config::LoadedConfig& loaded = app.loadedConfig();
     const auto& layers = loaded.keymap().layerMap;
-    if (options.layer && !layers.contains(*options.layer))
-        throw UsageError(QStringLiteral("There is no layer %1.").arg(*options.layer));
     const model::KeyboardLayout& layout = loaded.keyboardModel().layoutConfig.layout;
     const model::HidKeyTable& legends = model::baseKeyTable();
     if (options.json) {

@@ -37,6 +37,11 @@ private:
     int upload(config::AppState& app, const QString& file);
     int reset(config::AppState& app, ResetTarget target);
     int show(config::AppState& app, const CliOptions& options);
+    // The configuration of show and export, from --file or the keyboard; false after reporting
+    // its failure. Throws UsageError for a --layer the keymap does not hold.
+    bool loadShown(config::AppState& app, const CliOptions& options);
+    // The cheat sheet (cli_export_command.cpp).
+    int exportLayers(config::AppState& app, const CliOptions& options);
     // The backup history commands (cli_history_commands.cpp).
     int listBackups(config::AppState& app);
     int restore(config::AppState& app, const QString& backup);

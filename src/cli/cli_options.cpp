@@ -1,5 +1,7 @@
 #include "cli/cli_options.h"
 
+#include "picture/cheat_sheet_export.h"
+
 #include <utility>
 
 namespace ruzedor::cli {
@@ -52,9 +54,11 @@ int layerOption(const QString& value) {
 
 CliCommand commandNamed(const QString& name) {
     static const std::pair<const char*, CliCommand> commands[] = {
-        {"status", CliCommand::status},   {"download", CliCommand::download}, {"upload", CliCommand::upload},
-        {"reset", CliCommand::reset},     {"show", CliCommand::show},         {"help", CliCommand::help},
-        {"backups", CliCommand::backups}, {"restore", CliCommand::restore},   {"diff", CliCommand::diff},
+        {"status", CliCommand::status},   {"download", CliCommand::download},
+        {"upload", CliCommand::upload},   {"reset", CliCommand::reset},
+        {"show", CliCommand::show},       {"help", CliCommand::help},
+        {"backups", CliCommand::backups}, {"restore", CliCommand::restore},
+        {"diff", CliCommand::diff},       {"export", CliCommand::exportLayers},
     };
     for (const auto& [text, command] : commands) {
         if (name == QLatin1String(text))
@@ -107,11 +111,19 @@ void applyOperands(CliOptions& options, const QStringList& operands) {
     case CliCommand::diff:
         expect(2, "diff A B  (each a configuration file or the word keyboard)");
         break;
+    case CliCommand::exportLayers:
+        expect(1, "export [--file FILE] [--layer N] OUT.pdf|OUT.svg|OUT.png");
+        // Checked before the keyboard is read, so a wrong name costs nothing and writes nothing.
+        if (!picture::cheatSheetFormatOf(operands.front()))
+            throw UsageError(
+                QStringLiteral("export writes .pdf, .svg or .png files, not \"%1\".").arg(operands.front()));
+        break;
     case CliCommand::help:
     case CliCommand::version:
         break;
     }
-    if (options.command == CliCommand::restore || options.command == CliCommand::diff)
+    if (options.command == CliCommand::restore || options.command == CliCommand::diff ||
+        options.command == CliCommand::exportLayers)
         options.operands = operands;
 }
 
@@ -164,8 +176,9 @@ CliOptions parseArguments(const QStringList& arguments) {
     if (!command)
         throw UsageError(QStringLiteral("No command given. See ruzedor-cli --help."));
     options.command = *command;
-    if ((showFile || options.layer) && options.command != CliCommand::show)
-        throw UsageError(QStringLiteral("--file and --layer belong to the show command."));
+    if ((showFile || options.layer) && options.command != CliCommand::show &&
+        options.command != CliCommand::exportLayers)
+        throw UsageError(QStringLiteral("--file and --layer belong to the show and export commands."));
     if (options.json && options.command != CliCommand::status && options.command != CliCommand::show)
         throw UsageError(QStringLiteral("--json belongs to the status and show commands."));
     const bool writes = options.command == CliCommand::upload || options.command == CliCommand::reset ||
@@ -197,6 +210,12 @@ QString helpText() {
         "  show [--file FILE] [--layer N] [--json]\n"
         "                         Print the layers (or layer N) as key grids in the keyboard's layout,\n"
         "                         read from the keyboard or from a configuration file.\n"
+        "  export [--file FILE] [--layer N] OUT.pdf|OUT.svg|OUT.png\n"
+        "                         Write the layers (or layer N) as a cheat sheet, read from the\n"
+        "                         keyboard or from a configuration file: each layer's keyboard picture\n"
+        "                         as the application draws it, with the legends of its keyboard\n"
+        "                         settings, and the contents of the macros its keys run. A PDF has one\n"
+        "                         page per layer; an SVG or PNG shows the layers one below the other.\n"
         "  backups                List the backups saved before each upload and reset, newest first,\n"
         "                         numbered for restore.\n"
         "  restore N|FILE         Upload backup number N of the list (or a backup file) to the keyboard.\n"

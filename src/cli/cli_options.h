@@ -9,7 +9,19 @@
 
 namespace ruzedor::cli {
 
-enum class CliCommand { help, version, status, download, upload, reset, show, backups, restore, diff };
+enum class CliCommand {
+    help,
+    version,
+    status,
+    download,
+    upload,
+    reset,
+    show,
+    backups,
+    restore,
+    diff,
+    exportLayers
+};
 enum class ResetTarget { keymap, device, all };
 
 // What one command line asks for.
@@ -19,15 +31,15 @@ struct CliOptions {
     std::optional<i18n::AppLocale> locale;
     bool verbose = false;
     CliCommand command = CliCommand::help;
-    // download and upload: the configuration file; show: the file given with --file, if any.
+    // download and upload: the configuration file; show and export: the file given with --file, if any.
     std::optional<QString> file;
     ResetTarget resetTarget = ResetTarget::all;
-    // show: the one layer to print, if given.
+    // show and export: the one layer to print, if given.
     std::optional<int> layer;
     // status and show: one JSON object on standard output instead of text.
     bool json = false;
     // restore: the backup's number in the list or a file; diff: the two sides, each a file or
-    // "keyboard".
+    // "keyboard"; export: the file to write.
     QStringList operands;
     // upload, reset, restore: write without saving what the keyboard held first.
     bool noBackup = false;

@@ -26,6 +26,7 @@ QString toolVersionOf(const AppStateEnvironment& environment) {
 
 AppState::AppState(AppStateEnvironment environment, QObject* parent)
     : QObject(parent)
+    , fileDialogs_(environment.fileDialogs)
     , service_(std::make_shared<link::HidKeyboardService>(
           std::move(environment.hidApi), environment.clock ? environment.clock : steadyClock()))
     , keyboardIo_(std::make_shared<link::KeyboardConfigIo>(service_))

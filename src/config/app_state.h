@@ -64,8 +64,11 @@ public:
     PendingChanges& pendingChanges() { return *pending_; }
     AppPageController& controller() { return *controller_; }
     link::OnlineStatusMonitor& onlineStatus() { return *onlineStatus_; }
+    // The open and save dialogs of the environment, for files other than configurations.
+    FileDialogs& fileDialogs() { return *fileDialogs_; }
 
 private:
+    std::shared_ptr<FileDialogs> fileDialogs_;
     std::shared_ptr<link::HidKeyboardService> service_;
     std::shared_ptr<link::KeyboardConfigIo> keyboardIo_;
     std::shared_ptr<ConfigFileIo> fileIo_;

@@ -1,7 +1,7 @@
 // Runs the built ruzedor-cli against virtual keyboards kept in state files.
 #include "base/app_locale.h"
-#include "config/config_file_version.h"
 #include "config/config_file_json.h"
+#include "config/config_file_version.h"
 #include "model/keyboard_error.h"
 #include "model/keyboard_model_registry.h"
 #include "virtual_keyboard/command_set.h"
@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace ruzedor::cli {
@@ -42,6 +43,8 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         // The per-user data folder, and so the backup history, is the test's own.
         environment.insert(QStringLiteral("XDG_DATA_HOME"), path("data"));
+        // The desktop application's settings (the legends of export) are the test's own too.
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
         environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
         environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
         process.setProcessEnvironment(environment);
@@ -529,6 +532,101 @@ TEST_F(CliEndToEndTest, DiffPrintsExactlyTheChangedKeyAndMacroStep) {
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" \u2192 B"))) << lines[0].toStdString();
     EXPECT_EQ(lines[1], QStringLiteral("Macro 0, step 1: E \u2192 B"));
     EXPECT_EQ(missing.exitCode, 2);
+}
+
+// The first bytes of each format.
+QByteArray fileStart(const QString& file) {
+    QFile opened(file);
+    EXPECT_TRUE(opened.open(QIODevice::ReadOnly)) << file.toStdString();
+    return opened.read(64);
+}
+
+int pdfPageCount(const QString& file) {
+    QFile opened(file);
+    EXPECT_TRUE(opened.open(QIODevice::ReadOnly));
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+    int count = 0;
+    for (auto it = page.globalMatch(QString::fromLatin1(opened.readAll())); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
+TEST_F(CliEndToEndTest, ExportWritesTheCheatSheetFromTheKeyboardOrAFile) {
+    ASSERT_EQ(cli({QStringLiteral("download"), path("saved.config")}).exitCode, 0);
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        const char* out;
+        QByteArray magic;
+    };
+    const Case cases[] = {
+        {"pdf from the keyboard", {}, "sheet.pdf", "%PDF"},
+        {"svg from the keyboard", {}, "sheet.svg", "<?xml"},
+        {"png from a file", {QStringLiteral("--file"), path("saved.config")}, "sheet.png", "\x89PNG"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList arguments{QStringLiteral("export")};
+        arguments << c.arguments << path(c.out);
+        const CliRun run = cli(arguments);
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(fileStart(path(c.out)).startsWith(c.magic));
+    }
+    EXPECT_TRUE(QString::fromUtf8(fileStart(path("sheet.svg"))).contains(QStringLiteral("<svg")));
+    EXPECT_EQ(pdfPageCount(path("sheet.pdf")), 8);
+}
+
+TEST_F(CliEndToEndTest, ExportOfOneLayerHasOnePageAndItsChangedKey) {
+    vk::KeyboardState state = vk::factoryState();
+    // F13 on the first key of layer 2, which the factory keymap leaves transparent.
+    state.keymap.layerMap[2][0] = model::BehaviorRaw{6, 0, 0x070068, 0};
+    setStoredState(state);
+
+    const CliRun pdf = cli({QStringLiteral("export"), QStringLiteral("--layer=2"), path("two.pdf")});
+    const CliRun svg =
+        cli({QStringLiteral("export"), QStringLiteral("--layer"), QStringLiteral("2"), path("two.svg")});
+
+    EXPECT_EQ(pdf.exitCode, 0) << pdf.err.toStdString();
+    EXPECT_EQ(pdfPageCount(path("two.pdf")), 1);
+    EXPECT_EQ(svg.exitCode, 0) << svg.err.toStdString();
+    QFile file(path("two.svg"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains(">F13</text>"));
+    EXPECT_TRUE(text.contains(">Layer 2</text>"));
+    EXPECT_FALSE(text.contains(">Layer 0</text>"));
+}
+
+TEST_F(CliEndToEndTest, ExportRefusesWhatItCannotWriteAndWritesNothing) {
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        int exitCode;
+        QString errStart;
+    };
+    const Case cases[] = {
+        {"unknown extension",
+         {QStringLiteral("export"), path("sheet.txt")},
+         2,
+         QStringLiteral("export writes .pdf, .svg or .png files, not \"%1\".\n").arg(path("sheet.txt"))},
+        {"layer that does not exist",
+         {QStringLiteral("export"), QStringLiteral("--layer=8"), path("sheet.pdf")},
+         2,
+         QStringLiteral("There is no layer 8.\n")},
+        {"folder that does not exist",
+         {QStringLiteral("export"), path("missing/sheet.pdf")},
+         1,
+         QStringLiteral("Could not write \u201c%1\u201d: ").arg(path("missing/sheet.pdf"))},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CliRun run = cli(c.arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        // Qt may warn before the message (no XDG_RUNTIME_DIR); the message is a line of its own.
+        EXPECT_TRUE(run.err.startsWith(c.errStart) || run.err.contains(QLatin1Char('\n') + c.errStart))
+            << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(c.arguments.last()));
+    }
 }
 
 } // namespace

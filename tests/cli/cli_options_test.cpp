@@ -71,6 +71,12 @@ TEST(CliOptions, CommandsWithTheirArgumentsAndGlobalOptionsAnywhere) {
              o.layer = 1;
              o.json = true;
          })},
+        {args({"export", "--layer", "2", "--file=a.config", "sheet.PDF"}), options([](CliOptions& o) {
+             o.command = CliCommand::exportLayers;
+             o.layer = 2;
+             o.file = QStringLiteral("a.config");
+             o.operands = args({"sheet.PDF"});
+         })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -94,7 +100,12 @@ TEST(CliOptions, WrongCommandLinesAreUsageErrors) {
         {args({"--lang", "de", "status"}), "--lang takes en or ja, not \"de\"."},
         {args({"status", "--virtual-keyboard"}), "--virtual-keyboard needs a value."},
         {args({"show", "--layer", "x"}), "--layer takes a layer number from 0, not \"x\"."},
-        {args({"download", "a.config", "--layer", "1"}), "--file and --layer belong to the show command."},
+        {args({"download", "a.config", "--layer", "1"}),
+         "--file and --layer belong to the show and export commands."},
+        {args({"export"}),
+         "Usage: ruzedor-cli [options] export [--file FILE] [--layer N] OUT.pdf|OUT.svg|OUT.png"},
+        {args({"export", "out.txt"}), "export writes .pdf, .svg or .png files, not \"out.txt\"."},
+        {args({"export", "pdf"}), "export writes .pdf, .svg or .png files, not \"pdf\"."},
         {args({"status", "--colour"}), "Unknown option \"--colour\"."},
         {args({"download", "a.config", "--json"}), "--json belongs to the status and show commands."},
         {args({"restore"}), "Usage: ruzedor-cli [options] restore N|FILE"},
@@ -116,9 +127,11 @@ TEST(CliOptions, WrongCommandLinesAreUsageErrors) {
 
 TEST(CliOptions, HelpNamesEveryCommandAndOption) {
     const QString help = helpText();
-    for (const char* word : {"status", "download FILE", "upload FILE", "reset keymap|device|all",
-                             "show [--file FILE] [--layer N] [--json]", "--virtual-keyboard STATE_FILE",
-                             "--lang en|ja", "--verbose", "--help", "--version", "Exit status"}) {
+    for (const char* word :
+         {"status", "download FILE", "upload FILE", "reset keymap|device|all",
+          "show [--file FILE] [--layer N] [--json]",
+          "export [--file FILE] [--layer N] OUT.pdf|OUT.svg|OUT.png", "--virtual-keyboard STATE_FILE",
+          "--lang en|ja", "--verbose", "--help", "--version", "Exit status"}) {
         SCOPED_TRACE(word);
         EXPECT_TRUE(help.contains(QString::fromUtf8(word)));
     }

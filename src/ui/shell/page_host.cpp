@@ -1,6 +1,7 @@
 #include "ui/shell/page_host.h"
 
 #include "ui/shell/page_factory.h"
+#include "ui/widgets/page_scaffold.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -92,6 +93,9 @@ void PageHost::showRoute(const QString& path) {
     }
     page_ = factory_.create(path, this);
     if (page_ != nullptr) {
+        if (auto* scaffold = qobject_cast<PageScaffold*>(page_)) {
+            connect(scaffold, &PageScaffold::noticeRequested, this, &PageHost::noticeRequested);
+        }
         page_->setObjectName(path);
         layout()->addWidget(page_);
         if (factory_.isKept(path)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/theme/theme_colors.h"
+
 #include <QHash>
 #include <QPointer>
 #include <QWidget>
@@ -17,6 +19,10 @@ public:
 
     void showRoute(const QString& path);
     QWidget* page() const { return page_; }
+
+Q_SIGNALS:
+    // A page asked the window's info bar to show a result.
+    void noticeRequested(ruzedor::ui::Severity severity, const QString& title, const QString& content);
 
 protected:
     // A new interface language builds the shown page again in it; kept pages are built anew when

@@ -116,6 +116,11 @@ RootNavigationPage::RootNavigationPage(config::AppState& state, PageFactory fact
     connect(&controller, &config::AppPageController::stateChanged, this,
             &RootNavigationPage::onOperationState);
     connect(&loaded, &config::LoadedConfig::progress, overlay_, &BusyOverlay::setProgress);
+    connect(host_, &PageHost::noticeRequested, infoBars_,
+            [this](Severity severity, const QString& title, const QString& content) {
+                infoBars_->show(severity, title, content,
+                                severity == Severity::error ? errorMilliseconds : successMilliseconds);
+            });
     // Asked once the failure has been shown, outside the signal that reports it.
     connect(
         &controller, &config::AppPageController::operationFinished, this,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "picture/tinted_pixmap.h"
+
 #include <QColor>
 #include <QIcon>
 #include <QPixmap>
@@ -9,9 +11,7 @@
 // current theme's text colour so the same files serve the light and the dark theme.
 namespace ruzedor::ui {
 
-// A pixmap of the named icon, `size` logical pixels square, painted in `color`.
-// An unknown name gives a null pixmap.
-QPixmap tintedPixmap(const QString& name, int size, const QColor& color, qreal devicePixelRatio = 1.0);
+using picture::tintedPixmap;
 
 // An icon with a normal and a disabled look (the disabled one at 40 % opacity).
 QIcon tintedIcon(const QString& name, const QColor& color, int size = 20);

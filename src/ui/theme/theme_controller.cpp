@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -130,17 +129,6 @@ void ThemeController::apply() {
     }
     qApp->setStyleSheet(styleSheetFor(colors));
     applying_ = false;
-}
-
-bool loadBundledFonts() {
-    bool loaded = false;
-    for (const char* face :
-         {"Barlow_400Regular", "Barlow_500Medium", "Barlow_600SemiBold", "Barlow_700Bold"}) {
-        const int id =
-            QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/%1.ttf").arg(QLatin1String(face)));
-        loaded = loaded || id >= 0;
-    }
-    return loaded;
 }
 
 } // namespace ruzedor::ui

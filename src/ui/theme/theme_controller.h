@@ -1,5 +1,6 @@
 #pragma once
 
+#include "picture/bundled_fonts.h"
 #include "ui/theme/theme_colors.h"
 
 #include <QObject>
@@ -48,7 +49,6 @@ private:
 // The palette matching a theme's colours.
 QPalette paletteFor(const ThemeColors& colors);
 
-// Loads the bundled Barlow faces; returns false when none could be loaded.
-bool loadBundledFonts();
+using picture::loadBundledFonts;
 
 } // namespace ruzedor::ui

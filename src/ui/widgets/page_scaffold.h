@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/theme/theme_colors.h"
+
 #include <QWidget>
 
 class QHBoxLayout;
@@ -24,6 +26,8 @@ public:
 Q_SIGNALS:
     // The window became narrow (the header stacks) or wide again.
     void narrowChanged(bool narrow);
+    // A result for the window's info bar (a page's own command that is no keyboard operation).
+    void noticeRequested(ruzedor::ui::Severity severity, const QString& title, const QString& content);
 
 private:
     QLabel* title_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include "model/keyboard_layout.h"
 #include "model/picture_geometry.h"
-#include "ui/pages/keymap/body_painter.h"
+#include "picture/body_painter.h"
 
 #include <functional>
 #include <memory>
@@ -23,7 +23,7 @@ struct PictureSpec {
     QSizeF size;
     model::KeycapShape viewShape;
     QMarginsF padding;
-    BodyPainter body;
+    picture::BodyPainter body;
 };
 
 // A layout drawn as key caps. The views come from the key builder; the picture places them where

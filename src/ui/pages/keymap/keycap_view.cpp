@@ -1,8 +1,8 @@
 #include "ui/pages/keymap/keycap_view.h"
 
 #include "model/behavior_tooltip.h"
+#include "picture/keycap_painter.h"
 #include "ui/pages/keymap/key_legends.h"
-#include "ui/pages/keymap/keycap_painter.h"
 
 #include <QHelpEvent>
 #include <QPainter>
@@ -74,8 +74,8 @@ QPixmap KeycapView::capPixmap() const {
     pixmap.setDevicePixelRatio(ratio);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    paintKeycap(painter, {QRectF(QPointF(0, 0), cap.size()), &shape_, &look_, &content_, fillColor(), 1.0,
-                          false, QColor()});
+    picture::paintKeycap(painter, {QRectF(QPointF(0, 0), cap.size()), &shape_, &look_, &content_, fillColor(),
+                                   1.0, false, QColor()});
     return pixmap;
 }
 

@@ -3,9 +3,9 @@
 #include "model/behavior.h"
 #include "model/keyboard_layout.h"
 #include "model/keycap_content.h"
+#include "picture/keycap_look.h"
+#include "picture/keycap_painter.h"
 #include "ui/pages/keymap/cap_marks.h"
-#include "ui/pages/keymap/keycap_look.h"
-#include "ui/pages/keymap/keycap_painter.h"
 
 #include <optional>
 #include <QWidget>
@@ -15,6 +15,11 @@ class QMimeData;
 namespace ruzedor::ui {
 
 class KeyLegends;
+
+// The key cap drawing lives below the widgets, so the command-line tool draws the same caps.
+using picture::KeycapLook;
+using picture::KeycapPaint;
+using picture::KeycapPrepared;
 
 // The drawing of one behavior as a key cap: caption, legend (or warning glyph), modifier marker
 // and tooltip, in the key's own outline. Subclasses decide the fill colour and what input does.

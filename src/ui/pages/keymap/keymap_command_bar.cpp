@@ -3,6 +3,7 @@
 #include "config/app_page_controller.h"
 #include "config/app_state.h"
 #include "config/layers_editor.h"
+#include "config/loaded_config.h"
 #include "config/macros_editor.h"
 #include "config/pending_changes.h"
 #include "ui/dialogs/content_dialog.h"
@@ -61,6 +62,15 @@ KeymapCommandBar::KeymapCommandBar(config::AppState& state, KeymapComparison& co
         addCommand(qtTrId("keymapCommandBar.dismissComparison.button"),
                    //% "Stop marking the keys that differ from the file."
                    qtTrId("keymapCommandBar.dismissComparison.tooltip"), QStringLiteral("dismiss"));
+    addSeparator();
+    //% "Export layers…"
+    export_ = addCommand(qtTrId("keymapCommandBar.export.button"),
+                         //% "Write the layers as a cheat sheet: PDF, SVG or PNG."
+                         qtTrId("keymapCommandBar.export.tooltip"), QStringLiteral("document_arrow_right"));
+    //% "Print…"
+    print_ = addCommand(qtTrId("keymapCommandBar.print.button"),
+                        //% "Print the layers as a cheat sheet, one page per layer."
+                        qtTrId("keymapCommandBar.print.tooltip"), QStringLiteral("print"));
     undo_->setShortcut(QKeySequence::Undo);
     undo_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     shortcutScope->addAction(undo_);
@@ -89,6 +99,7 @@ void KeymapCommandBar::connectCommands() {
     connect(&state_.macrosEditor(), &config::MacrosEditor::stateChanged, this, &KeymapCommandBar::refresh);
     connect(&state_.layersEditor(), &config::LayersEditor::stateChanged, this, &KeymapCommandBar::refresh);
     connect(&state_.pendingChanges(), &config::PendingChanges::changed, this, &KeymapCommandBar::refresh);
+    connect(&state_.loadedConfig(), &config::LoadedConfig::isLoadedChanged, this, &KeymapCommandBar::refresh);
 }
 
 void KeymapCommandBar::download() {
@@ -129,6 +140,10 @@ void KeymapCommandBar::refresh() {
     discard_->setEnabled(!busy && dirty);
     reset_->setEnabled(!busy);
     compare_->setEnabled(!busy);
+    // A cheat sheet draws the configuration shown; there is none before the first load.
+    const bool loaded = state_.loadedConfig().isLoaded();
+    export_->setEnabled(!busy && loaded);
+    print_->setEnabled(!busy && loaded);
     // Dismiss takes Compare's place while a comparison is shown: the bar keeps its width, so
     // Dismiss never lands in the bar's overflow menu.
     compare_->setVisible(!comparison_.isActive());

@@ -21,9 +21,10 @@ struct KeymapQuestions {
     static KeymapQuestions dialogs();
 };
 
-// Upload, Download, Undo, Redo, Discard and Manufacture Reset of the keymap, and the comparison
-// with a file (Dismiss replaces Compare while one is shown). Everything is disabled while an operation
-// runs; Undo and Redo work on the shown tab's own history, Discard needs pending edits. A dot on
+// Upload, Download, Undo, Redo, Discard and Manufacture Reset of the keymap, the comparison
+// with a file (Dismiss replaces Compare while one is shown), and Export and Print of the layers as a
+// cheat sheet (the page runs those two; Print only where the build can print). Everything is disabled while
+// an operation runs; Undo and Redo work on the shown tab's own history, Discard needs pending edits. A dot on
 // Upload marks a keymap the keyboard does not hold. Ctrl+Z anywhere in `shortcutScope` undoes,
 // Ctrl+Shift+Z and Ctrl+Y redo.
 class KeymapCommandBar : public CommandBar {
@@ -42,6 +43,8 @@ public:
     QAction* resetAction() const { return reset_; }
     QAction* compareAction() const { return compare_; }
     QAction* dismissComparisonAction() const { return dismissComparison_; }
+    QAction* exportAction() const { return export_; }
+    QAction* printAction() const { return print_; }
     bool uploadShowsBadge() const { return hasBadge(upload_); }
 
 private:
@@ -62,6 +65,8 @@ private:
     QAction* reset_ = nullptr;
     QAction* compare_ = nullptr;
     QAction* dismissComparison_ = nullptr;
+    QAction* export_ = nullptr;
+    QAction* print_ = nullptr;
     bool layerTab_ = true;
 };
 

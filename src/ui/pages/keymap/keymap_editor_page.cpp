@@ -5,12 +5,14 @@
 #include "model/keyboard_model.h"
 #include "ui/pages/keymap/key_legends.h"
 #include "ui/pages/keymap/keymap_comparison.h"
+#include "ui/pages/keymap/layer_export.h"
 #include "ui/pages/keymap/layer_tab.h"
 #include "ui/pages/keymap/macro_editor_view.h"
 #include "ui/pages/keymap/shown_model.h"
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QScrollArea>
 #include <QTabBar>
@@ -41,6 +43,12 @@ KeymapEditorPage::KeymapEditorPage(config::AppState& state,
     comparison_ = new KeymapComparison(state_, this);
     commandBar_ = new KeymapCommandBar(state_, *comparison_, std::move(questions), this, this);
     setHeaderTrailing(commandBar_);
+    export_ = new LayerExport(
+        state_, *legends_, [this] { return layerTab_->selectedLayer(); }, this);
+    connect(commandBar_->exportAction(), &QAction::triggered, export_, &LayerExport::exportLayers);
+    connect(commandBar_->printAction(), &QAction::triggered, export_, &LayerExport::print);
+    commandBar_->printAction()->setVisible(LayerExport::canPrint());
+    connect(export_, &LayerExport::finished, this, &PageScaffold::noticeRequested);
     // A narrow window shows the commands as icons only (their names stay in the tooltips).
     connect(this, &PageScaffold::narrowChanged, commandBar_, [this](bool narrow) {
         commandBar_->setToolButtonStyle(narrow ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);

@@ -16,6 +16,7 @@ namespace ruzedor::ui {
 
 class KeyLegends;
 class KeymapComparison;
+class LayerExport;
 class LayerTab;
 class MacroEditorView;
 
@@ -38,6 +39,7 @@ public:
     LayerTab* layerTab() const { return layerTab_; }
     MacroEditorView* macroView() const { return macroView_; }
     const KeyLegends& legends() const { return *legends_; }
+    LayerExport* layerExport() const { return export_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -49,6 +51,7 @@ private:
     KeyLegends* legends_ = nullptr;
     KeymapComparison* comparison_ = nullptr;
     KeymapCommandBar* commandBar_ = nullptr;
+    LayerExport* export_ = nullptr;
     QTabWidget* tabs_ = nullptr;
     LayerTab* layerTab_ = nullptr;
     MacroEditorView* macroView_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "config/behavior_drop.h"
 #include "config/layers_editor.h"
+#include "picture/layer_look.h"
 #include "ui/theme/theme_colors.h"
 
 #include <QMimeData>
@@ -9,8 +10,6 @@
 
 namespace ruzedor::ui {
 namespace {
-
-const QColor keyGrey{42, 42, 42};
 
 QColor halfTransparent(QColor color) {
     color.setAlphaF(color.alphaF() * 0.5f);
@@ -20,14 +19,7 @@ QColor halfTransparent(QColor color) {
 } // namespace
 
 KeycapLook LayerKeyView::layerLook() {
-    KeycapLook look;
-    look.kind = KeycapLook::Kind::raised;
-    look.color = keyGrey;
-    look.cornerRadius = 5;
-    look.captionSize = 12;
-    look.legendSize = 14;
-    look.captionBackground = QColor(0, 0, 0, 128);
-    return look;
+    return picture::layerKeycapLook();
 }
 
 LayerKeyView::LayerKeyView(const LayerKeyContext& context, int keymapIndex, model::KeycapShape shape,
@@ -72,7 +64,7 @@ QColor LayerKeyView::fillColor() const {
     if (dropTarget_) {
         return Qt::white;
     }
-    const QColor base = edited_ ? currentTheme().accent : keyGrey;
+    const QColor base = edited_ ? currentTheme().accent : picture::layerKeyGrey;
     return isHovered() ? halfTransparent(base) : base;
 }
 

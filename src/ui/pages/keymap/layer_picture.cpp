@@ -10,7 +10,7 @@ LayerPicture::LayerPicture(const model::LayoutConfig& layoutConfig, LayerKeyCont
     : QWidget(parent)
     , context_(std::move(context)) {
     PictureSpec spec{layoutConfig.layout, layoutConfig.size, layoutConfig.keycapShape, layoutConfig.padding,
-                     bodyPainterFor(layoutConfig.framePainer)};
+                     picture::bodyPainterFor(layoutConfig.framePainer)};
     picture_ = new KeyboardPicture(
         std::move(spec),
         [this](int keymapIndex, const model::KeycapShape& shape, QWidget* parent) {

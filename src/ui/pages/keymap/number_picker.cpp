@@ -1,6 +1,6 @@
 #include "ui/pages/keymap/number_picker.h"
 
-#include "ui/pages/keymap/keycap_colors.h"
+#include "picture/keycap_colors.h"
 #include "ui/pages/keymap/titled_column.h"
 #include "ui/theme/icons.h"
 
@@ -30,7 +30,7 @@ NumberPicker::NumberPicker(const QString& title, const QString& placeholder, int
     row->addWidget(combo_);
     warning_ = new QLabel(this);
     warning_->setPixmap(
-        tintedPixmap(QStringLiteral("warning_filled"), 20, warningYellow, devicePixelRatioF()));
+        tintedPixmap(QStringLiteral("warning_filled"), 20, picture::warningYellow, devicePixelRatioF()));
     warning_->setVisible(!inRange);
     row->addWidget(warning_);
     row->addStretch(1);

@@ -2,10 +2,10 @@
 // must fit, and the glyphs that tell the user something is wrong.
 #include "keymap_fixture.h"
 #include "model/keyboard_layout_data.h"
+#include "picture/keycap_colors.h"
+#include "picture/keycap_painter.h"
+#include "picture/keycap_text.h"
 #include "ui/pages/keymap/key_legends.h"
-#include "ui/pages/keymap/keycap_colors.h"
-#include "ui/pages/keymap/keycap_painter.h"
-#include "ui/pages/keymap/keycap_text.h"
 #include "ui/pages/keymap/keycap_view.h"
 
 #include <QTemporaryDir>
@@ -13,6 +13,7 @@
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
+using namespace ruzedor::picture;
 
 class KeycapDrawingTest : public QObject {
     Q_OBJECT

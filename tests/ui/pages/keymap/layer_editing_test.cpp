@@ -9,13 +9,13 @@
 #include "keymap_fixture.h"
 #include "model/key_picker_groups_filter.h"
 #include "model/keyboard_model_registry.h"
+#include "picture/keycap_painter.h"
 #include "ui/pages/keymap/behavior_kind_picker.h"
 #include "ui/pages/keymap/key_action_dialog.h"
 #include "ui/pages/keymap/key_code_picker.h"
 #include "ui/pages/keymap/key_legends.h"
 #include "ui/pages/keymap/key_palette.h"
 #include "ui/pages/keymap/keyboard_picture.h"
-#include "ui/pages/keymap/keycap_painter.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
 #include "ui/pages/keymap/layer_picture.h"
 #include "ui/pages/keymap/layer_selector.h"
@@ -375,7 +375,7 @@ void LayerEditingTest::noFactoryCapIsCut() {
             }
             ++caps;
             // Laid out as the painter lays it out.
-            const KeycapPrepared prepared = prepareKeycap(
+            const KeycapPrepared prepared = picture::prepareKeycap(
                 {view->capRect(), &view->shape(), &view->look(), &view->content(), view->look().color});
             const QString where = QStringLiteral("layer %1 key %2: ").arg(layer).arg(index);
             QVERIFY2(!prepared.caption.endsWith(ellipsis), qPrintable(where + prepared.caption));

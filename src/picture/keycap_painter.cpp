@@ -1,17 +1,18 @@
-#include "ui/pages/keymap/keycap_painter.h"
+#include "picture/keycap_painter.h"
 
 #include "model/key_positions.h"
-#include "ui/pages/keymap/keycap_colors.h"
-#include "ui/pages/keymap/keycap_text.h"
-#include "ui/theme/icons.h"
+#include "picture/keycap_colors.h"
+#include "picture/keycap_text.h"
+#include "picture/tinted_pixmap.h"
 
 #include <cmath>
 #include <map>
 #include <QFontMetricsF>
 #include <QLinearGradient>
+#include <QPaintEngine>
 #include <QPainter>
 
-namespace ruzedor::ui {
+namespace ruzedor::picture {
 namespace {
 
 constexpr double captionInset = 1.5;
@@ -56,8 +57,13 @@ void drawBody(QPainter& painter, const KeycapPaint& paint, const KeycapPrepared&
 }
 
 // Draws the body through its kept pixels, drawing them again when the colour or pixel ratio
-// changed. The pixels sit on whole device pixels, so they match a direct drawing exactly.
+// changed. The pixels sit on whole device pixels, so they match a direct drawing exactly. Vector
+// devices (PDF, SVG, printers) get the paths themselves, so their pages stay sharp at any zoom.
 void fillCap(QPainter& painter, const KeycapPaint& paint, KeycapPrepared& prepared) {
+    if (painter.paintEngine()->type() != QPaintEngine::Raster) {
+        drawBody(painter, paint, prepared);
+        return;
+    }
     const qreal ratio = painter.device()->devicePixelRatioF();
     KeycapPrepared::Body& body = prepared.body;
     if (body.pixmap.isNull() || body.fill != paint.fill || body.pixmap.devicePixelRatio() != ratio) {
@@ -287,4 +293,4 @@ void paintKeycap(QPainter& painter, const KeycapPaint& paint) {
     paintKeycap(painter, paint, prepared);
 }
 
-} // namespace ruzedor::ui
+} // namespace ruzedor::picture

@@ -4,7 +4,7 @@
 #include <QSizeF>
 #include <QStringList>
 
-namespace ruzedor::ui {
+namespace ruzedor::picture {
 
 // The font of key cap texts: Barlow at a pixel size (made once per size and weight).
 const QFont& keycapFont(int pixelSize, bool strong);
@@ -25,4 +25,4 @@ struct FittedText {
 FittedText fitKeycapText(const QString& text, bool strong, int size, int floor, const QSizeF& room,
                          int maxLines);
 
-} // namespace ruzedor::ui
+} // namespace ruzedor::picture

@@ -2,7 +2,7 @@
 
 #include <QColor>
 
-namespace ruzedor::ui {
+namespace ruzedor::picture {
 
 // The yellow of warning glyphs: on caps with parameters out of range and beside number pickers.
 inline const QColor warningYellow{255, 214, 0};
@@ -27,4 +27,4 @@ QColor darkened(const QColor& color, double amount);
 // keeps its shape.
 RaisedCapColors raisedCapColors(const QColor& color);
 
-} // namespace ruzedor::ui
+} // namespace ruzedor::picture

@@ -2,7 +2,7 @@
 
 #include "model/keyboard_layout.h"
 #include "model/keycap_content.h"
-#include "ui/pages/keymap/keycap_look.h"
+#include "picture/keycap_look.h"
 
 #include <QColor>
 #include <QPainterPath>
@@ -14,7 +14,7 @@
 
 class QPainter;
 
-namespace ruzedor::ui {
+namespace ruzedor::picture {
 
 // The key's outline (its shape's polygon, or its box) fitted into `box`, corners rounded.
 QPainterPath keycapPath(const model::KeycapShape& shape, const QRectF& box, double cornerRadius);
@@ -69,4 +69,4 @@ void prepareKeycapText(const KeycapPaint& paint, KeycapPrepared& prepared);
 void paintKeycap(QPainter& painter, const KeycapPaint& paint, KeycapPrepared& prepared);
 void paintKeycap(QPainter& painter, const KeycapPaint& paint);
 
-} // namespace ruzedor::ui
+} // namespace ruzedor::picture

@@ -1,11 +1,11 @@
-#include "ui/pages/keymap/keycap_text.h"
+#include "picture/keycap_text.h"
 
 #include <algorithm>
 #include <map>
 #include <QFontMetricsF>
 #include <QTextLayout>
 
-namespace ruzedor::ui {
+namespace ruzedor::picture {
 
 const QFont& keycapFont(int pixelSize, bool strong) {
     // Every cap of a picture asks for the same few fonts on every paint.
@@ -85,4 +85,4 @@ FittedText fitKeycapText(const QString& text, bool strong, int size, int floor, 
     }
 }
 
-} // namespace ruzedor::ui
+} // namespace ruzedor::picture

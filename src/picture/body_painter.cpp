@@ -1,10 +1,10 @@
-#include "ui/pages/keymap/body_painter.h"
+#include "picture/body_painter.h"
 
-#include "ui/pages/keymap/keycap_painter.h"
+#include "picture/keycap_painter.h"
 
 #include <QPainter>
 
-namespace ruzedor::ui {
+namespace ruzedor::picture {
 namespace {
 
 const QColor bodyColor{70, 66, 66};
@@ -53,4 +53,4 @@ BodyPainter bodyPainterFor(model::FramePainter painter) {
     return {};
 }
 
-} // namespace ruzedor::ui
+} // namespace ruzedor::picture

@@ -1,8 +1,8 @@
-#include "ui/pages/keymap/keycap_colors.h"
+#include "picture/keycap_colors.h"
 
 #include <algorithm>
 
-namespace ruzedor::ui {
+namespace ruzedor::picture {
 
 double luminanceWeight(const QColor& color) {
     return 0.21 * color.redF() + 0.72 * color.greenF() + 0.07 * color.blueF();
@@ -26,4 +26,4 @@ RaisedCapColors raisedCapColors(const QColor& color) {
     };
 }
 
-} // namespace ruzedor::ui
+} // namespace ruzedor::picture

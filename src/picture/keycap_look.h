@@ -3,7 +3,7 @@
 #include <optional>
 #include <QColor>
 
-namespace ruzedor::ui {
+namespace ruzedor::picture {
 
 // How a key cap view draws: the cap's style and the style of its texts. The cap's outline comes
 // from the key's own shape; the fill colour comes from the view (it changes with hover and edits).
@@ -27,4 +27,4 @@ struct KeycapLook {
     bool suppressModifierMarker = false;
 };
 
-} // namespace ruzedor::ui
+} // namespace ruzedor::picture

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/hid_key_table.h"
+#include "model/keyboard_model.h"
+#include "model/keymap.h"
+
+#include <QColor>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class QPainter;
+
+namespace ruzedor::picture {
+
+// The colours of a printed page: dark text on white whatever the application's theme. The keyboard
+// itself is drawn as on screen.
+struct PrintPalette {
+    QColor page{Qt::white};
+    QColor text{28, 28, 28};
+    QColor secondaryText{96, 96, 96};
+    QColor rule{208, 208, 208};
+};
+
+// What a cheat sheet shows: the layers of a keymap, drawn in a keyboard's layout with the legends of
+// one host keyboard setting.
+struct CheatSheet {
+    model::LayoutConfig layoutConfig;
+    model::Keymap keymap;
+    const model::HidKeyTable* legends = nullptr;
+    // The layers that get a page, in page order.
+    std::vector<int> layers;
+    PrintPalette palette;
+};
+
+// One macro of a page: its title and its steps as the key caps label them.
+struct MacroListing {
+    QString title;
+    QStringList steps;
+};
+
+// The macros the keys of a layer run, in macro order, each once; macros the keymap does not hold
+// are left out.
+std::vector<MacroListing> macrosUsedOnLayer(const CheatSheet& sheet, int layer);
+
+// The page of one layer at its natural size in logical pixels: the keyboard at the size the
+// application draws it, with the title above and the macro block below.
+QSizeF cheatSheetPageSize(const CheatSheet& sheet, int layer);
+
+// Paints the page of `layer` at its natural size from the painter's origin (scale the painter to
+// fit it elsewhere): white background, title, keyboard picture and macros.
+void paintCheatSheetPage(QPainter& painter, const CheatSheet& sheet, int layer);
+
+} // namespace ruzedor::picture

@@ -1,0 +1,16 @@
+#include "picture/layer_look.h"
+
+namespace ruzedor::picture {
+
+KeycapLook layerKeycapLook() {
+    KeycapLook look;
+    look.kind = KeycapLook::Kind::raised;
+    look.color = layerKeyGrey;
+    look.cornerRadius = 5;
+    look.captionSize = 12;
+    look.legendSize = 14;
+    look.captionBackground = QColor(0, 0, 0, 128);
+    return look;
+}
+
+} // namespace ruzedor::picture

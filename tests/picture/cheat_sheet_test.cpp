@@ -1,0 +1,174 @@
+// The cheat sheet of the factory keymap, written to each format and read back: PDF pages, the
+// legends and macro texts of the SVG, the PNG's size, and the failures that must write nothing.
+#include "model/hid_key_table.h"
+#include "model/keyboard_model_registry.h"
+#include "picture/cheat_sheet.h"
+#include "picture/cheat_sheet_export.h"
+#include "virtual_keyboard/factory_keymap.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QImage>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+namespace ruzedor::picture {
+namespace {
+
+constexpr int escapeIndex = 0;
+const model::BehaviorRaw keyF13{6, 0, 0x070068, 0};
+const model::BehaviorRaw macro0{10, 0, 0, 0};
+const model::BehaviorRaw macro7{10, 0, 7, 0};
+
+CheatSheet factorySheet(std::vector<int> layers) {
+    return {.layoutConfig = model::keyboardModels().front().layoutConfig,
+            .keymap = vk::factoryKeymap(),
+            .legends =
+                &model::keyTableFor(model::AppKeyboardLanguage::us, model::AppKeyboardPlatform::windows),
+            .layers = std::move(layers),
+            .palette = {}};
+}
+
+std::vector<int> allLayers() {
+    return {0, 1, 2, 3, 4, 5, 6, 7};
+}
+
+class CheatSheetTest : public ::testing::Test {
+protected:
+    QString path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
+
+    QByteArray write(const CheatSheet& sheet, const char* name) const {
+        const QString error = writeCheatSheet(sheet, path(name));
+        EXPECT_TRUE(error.isEmpty()) << error.toStdString();
+        QFile file(path(name));
+        EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+        return file.readAll();
+    }
+
+    // The texts of the SVG's text elements.
+    static QStringList svgTexts(const QByteArray& svg) {
+        static const QRegularExpression text(QStringLiteral("<text[^>]*>([^<]*)</text>"));
+        QStringList texts;
+        for (const QRegularExpressionMatch& match : text.globalMatch(QString::fromUtf8(svg)))
+            texts << match.captured(1).trimmed();
+        return texts;
+    }
+
+    // Page objects of a PDF ("/Type /Page", not the "/Type /Pages" tree).
+    static int pdfPages(const QByteArray& pdf) {
+        static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![a-zA-Z])"));
+        int count = 0;
+        for (auto it = page.globalMatch(QString::fromLatin1(pdf)); it.hasNext(); it.next())
+            ++count;
+        return count;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(CheatSheetTest, APdfHasOnePagePerLayer) {
+    const struct {
+        std::vector<int> layers;
+        int pages;
+    } cases[] = {{allLayers(), 8}, {{3}, 1}, {{0, 1}, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pages);
+        const QByteArray pdf = write(factorySheet(c.layers), "sheet.pdf");
+        EXPECT_TRUE(pdf.startsWith("%PDF"));
+        EXPECT_EQ(pdfPages(pdf), c.pages);
+    }
+}
+
+TEST_F(CheatSheetTest, TheSvgHoldsTheLegendsAndTitlesOfItsLayers) {
+    const QStringList texts = svgTexts(write(factorySheet(allLayers()), "sheet.svg"));
+    for (const char* legend : {"Esc", "Q", "Tab", "Layer 0", "Layer 7", "F1"}) {
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(legend))) << legend;
+    }
+    EXPECT_FALSE(texts.contains(QStringLiteral("F13")));
+}
+
+TEST_F(CheatSheetTest, AChangedKeyShowsItsNewLegend) {
+    CheatSheet sheet = factorySheet({0});
+    sheet.keymap.layerMap[0][escapeIndex] = keyF13;
+    const QStringList texts = svgTexts(write(sheet, "changed.svg"));
+    EXPECT_TRUE(texts.contains(QStringLiteral("F13")));
+    EXPECT_FALSE(texts.contains(QStringLiteral("Esc")));
+}
+
+TEST_F(CheatSheetTest, MacrosUsedOnALayerAreListedOnceWithTheirSteps) {
+    CheatSheet sheet = factorySheet({0});
+    // Macro 0 twice; macro 7 is bound but the keymap holds no macro 7.
+    sheet.keymap.layerMap[0][1] = macro0;
+    sheet.keymap.layerMap[0][2] = macro0;
+    sheet.keymap.layerMap[0][3] = macro7;
+    sheet.keymap.macroMap.erase(7);
+    const std::vector<MacroListing> macros = macrosUsedOnLayer(sheet, 0);
+    ASSERT_EQ(macros.size(), 1u);
+    EXPECT_EQ(macros[0].title, QStringLiteral("Macro 0"));
+    EXPECT_EQ(macros[0].steps.join(QLatin1Char(' ')), QStringLiteral("H E L L O"));
+    const QString svg = QString::fromUtf8(write(sheet, "macros.svg"));
+    EXPECT_TRUE(svg.contains(QStringLiteral("Macros")));
+    EXPECT_TRUE(svg.contains(QStringLiteral("Macro 0:")));
+    // A layer without macro keys has no macro block.
+    EXPECT_TRUE(macrosUsedOnLayer(factorySheet({2}), 2).empty());
+}
+
+TEST_F(CheatSheetTest, MacroStepsWithModifiersNameThem) {
+    // The factory function layer runs macro 1: Ctrl+A, then Ctrl+C.
+    const std::vector<MacroListing> macros = macrosUsedOnLayer(factorySheet({1}), 1);
+    ASSERT_EQ(macros.size(), 2u);
+    EXPECT_EQ(macros[1].title, QStringLiteral("Macro 1"));
+    ASSERT_EQ(macros[1].steps.size(), 2);
+    for (const QString& step : macros[1].steps) {
+        EXPECT_TRUE(step.contains(QStringLiteral("Ctrl"))) << step.toStdString();
+    }
+    EXPECT_TRUE(macros[1].steps[0].endsWith(QLatin1Char('A')));
+    EXPECT_TRUE(macros[1].steps[1].endsWith(QLatin1Char('C')));
+}
+
+TEST_F(CheatSheetTest, APngShowsTheLayersOneBelowTheOther) {
+    const CheatSheet one = factorySheet({0});
+    const QSizeF page = cheatSheetPageSize(one, 0);
+    const struct {
+        std::vector<int> layers;
+        double pages;
+    } cases[] = {{{0}, 1}, {{0, 2}, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pages);
+        const QByteArray png = write(factorySheet(c.layers), "sheet.png");
+        EXPECT_TRUE(png.startsWith("\x89PNG"));
+        const QImage image = QImage::fromData(png, "PNG");
+        ASSERT_FALSE(image.isNull());
+        // Layer 0 and 2 have no macro keys, so their pages are alike.
+        EXPECT_NEAR(double(image.height()) / image.width(), c.pages * page.height() / page.width(), 0.01);
+        EXPECT_GT(image.width(), page.width());
+    }
+}
+
+TEST_F(CheatSheetTest, FailuresSayWhyAndWriteNothing) {
+    const struct {
+        const char* name;
+        QString path;
+        QString message;
+    } cases[] = {
+        {"unknown extension", path("sheet.txt"), QStringLiteral("“%1” is not a PDF, SVG or PNG file name.")},
+        {"missing folder", path("missing/sheet.pdf"), QStringLiteral("Could not write “%1”: ")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString error = writeCheatSheet(factorySheet({0}), c.path);
+        EXPECT_TRUE(error.startsWith(c.message.arg(c.path))) << error.toStdString();
+        EXPECT_FALSE(QFile::exists(c.path));
+    }
+}
+
+TEST(CheatSheetFormat, ComesFromTheExtensionInAnyCase) {
+    EXPECT_EQ(cheatSheetFormatOf(QStringLiteral("a/b.PDF")), CheatSheetFormat::pdf);
+    EXPECT_EQ(cheatSheetFormatOf(QStringLiteral("b.svg")), CheatSheetFormat::svg);
+    EXPECT_EQ(cheatSheetFormatOf(QStringLiteral("b.Png")), CheatSheetFormat::png);
+    EXPECT_EQ(cheatSheetFormatOf(QStringLiteral("b.pdf.txt")), std::nullopt);
+    EXPECT_EQ(cheatSheetFormatOf(QStringLiteral("pdf")), std::nullopt);
+}
+
+} // namespace
+} // namespace ruzedor::picture

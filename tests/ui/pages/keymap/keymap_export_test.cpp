@@ -1,0 +1,88 @@
+// Export layers on the keymap page: the edited keymap as shown, written to the file the save
+// dialog answers, with the result for the info bar; a cancelled question writes nothing.
+#include "config/layers_editor.h"
+#include "keymap_fixture.h"
+#include "ui/pages/keymap/keymap_editor_page.h"
+#include "ui/pages/keymap/layer_export.h"
+#include "ui/pages/keymap/layer_tab.h"
+
+#include <QAction>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace ruzedor;
+using namespace ruzedor::ui;
+
+class KeymapExportTest : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { testing::prepareApplication(); }
+    void init();
+    void cleanup();
+
+    void theShownLayerIsExportedWithItsUnsavedEdit();
+    void cancellingTheQuestionOrTheDialogWritesNothing();
+
+private:
+    std::unique_ptr<testing::KeymapFixture> fixture_;
+    std::unique_ptr<KeymapEditorPage> page_;
+    QTemporaryDir folder_;
+};
+
+void KeymapExportTest::init() {
+    fixture_ = std::make_unique<testing::KeymapFixture>();
+    page_ = std::make_unique<KeymapEditorPage>(fixture_->state(), fixture_->keyboardSettings());
+    page_->resize(1300, 890);
+    page_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(page_.get()));
+}
+
+void KeymapExportTest::cleanup() {
+    page_.reset();
+    fixture_.reset();
+}
+
+void KeymapExportTest::theShownLayerIsExportedWithItsUnsavedEdit() {
+    page_->layerTab()->selectLayer(2);
+    // F13 on the first key of layer 2: an edit not uploaded or saved.
+    fixture_->state().layersEditor().setKeyBehavior({2, 0}, model::KeyPressBehavior{{0x070068, 0}});
+    page_->layerExport()->setScopeQuestion([](QWidget*) { return ExportScope::shownLayer; });
+    const QString path = folder_.filePath(QStringLiteral("shown.svg"));
+    fixture_->dialogs().setPath(path);
+    QSignalSpy finished(page_.get(), &PageScaffold::noticeRequested);
+
+    QVERIFY(page_->commandBar()->exportAction()->isEnabled());
+    page_->commandBar()->exportAction()->trigger();
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray svg = file.readAll();
+    QVERIFY(svg.contains(">F13</text>"));
+    QVERIFY(svg.contains(">Layer 2</text>"));
+    QVERIFY(!svg.contains(">Layer 0</text>"));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().at(0).value<Severity>(), Severity::success);
+    QVERIFY(finished.first().at(2).toString().contains(path));
+}
+
+void KeymapExportTest::cancellingTheQuestionOrTheDialogWritesNothing() {
+    const QString path = folder_.filePath(QStringLiteral("never.pdf"));
+    QSignalSpy finished(page_.get(), &PageScaffold::noticeRequested);
+
+    page_->layerExport()->setScopeQuestion([](QWidget*) { return std::nullopt; });
+    fixture_->dialogs().setPath(path);
+    page_->commandBar()->exportAction()->trigger();
+    QVERIFY(!QFile::exists(path));
+
+    page_->layerExport()->setScopeQuestion([](QWidget*) { return ExportScope::allLayers; });
+    fixture_->dialogs().cancelNext();
+    page_->commandBar()->exportAction()->trigger();
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(finished.size(), 0);
+}
+
+QTEST_MAIN(KeymapExportTest)
+#include "keymap_export_test.moc"
