@@ -60,7 +60,8 @@ BoundPlaces withoutKey(BoundPlaces places, int layer, int keymapIndex) {
     return places;
 }
 
-SearchFindings::SearchFindings(const FilteredKeyMap& filtered) {
+SearchFindings::SearchFindings(const FilteredKeyMap& filtered, const QString& search,
+                               const HidKeyTable* keyTable) {
     for (const auto& [category, groups] : filtered) {
         for (const FilteredKeyGroup& group : groups) {
             for (const PickerEntry& entry : group.entries) {
@@ -73,6 +74,24 @@ SearchFindings::SearchFindings(const FilteredKeyMap& filtered) {
                 entries_.push_back(entry.behavior);
             }
         }
+    }
+    const QString name = search.trimmed();
+    if (keyTable == nullptr || name.isEmpty()) {
+        return;
+    }
+    std::set<std::pair<std::uint32_t, std::uint8_t>> named;
+    for (const auto& key : keys_) {
+        const HidKey* entry = keyTable->find(key.first);
+        if (entry != nullptr && key.second == 0 && entry->symbol.compare(name, Qt::CaseInsensitive) == 0) {
+            named.insert(key);
+        }
+    }
+    if (!named.empty()) {
+        keys_ = std::move(named);
+        std::erase_if(entries_, [this](const Behavior& entry) {
+            const auto* press = entry.as<KeyPressBehavior>();
+            return press == nullptr || !keys_.contains({press->key.key, press->key.mods});
+        });
     }
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "model/behavior.h"
+#include "model/hid_key_table.h"
 #include "model/key_picker_groups_filter.h"
 #include "model/keymap.h"
 
 #include <functional>
 #include <map>
+#include <QString>
 #include <set>
 #include <utility>
 #include <vector>
@@ -36,9 +38,14 @@ BoundPlaces withoutKey(BoundPlaces places, int layer, int keymapIndex);
 //   every shortcut;
 // - its kind's ready-made entry, whose key is still to be chosen (Mod Tap, Layer Tap to layer 2,
 //   Key Toggle), matches: the binding with its keys cleared is that entry.
+//
+// The palette matches descriptions anywhere ("Keyboard a and A" holds "a" for nearly every key), so
+// when some matched key is named exactly what was searched (as shown by `keyTable`), only those keys
+// are found: a search for "A" finds the bindings of A, not every key whose description has an "a".
 class SearchFindings {
 public:
-    explicit SearchFindings(const FilteredKeyMap& filtered);
+    explicit SearchFindings(const FilteredKeyMap& filtered, const QString& search = {},
+                            const HidKeyTable* keyTable = nullptr);
 
     bool finds(const Behavior& binding) const;
 

@@ -123,6 +123,22 @@ TEST(SearchFindings, AMatchingReadyMadeModTapFindsEveryModTap) {
     EXPECT_FALSE(findings.finds(KeyPressBehavior{{keyA, 0}}));
 }
 
+// "a" is in nearly every key's description; a key named exactly "A" narrows the finds to it.
+TEST(SearchFindings, AKeyNamedExactlyAsSearchedIsTheOnlyFind) {
+    const FilteredKeyMap aMatches = searchResult(
+        {KeyPressBehavior{{keyA, 0}}, KeyPressBehavior{{keyB, 0}}, MomentaryLayerBehavior{2}}, {});
+    const SearchFindings named(aMatches, QStringLiteral(" a "), &baseKeyTable());
+    EXPECT_TRUE(named.finds(KeyPressBehavior{{keyA, 0}}));
+    EXPECT_TRUE(named.finds(LayerTapBehavior{3, {keyA, modifier::leftCtrl}}));
+    EXPECT_FALSE(named.finds(KeyPressBehavior{{keyB, 0}}));
+    EXPECT_FALSE(named.finds(MomentaryLayerBehavior{2}));
+
+    // Without a key of that name every match counts, as the palette shows them.
+    const SearchFindings unnamed(aMatches, QStringLiteral("ke"), &baseKeyTable());
+    EXPECT_TRUE(unnamed.finds(KeyPressBehavior{{keyB, 0}}));
+    EXPECT_TRUE(unnamed.finds(MomentaryLayerBehavior{2}));
+}
+
 TEST(SearchFindings, FindsTheMatchesInAKeymap) {
     const SearchFindings findings(searchResult({KeyPressBehavior{{keyA, 0}}}, {}));
     const BoundPlaces found =

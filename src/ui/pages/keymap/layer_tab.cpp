@@ -7,6 +7,7 @@
 #include "model/key_picker_groups.h"
 #include "ui/pages/keymap/auto_advance_bar.h"
 #include "ui/pages/keymap/key_action_dialog.h"
+#include "ui/pages/keymap/key_legends.h"
 #include "ui/pages/keymap/key_palette.h"
 #include "ui/pages/keymap/keyboard_picture.h"
 #include "ui/pages/keymap/layer_marks.h"
@@ -160,8 +161,10 @@ void LayerTab::showComparison(const config::ConfigComparison* comparison) {
 
 void LayerTab::followSearch() {
     const model::KeyPickerSearch& search = palette_->searchState();
-    marks_->setSearch(search.isSearchActive() ? std::optional(model::SearchFindings(search.filtered()))
-                                              : std::nullopt);
+    marks_->setSearch(
+        search.isSearchActive()
+            ? std::optional(model::SearchFindings(search.filtered(), search.searchText(), &legends_.table()))
+            : std::nullopt);
 }
 
 void LayerTab::openKeyDialog(model::KeyPosition position) {

@@ -88,6 +88,9 @@ void WhereBoundTest::cleanup() {
 
 void WhereBoundTest::searchBadgesTheLayersAndOutlinesTheShownCaps() {
     QCOMPARE(badges(), (std::map<int, QString>{}));
+    // The palette matches B too ("Keyboard b and B" holds an "a"), but a key is named "A".
+    editor().setKeyBehavior({0, 5}, keyB);
+    editor().setKeyBehavior({1, 5}, keyB);
     search(QStringLiteral("A"));
     QCOMPARE(badges(), (std::map<int, QString>{{0, QStringLiteral("1")}, {3, QStringLiteral("2")}}));
     QCOMPARE(tab()->selector()->badgeMark(), CapMark::found);
@@ -150,17 +153,17 @@ void WhereBoundTest::clearingTheSearchBringsTheComparisonBack() {
     QCOMPARE(badges(), (std::map<int, QString>{{0, QStringLiteral("1")}, {3, QStringLiteral("2")}}));
     QCOMPARE(tab()->selector()->badgeMark(), CapMark::found);
     QCOMPARE(markedKeys(CapMark::differs), std::vector<int>{});
-    // An edit while searching refreshes both: B's description ("Keyboard b and B") holds an "a".
-    editor().setKeyBehavior({2, 0}, keyB);
+    // An edit while searching refreshes both.
+    editor().setKeyBehavior({2, 0}, keyA);
     QCOMPARE(badges(), (std::map<int, QString>{
                            {0, QStringLiteral("1")}, {2, QStringLiteral("1")}, {3, QStringLiteral("2")}}));
     QCOMPARE(markedKeys(CapMark::found), std::vector<int>{0});
 
     search(QString());
     QVERIFY(page_->comparison()->isActive());
-    QCOMPARE(badges(), (std::map<int, QString>{{2, QStringLiteral("1")}}));
+    QCOMPARE(badges(), (std::map<int, QString>{{2, QStringLiteral("2")}}));
     QCOMPARE(tab()->selector()->badgeMark(), CapMark::differs);
-    QCOMPARE(markedKeys(CapMark::differs), std::vector<int>{1});
+    QCOMPARE(markedKeys(CapMark::differs), (std::vector<int>{0, 1}));
     QCOMPARE(markedKeys(CapMark::found), std::vector<int>{});
 }
 
