@@ -118,6 +118,9 @@ void paintKeyboard(QPainter& painter, const CheatSheet& sheet, int layer) {
 
 void paintMacros(QPainter& painter, const CheatSheet& sheet, const std::vector<MacroListing>& macros,
                  double top) {
+    if (macros.empty()) {
+        return;
+    }
     const double width = textWidth(sheet);
     top += macrosGap;
     const QFont heading = pageFont(headingPixelSize, QFont::DemiBold);

@@ -109,8 +109,9 @@ TEST_F(CheatSheetTest, MacrosUsedOnALayerAreListedOnceWithTheirSteps) {
     const QString svg = QString::fromUtf8(write(sheet, "macros.svg"));
     EXPECT_TRUE(svg.contains(QStringLiteral("Macros")));
     EXPECT_TRUE(svg.contains(QStringLiteral("Macro 0:")));
-    // A layer without macro keys has no macro block.
+    // A layer without macro keys has no macro block, not even its heading.
     EXPECT_TRUE(macrosUsedOnLayer(factorySheet({2}), 2).empty());
+    EXPECT_FALSE(svgTexts(write(factorySheet({2}), "plain.svg")).contains(QStringLiteral("Macros")));
 }
 
 TEST_F(CheatSheetTest, MacroStepsWithModifiersNameThem) {

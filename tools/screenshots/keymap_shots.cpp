@@ -56,6 +56,9 @@ void makeEdits(config::AppState& state) {
     config::LayersEditor& layers = state.layersEditor();
     layers.setKeyBehavior({0, 38}, model::LayerTapBehavior{1, {0x070016, 0}});
     layers.setKeyBehavior({0, 73}, model::ModTapBehavior{{0x0700E1, 0}, {0x070033, 0}});
+    // A on two more layers, for the where-bound badges.
+    layers.setKeyBehavior({2, 40}, model::KeyPressBehavior{{0x070004, 0}});
+    layers.setKeyBehavior({5, 41}, model::KeyPressBehavior{{0x070004, model::modifier::leftCtrl}});
     config::MacrosEditor& macros = state.macrosEditor();
     for (const model::Behavior& keyPress : macros.keyPressesFromText(QStringLiteral("Hello, Ruzedor!\n"))) {
         macros.addBinding(0, keyPress);
@@ -108,6 +111,13 @@ bool shootKeymapEditor(ui::MainWindow& window, preferences::KeyboardPreferences&
         layers.palette()->selectCategory(model::KeyGroupCategory::quantum);
         // In a small window the palette lies below the layer picture.
         page->scrollArea()->ensureWidgetVisible(layers.palette(), 0, 0);
+    });
+    // Where a key is bound: badges on the layer buttons, outlines on the shown layer.
+    run.shoot(QStringLiteral("keymap-where-bound"), [&] {
+        layers.palette()->searchBox()->setText(QStringLiteral("A"));
+        layers.palette()->selectCategory(model::KeyGroupCategory::iso);
+        layers.selectLayer(0);
+        page->scrollArea()->verticalScrollBar()->setValue(0);
     });
     layers.palette()->searchBox()->clear();
     page->scrollArea()->verticalScrollBar()->setValue(0);

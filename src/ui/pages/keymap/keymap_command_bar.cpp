@@ -62,7 +62,6 @@ KeymapCommandBar::KeymapCommandBar(config::AppState& state, KeymapComparison& co
         addCommand(qtTrId("keymapCommandBar.dismissComparison.button"),
                    //% "Stop marking the keys that differ from the file."
                    qtTrId("keymapCommandBar.dismissComparison.tooltip"), QStringLiteral("dismiss"));
-    addSeparator();
     //% "Export layers…"
     export_ = addCommand(qtTrId("keymapCommandBar.export.button"),
                          //% "Write the layers as a cheat sheet: PDF, SVG or PNG."
@@ -71,6 +70,10 @@ KeymapCommandBar::KeymapCommandBar(config::AppState& state, KeymapComparison& co
     print_ = addCommand(qtTrId("keymapCommandBar.print.button"),
                         //% "Print the layers as a cheat sheet, one page per layer."
                         qtTrId("keymapCommandBar.print.tooltip"), QStringLiteral("print"));
+    // The bar is full at the start size and its overflow menu is easy to miss: the page shows these
+    // two beside the layer picture instead (the actions keep their names, glyphs and enabled states).
+    removeAction(export_);
+    removeAction(print_);
     undo_->setShortcut(QKeySequence::Undo);
     undo_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     shortcutScope->addAction(undo_);

@@ -58,6 +58,9 @@ KeymapEditorPage::KeymapEditorPage(config::AppState& state,
     tabs_->setDocumentMode(true);
     tabs_->tabBar()->setExpanding(false);
     layerTab_ = new LayerTab(state_, *legends_, tabs_);
+    layerTab_->addLayerCommands(LayerExport::canPrint()
+                                    ? QList<QAction*>{commandBar_->exportAction(), commandBar_->printAction()}
+                                    : QList<QAction*>{commandBar_->exportAction()});
     connect(comparison_, &KeymapComparison::changed, layerTab_, [this] {
         layerTab_->showComparison(comparison_->isActive() ? &comparison_->comparison() : nullptr);
     });

@@ -20,12 +20,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QMimeData>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace ruzedor::ui {
@@ -43,7 +45,10 @@ LayerTab::LayerTab(config::AppState& state, const KeyLegends& legends, QWidget* 
     column->setSpacing(6);
     column->addWidget(buildStrip());
     autoAdvance_ = new AutoAdvanceBar(*picture_->picture(), *this, this);
-    column->addWidget(autoAdvance_);
+    toolRow_ = new QHBoxLayout;
+    toolRow_->setSpacing(4);
+    toolRow_->addWidget(autoAdvance_, 1);
+    column->addLayout(toolRow_);
     auto* line = new QFrame(this);
     line->setProperty("role", QStringLiteral("divider"));
     column->addWidget(line);
@@ -165,6 +170,19 @@ void LayerTab::followSearch() {
         search.isSearchActive()
             ? std::optional(model::SearchFindings(search.filtered(), search.searchText(), &legends_.table()))
             : std::nullopt);
+}
+
+void LayerTab::addLayerCommands(const QList<QAction*>& actions) {
+    for (QAction* action : actions) {
+        auto* button = new QToolButton(this);
+        button->setDefaultAction(action);
+        button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+        button->setIconSize(QSize(20, 20));
+        button->setAutoRaise(true);
+        button->setFocusPolicy(Qt::StrongFocus);
+        button->setAccessibleName(action->text());
+        toolRow_->addWidget(button, 0, Qt::AlignTop);
+    }
 }
 
 void LayerTab::openKeyDialog(model::KeyPosition position) {

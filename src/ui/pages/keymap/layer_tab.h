@@ -1,6 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
+
+class QAction;
+class QHBoxLayout;
 
 // After a Qt header: moc must not meet <compare>, which this pulls in, before the library's setup.
 #include "model/key_position.h"
@@ -40,6 +44,8 @@ public:
     AutoAdvanceBar* autoAdvance() const { return autoAdvance_; }
 
     void openKeyDialog(model::KeyPosition position);
+    // Buttons for page commands that act on the layers, at the end of the row under the picture.
+    void addLayerCommands(const QList<QAction*>& actions);
     // Badges the layer buttons with their counts of differing keys and outlines the differing
     // caps of the shown layer; null shows none. The comparison must outlive the next call. While
     // the palette search has text, its marks take the place of the comparison's.
@@ -64,6 +70,7 @@ private:
     LayerPicture* picture_ = nullptr;
     KeyPalette* palette_ = nullptr;
     AutoAdvanceBar* autoAdvance_ = nullptr;
+    QHBoxLayout* toolRow_ = nullptr;
     LayerMarks* marks_ = nullptr;
 };
 

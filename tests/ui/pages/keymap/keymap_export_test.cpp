@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
@@ -54,8 +55,16 @@ void KeymapExportTest::theShownLayerIsExportedWithItsUnsavedEdit() {
     fixture_->dialogs().setPath(path);
     QSignalSpy finished(page_.get(), &PageScaffold::noticeRequested);
 
-    QVERIFY(page_->commandBar()->exportAction()->isEnabled());
-    page_->commandBar()->exportAction()->trigger();
+    // The command sits beside the layer picture, where it can be seen and clicked.
+    QToolButton* button = nullptr;
+    for (QToolButton* candidate : page_->layerTab()->findChildren<QToolButton*>()) {
+        if (candidate->defaultAction() == page_->commandBar()->exportAction()) {
+            button = candidate;
+        }
+    }
+    QVERIFY(button != nullptr);
+    QVERIFY(button->isVisible() && button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
