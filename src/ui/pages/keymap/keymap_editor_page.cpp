@@ -52,6 +52,9 @@ KeymapEditorPage::KeymapEditorPage(config::AppState& state,
     // A narrow window shows the commands as icons only (their names stay in the tooltips).
     connect(this, &PageScaffold::narrowChanged, commandBar_, [this](bool narrow) {
         commandBar_->setToolButtonStyle(narrow ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
+        if (layerTab_ != nullptr) {
+            layerTab_->setLayerCommandsIconOnly(narrow);
+        }
     });
 
     tabs_ = new QTabWidget(this);

@@ -182,6 +182,13 @@ void LayerTab::addLayerCommands(const QList<QAction*>& actions) {
         button->setFocusPolicy(Qt::StrongFocus);
         button->setAccessibleName(action->text());
         toolRow_->addWidget(button, 0, Qt::AlignTop);
+        layerCommands_.append(button);
+    }
+}
+
+void LayerTab::setLayerCommandsIconOnly(bool iconOnly) {
+    for (QToolButton* button : layerCommands_) {
+        button->setToolButtonStyle(iconOnly ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextBesideIcon);
     }
 }
 

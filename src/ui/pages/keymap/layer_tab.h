@@ -5,6 +5,7 @@
 
 class QAction;
 class QHBoxLayout;
+class QToolButton;
 
 // After a Qt header: moc must not meet <compare>, which this pulls in, before the library's setup.
 #include "model/key_position.h"
@@ -46,6 +47,8 @@ public:
     void openKeyDialog(model::KeyPosition position);
     // Buttons for page commands that act on the layers, at the end of the row under the picture.
     void addLayerCommands(const QList<QAction*>& actions);
+    // A narrow window shows those commands as glyphs only (their names stay in the tooltips).
+    void setLayerCommandsIconOnly(bool iconOnly);
     // Badges the layer buttons with their counts of differing keys and outlines the differing
     // caps of the shown layer; null shows none. The comparison must outlive the next call. While
     // the palette search has text, its marks take the place of the comparison's.
@@ -71,6 +74,7 @@ private:
     KeyPalette* palette_ = nullptr;
     AutoAdvanceBar* autoAdvance_ = nullptr;
     QHBoxLayout* toolRow_ = nullptr;
+    QList<QToolButton*> layerCommands_;
     LayerMarks* marks_ = nullptr;
 };
 
