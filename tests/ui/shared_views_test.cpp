@@ -7,6 +7,7 @@
 #include "ui/shell/info_bar_presenter.h"
 #include "ui/shell/router.h"
 #include "ui/widgets/busy_overlay.h"
+#include "ui/widgets/command_bar.h"
 #include "ui/widgets/enter_activates_buttons.h"
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/number_box.h"
@@ -236,6 +237,26 @@ private Q_SLOTS:
         // Too long for one line here: it wraps, and the label is as tall as its wrapped lines.
         QVERIFY(message->heightForWidth(message->width()) > message->fontMetrics().height() * 3 / 2);
         QVERIFY(message->height() >= message->heightForWidth(message->width()));
+    }
+
+    void commandBarOverflowButtonCanBeSeenAndNamed() {
+        QWidget window;
+        auto* bar = new CommandBar(&window);
+        for (int i = 0; i < 8; ++i) {
+            bar->addCommand(QStringLiteral("A rather long command %1").arg(i), QString(),
+                            QStringLiteral("document"));
+        }
+        window.resize(400, 80);
+        bar->resize(400, 48);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+        QVERIFY(more != nullptr);
+        QTRY_VERIFY(more->isVisible());
+        // The style's own extent (about 12 px) leaves no room for the glyph.
+        QVERIFY2(more->width() >= 28, qPrintable(QString::number(more->width())));
+        QCOMPARE(more->toolTip(), QStringLiteral("More commands"));
+        QCOMPARE(more->focusPolicy(), Qt::StrongFocus);
     }
 
     void fileDialogsStartWhereTheLastFileWas() {

@@ -5,12 +5,28 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QProxyStyle>
 #include <QToolButton>
 
 namespace ruzedor::ui {
+namespace {
+
+// The toolbar sizes its overflow button from the style's extension extent (about 12 px): too narrow
+// for a glyph anyone would notice. This gives it a command's width.
+class RoomyOverflowStyle : public QProxyStyle {
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+        return metric == PM_ToolBarExtensionExtent ? 32 : QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+} // namespace
 
 CommandBar::CommandBar(QWidget* parent)
     : QToolBar(parent) {
+    auto* style = new RoomyOverflowStyle;
+    style->setParent(this);
+    setStyle(style);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     setIconSize(QSize(20, 20));
     setStyleSheet(QStringLiteral("QToolBar { background: transparent; border: none; spacing: 4px; }"));
