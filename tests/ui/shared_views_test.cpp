@@ -12,11 +12,14 @@
 #include "ui/widgets/flow_layout.h"
 #include "ui/widgets/number_box.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QSlider>
@@ -237,6 +240,40 @@ private Q_SLOTS:
         // Too long for one line here: it wraps, and the label is as tall as its wrapped lines.
         QVERIFY(message->heightForWidth(message->width()) > message->fontMetrics().height() * 3 / 2);
         QVERIFY(message->height() >= message->heightForWidth(message->width()));
+    }
+
+    void contentDialogTextKeepsAllOfItsWrappedLines() {
+        const QString text =
+            QStringLiteral("表示中のキーマップを未保存の編集も含めて早見表に書き出します。"
+                           "レイヤーごとに1ページで、そのキーが実行するマクロの内容も載せます。");
+        // The application's style sheet sets the fonts when the dialog is first shown, after its
+        // layout measured the text.
+        const QString oldStyleSheet = qApp->styleSheet();
+        qApp->setStyleSheet(QStringLiteral("QLabel { font-size: 20px; }"));
+        const auto restore = qScopeGuard([&oldStyleSheet] { qApp->setStyleSheet(oldStyleSheet); });
+        ContentDialog dialog(QStringLiteral("Title"), text, QStringLiteral("OK"), QStringLiteral("Cancel"),
+                             nullptr);
+        // Choices put between the text and the buttons, as the export question does.
+        auto* column = static_cast<QVBoxLayout*>(dialog.layout());
+        column->insertWidget(column->count() - 2,
+                             new QRadioButton(QStringLiteral("すべてのレイヤー"), &dialog));
+        column->insertWidget(column->count() - 2,
+                             new QRadioButton(QStringLiteral("表示中のレイヤー"), &dialog));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QLabel* content = nullptr;
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (label->text() == text) {
+                content = label;
+            }
+        }
+        QVERIFY(content != nullptr);
+        QVERIFY(content->heightForWidth(content->width()) > content->fontMetrics().height() * 2);
+        QVERIFY2(content->height() >= content->heightForWidth(content->width()),
+                 qPrintable(QStringLiteral("%1 < %2")
+                                .arg(content->height())
+                                .arg(content->heightForWidth(content->width()))));
+        QVERIFY(dialog.primaryButton()->geometry().top() > content->geometry().bottom());
     }
 
     void commandBarOverflowButtonCanBeSeenAndNamed() {

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace ruzedor::ui {
@@ -48,6 +49,15 @@ ContentDialog::ContentDialog(const QString& title, const QString& content, const
     setAccessibleName(title.isEmpty() ? primaryLabel : title);
     setAccessibleDescription(content);
     preferred->setFocus();
+}
+
+void ContentDialog::showEvent(QShowEvent* event) {
+    // A window's layout sizes a wrapped label for the width its size hint guessed, not the width the
+    // dialog is capped to; a long text (Japanese wraps more) then overlapped the controls below it.
+    layout()->activate();
+    content_->setMinimumHeight(content_->heightForWidth(content_->width()));
+    adjustSize();
+    QDialog::showEvent(event);
 }
 
 QString ContentDialog::content() const {

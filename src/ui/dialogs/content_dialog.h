@@ -26,6 +26,9 @@ public:
     QPushButton* secondaryButton() const { return secondary_; }
     QString content() const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QPushButton* primary_ = nullptr;
     QPushButton* secondary_ = nullptr;
