@@ -33,6 +33,20 @@ using namespace ruzedor;
 using namespace ruzedor::ui;
 using test::DialogDriver;
 
+namespace {
+
+// The label of `parent` showing `text`, or null.
+QLabel* labelWithText(const QWidget& parent, const QString& text) {
+    for (QLabel* label : parent.findChildren<QLabel*>()) {
+        if (label->text() == text) {
+            return label;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
 class SharedViewsTest : public QObject {
     Q_OBJECT
 
@@ -230,12 +244,7 @@ private Q_SLOTS:
         body.show();
         overlay.show();
         QVERIFY(QTest::qWaitForWindowExposed(&body));
-        QLabel* message = nullptr;
-        for (QLabel* label : overlay.findChildren<QLabel*>()) {
-            if (label->text() == text) {
-                message = label;
-            }
-        }
+        QLabel* message = labelWithText(overlay, text);
         QVERIFY(message != nullptr);
         // Too long for one line here: it wraps, and the label is as tall as its wrapped lines.
         QVERIFY(message->heightForWidth(message->width()) > message->fontMetrics().height() * 3 / 2);
@@ -261,12 +270,7 @@ private Q_SLOTS:
                              new QRadioButton(QStringLiteral("表示中のレイヤー"), &dialog));
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        QLabel* content = nullptr;
-        for (QLabel* label : dialog.findChildren<QLabel*>()) {
-            if (label->text() == text) {
-                content = label;
-            }
-        }
+        QLabel* content = labelWithText(dialog, text);
         QVERIFY(content != nullptr);
         QVERIFY(content->heightForWidth(content->width()) > content->fontMetrics().height() * 2);
         QVERIFY2(content->height() >= content->heightForWidth(content->width()),
