@@ -5,7 +5,7 @@
 #include "model/hid_key_table.h"
 #include "picture/bundled_fonts.h"
 #include "picture/cheat_sheet_export.h"
-#include "preferences/preference_store.h"
+#include "preferences/keyboard_preferences.h"
 
 #include <QSettings>
 
@@ -15,9 +15,9 @@ namespace {
 
 // The host keyboard the desktop application's settings name, so the legends match its pictures.
 const model::HidKeyTable& desktopLegends() {
-    const QSettings store(QStringLiteral("Ruzedor"), QStringLiteral("ruzedor-tool"));
-    const preferences::AppKeyboardSettings settings = preferences::loadOrDefaults(
-        [&store] { return preferences::loadAppKeyboardSettings(store); }, "keyboard");
+    QSettings store(QStringLiteral("Ruzedor"), QStringLiteral("ruzedor-tool"));
+    const preferences::KeyboardPreferences keyboard(store);
+    const preferences::AppKeyboardSettings& settings = keyboard.settings();
     return model::keyTableFor(settings.language, settings.platform);
 }
 

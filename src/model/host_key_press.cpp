@@ -189,14 +189,6 @@ const std::unordered_map<int, std::uint32_t>& qtKeyToHid() {
     return table;
 }
 
-// The modifier bit a modifier key's usage stands for; 0 for any other key.
-std::uint8_t modifierBitOfUsage(std::uint32_t usage) {
-    if (usage < (keyboardPage | 0xE0) || usage > (keyboardPage | 0xE7)) {
-        return 0;
-    }
-    return static_cast<std::uint8_t>(1u << (usage - (keyboardPage | 0xE0)));
-}
-
 // Qt reports which modifiers are held, not which side: they count as the left ones.
 std::uint8_t modifierBits(Qt::KeyboardModifiers modifiers) {
     std::uint8_t bits = 0;
@@ -216,6 +208,13 @@ std::uint8_t modifierBits(Qt::KeyboardModifiers modifiers) {
 }
 
 } // namespace
+
+std::uint8_t modifierBitOfUsage(std::uint32_t usage) {
+    if (usage < (keyboardPage | 0xE0) || usage > (keyboardPage | 0xE7)) {
+        return 0;
+    }
+    return static_cast<std::uint8_t>(1u << (usage - (keyboardPage | 0xE0)));
+}
 
 std::optional<std::uint32_t> hidUsageFromEvdevCode(std::uint32_t evdevCode) {
     const auto found = evdevToHid().find(evdevCode);

@@ -15,6 +15,9 @@ struct HostKeyPress {
     Qt::KeyboardModifiers modifiers;
 };
 
+// The modifier bit a modifier key's usage stands for (Left Ctrl … Right Gui); 0 for any other key.
+std::uint8_t modifierBitOfUsage(std::uint32_t usage);
+
 // The HID keyboard usage (page in bits 16-23) of a Linux input event code (KEY_*), or nothing for
 // a code without one.
 std::optional<std::uint32_t> hidUsageFromEvdevCode(std::uint32_t evdevCode);

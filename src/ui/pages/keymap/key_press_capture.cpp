@@ -12,11 +12,8 @@
 namespace ruzedor::ui {
 namespace {
 
-constexpr std::uint32_t firstModifierUsage = 0x0700E0;
-constexpr std::uint32_t lastModifierUsage = 0x0700E7;
-
 bool isModifierKey(const model::KeyStroke& stroke) {
-    return stroke.key >= firstModifierUsage && stroke.key <= lastModifierUsage;
+    return model::modifierBitOfUsage(stroke.key) != 0;
 }
 
 QString promptText() {
