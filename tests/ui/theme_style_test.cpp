@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QTemporaryDir>
@@ -161,6 +162,31 @@ private Q_SLOTS:
         QVERIFY(!plainRow.isEmpty());
         QVERIFY(commonestColor(image, plainRow).lightness() < 100);
         QVERIFY(strongestContrast(image, plainRow) > 120);
+    }
+
+    void theCurrentMenuItemStandsOut_data() {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+
+    // Walking a menu by keyboard, the current item is the only sign of where one is.
+    void theCurrentMenuItemStandsOut() {
+        QFETCH(bool, dark);
+        ThemedWindow themed(dark);
+        themed.window.show();
+        QMenu menu(&themed.window);
+        menu.addAction(QStringLiteral("Upload All"));
+        QAction* current = menu.addAction(QStringLiteral("Download All"));
+        menu.popup(themed.window.mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        menu.setActiveAction(current);
+        const QImage image = menu.grab().toImage();
+        const QRect plain = menu.actionGeometry(menu.actions().constFirst()) & image.rect();
+        const QRect selected = menu.actionGeometry(current) & image.rect();
+        const int difference =
+            std::abs(commonestColor(image, selected).lightness() - commonestColor(image, plain).lightness());
+        QVERIFY2(difference >= 16, qPrintable(QString::number(difference)));
     }
 
     void fileDialogsTakeTheDarkPalette() {

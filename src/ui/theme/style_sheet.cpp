@@ -23,6 +23,7 @@ QString fill(QString text, const ThemeColors& c) {
         {"cardBorder", c.cardBorder},
         {"control", c.control},
         {"controlHover", c.controlHover},
+        {"selectedItem", c.selectedItem},
         {"controlPressed", c.controlPressed},
         {"controlBorder", c.controlBorder},
         {"text", c.text},
@@ -103,7 +104,7 @@ QComboBox:disabled { color: %{disabledText}; }
 QComboBox::drop-down { border: none; width: 24px; }
 QComboBox::down-arrow { image: url(%{comboArrow}); width: 12px; height: 12px; }
 QComboBox QAbstractItemView { background: %{card}; color: %{text}; border: 1px solid %{controlBorder};
-  selection-background-color: %{controlHover}; selection-color: %{text}; outline: none; }
+  selection-background-color: %{selectedItem}; selection-color: %{text}; outline: none; }
 QLineEdit { background: %{control}; border: 1px solid %{controlBorder}; border-bottom: 2px solid %{secondaryText};
   border-radius: 4px; padding: 4px 8px; min-height: 22px; selection-background-color: %{accent};
   selection-color: %{onAccent}; }
@@ -130,7 +131,7 @@ QListWidget, QPlainTextEdit { background: %{control}; color: %{text}; border: 1p
 QListWidget::item { padding: 6px; }
 QMenu { background: %{card}; color: %{text}; border: 1px solid %{controlBorder}; padding: 4px; }
 QMenu::item { padding: 6px 28px 6px 12px; border-radius: 4px; }
-QMenu::item:selected { background: %{controlHover}; }
+QMenu::item:selected { background: %{selectedItem}; }
 QMenu::item:disabled { color: %{disabledText}; }
 QMenu::separator { height: 1px; background: %{divider}; margin: 4px 8px; }
 QMenu::icon { padding-left: 8px; }

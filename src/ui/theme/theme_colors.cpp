@@ -67,6 +67,7 @@ ThemeColors makeThemeColors(bool dark, const AccentShades& accent) {
         c.cardBorder = hex("#1D1D1D");
         c.control = hex("#2D2D2D");
         c.controlHover = hex("#323232");
+        c.selectedItem = hex("#3D3D3D");
         c.controlPressed = hex("#272727");
         c.controlBorder = hex("#3F3F3F");
         c.text = hex("#FFFFFF");
@@ -84,6 +85,7 @@ ThemeColors makeThemeColors(bool dark, const AccentShades& accent) {
         c.cardBorder = hex("#E5E5E5");
         c.control = hex("#FFFFFF");
         c.controlHover = hex("#F9F9F9");
+        c.selectedItem = hex("#E6E6E6");
         c.controlPressed = hex("#F0F0F0");
         c.controlBorder = hex("#D5D5D5");
         c.text = hex("#1A1A1A");

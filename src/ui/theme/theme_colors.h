@@ -34,6 +34,8 @@ struct ThemeColors {
     QColor cardBorder;
     QColor control; // buttons, boxes
     QColor controlHover;
+    // The current row of a menu or list: unlike a hovered control it must stand out from the card.
+    QColor selectedItem;
     QColor controlPressed;
     QColor controlBorder;
     QColor text;
