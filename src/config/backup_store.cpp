@@ -65,16 +65,36 @@ std::vector<FoundBackup> findBackups(const QString& folder) {
     return found;
 }
 
-// The keyboard a backup was made of; none for a file that cannot be read as a configuration.
-std::optional<int> productCodeOf(const QString& path) {
+// A backup with what it holds; no configuration for a file that cannot be read as one.
+struct StoredBackup {
+    FoundBackup found;
+    std::optional<model::RuzedorConfig> config;
+
+    const QString& path() const { return found.entry.path; }
+    std::optional<int> keyboard() const {
+        return config ? std::optional(config->firmware.productCode) : std::nullopt;
+    }
+};
+
+std::optional<model::RuzedorConfig> configIn(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
     try {
-        return decodeConfigFile(file.readAll()).config.firmware.productCode;
+        return decodeConfigFile(file.readAll()).config;
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+// Newest first, like findBackups.
+std::vector<StoredBackup> readBackups(const QString& folder) {
+    std::vector<StoredBackup> stored;
+    for (FoundBackup& found : findBackups(folder)) {
+        std::optional<model::RuzedorConfig> config = configIn(found.entry.path);
+        stored.push_back({std::move(found), std::move(config)});
+    }
+    return stored;
 }
 
 void removeBackup(const QString& path) {
@@ -105,11 +125,25 @@ BackupStore::BackupStore(QString folder, QString toolVersion, Clock now, BackupL
 
 QString BackupStore::save(const model::RuzedorConfig& config, BackupOperation operation) const {
     if (!QDir().mkpath(folder_))
-        throw FileAccessError(QStringLiteral("Cannot create the folder %1").arg(folder_).toStdString());
+        throw FileAccessError(FileAccessError::Access::write, folder_,
+                              QStringLiteral("the folder cannot be made"));
+    const std::vector<StoredBackup> stored = readBackups(folder_);
+    // Retried writes would otherwise fill the history with copies of one state and push out
+    // what the keyboard held before them.
+    for (const StoredBackup& backup : stored) {
+        if (backup.keyboard() != config.firmware.productCode)
+            continue;
+        if (*backup.config == config) {
+            logging::info(QStringLiteral("Backup unchanged since ") + backup.path());
+            return backup.path();
+        }
+        break;
+    }
     const QString stamp = now_().toString(timeFormat);
     // Backups of one second are told apart, and ordered, by a number shared by all operations.
     int sequence = 0;
-    for (const FoundBackup& found : findBackups(folder_)) {
+    for (const StoredBackup& backup : stored) {
+        const FoundBackup& found = backup.found;
         if (found.entry.time.toString(timeFormat) == stamp)
             sequence = std::max(sequence, found.sequence);
     }
@@ -118,7 +152,7 @@ QString BackupStore::save(const model::RuzedorConfig& config, BackupOperation op
         name += QStringLiteral("-%1").arg(sequence);
     const QString path = QDir(folder_).filePath(name + QStringLiteral(".config"));
     if (QFileInfo::exists(path))
-        throw FileAccessError(QStringLiteral("Cannot write %1: it exists").arg(path).toStdString());
+        throw FileAccessError(FileAccessError::Access::write, path, QStringLiteral("it exists"));
     writeFileAtomically(path, encodeConfigFile(ConfigFile{toolVersion_, config}));
     logging::info(QStringLiteral("Backup saved to ") + path);
     prune(path);
@@ -135,31 +169,56 @@ std::vector<BackupEntry> BackupStore::list() const {
 model::RuzedorConfig BackupStore::read(const QString& path) const {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw FileAccessError(
-            QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()).toStdString());
+        throw FileAccessError(FileAccessError::Access::read, path, file.errorString());
     return loadConfigFile(file.readAll(), toolVersion_, QFileInfo(path).fileName());
 }
 
 void BackupStore::prune(const QString& kept) const {
-    std::map<int, int> perKeyboard;
-    std::int64_t total = 0;
-    std::vector<FoundBackup> remaining;
-    for (FoundBackup& found : findBackups(folder_)) {
-        const std::optional<int> keyboard = productCodeOf(found.entry.path);
-        if (keyboard && ++perKeyboard[*keyboard] > limits_.filesPerKeyboard && found.entry.path != kept) {
-            removeBackup(found.entry.path);
+    // Oldest first from here on.
+    std::vector<StoredBackup> backups = readBackups(folder_);
+    std::reverse(backups.begin(), backups.end());
+    std::vector<bool> removed(backups.size(), false);
+    // Each keyboard's oldest backup is what it held when the tool first wrote to it: nothing
+    // that happened since may push it out.
+    std::vector<bool> protectedBackup(backups.size(), false);
+    std::map<int, std::size_t> previousOf;
+    std::map<int, int> countOf;
+    for (std::size_t index = 0; index < backups.size(); ++index) {
+        protectedBackup[index] = backups[index].path() == kept;
+        const std::optional<int> keyboard = backups[index].keyboard();
+        if (!keyboard)
+            continue;
+        const auto previous = previousOf.find(*keyboard);
+        if (previous == previousOf.end()) {
+            protectedBackup[index] = true;
+        } else if (!protectedBackup[index] && *backups[previous->second].config == *backups[index].config) {
+            // The same state again: the older file already holds it.
+            removed[index] = true;
             continue;
         }
-        total += found.size;
-        remaining.push_back(std::move(found));
+        previousOf[*keyboard] = index;
+        ++countOf[*keyboard];
     }
-    // Oldest first until the folder fits; the new backup stays whatever its size.
-    for (auto oldest = remaining.rbegin(); total > limits_.totalBytes && oldest != remaining.rend();
-         ++oldest) {
-        if (oldest->entry.path == kept)
+    std::int64_t total = 0;
+    for (std::size_t index = 0; index < backups.size(); ++index) {
+        if (!removed[index])
+            total += backups[index].found.size;
+    }
+    for (std::size_t index = 0; index < backups.size(); ++index) {
+        if (removed[index] || protectedBackup[index])
             continue;
-        removeBackup(oldest->entry.path);
-        total -= oldest->size;
+        const std::optional<int> keyboard = backups[index].keyboard();
+        const bool tooMany = keyboard && countOf[*keyboard] > limits_.filesPerKeyboard;
+        if (!tooMany && total <= limits_.totalBytes)
+            continue;
+        removed[index] = true;
+        total -= backups[index].found.size;
+        if (keyboard)
+            --countOf[*keyboard];
+    }
+    for (std::size_t index = 0; index < backups.size(); ++index) {
+        if (removed[index])
+            removeBackup(backups[index].path());
     }
 }
 

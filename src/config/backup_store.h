@@ -24,7 +24,7 @@ struct BackupEntry {
 
 // How many backups the history keeps.
 struct BackupLimits {
-    // Per keyboard model.
+    // Per keyboard model, its oldest backup included.
     int filesPerKeyboard = 50;
     // Of the whole folder.
     std::int64_t totalBytes = 5 * 1024 * 1024;
@@ -43,9 +43,12 @@ public:
 
     const QString& folder() const { return folder_; }
 
-    // Writes `config` as a new backup, atomically, then removes the oldest backups beyond the
-    // limits (never the new one). Returns the new file's path. Throws FileAccessError when the
-    // folder or the file cannot be written; nothing older is touched then.
+    // Writes `config` as a new backup, atomically, and returns its path; when the newest backup of
+    // the same keyboard (product code) already holds the same configuration, writes nothing and
+    // returns that backup's path. Then prunes: a backup that holds the same as the one before it
+    // of the same keyboard goes, then the oldest beyond the limits; the new backup and each
+    // keyboard's oldest one always stay. Throws FileAccessError when the folder or the file cannot
+    // be written; nothing older is touched then.
     QString save(const model::RuzedorConfig& config, BackupOperation operation) const;
 
     // The backups in the folder, newest first; other files are ignored.

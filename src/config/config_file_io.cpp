@@ -20,19 +20,24 @@ namespace {
 using model::KeyboardErrorType;
 using model::KeyboardException;
 
-[[noreturn]] void fileAccessFailure(const char* action, const QString& path, const QString& reason) {
-    throw FileAccessError(
-        QStringLiteral("Cannot %1 %2: %3").arg(QLatin1String(action), path, reason).toStdString());
+[[noreturn]] void fileAccessFailure(FileAccessError::Access access, const QString& path,
+                                    const QString& reason) {
+    throw FileAccessError(access, path, reason);
+}
+
+std::string accessFailureText(FileAccessError::Access access, const QString& path, const QString& reason) {
+    const QLatin1String action(access == FileAccessError::Access::read ? "read" : "write");
+    return QStringLiteral("Cannot %1 %2: %3").arg(action, path, reason).toStdString();
 }
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        fileAccessFailure("read", path, file.errorString());
+        fileAccessFailure(FileAccessError::Access::read, path, file.errorString());
     }
     QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        fileAccessFailure("read", path, file.errorString());
+        fileAccessFailure(FileAccessError::Access::read, path, file.errorString());
     }
     return bytes;
 }
@@ -51,20 +56,35 @@ void warnAboutValuesToRepair(const model::RuzedorConfig& config) {
 
 } // namespace
 
+FileAccessError::FileAccessError(Access access, QString path, QString reason)
+    : std::runtime_error(accessFailureText(access, path, reason))
+    , access_(access)
+    , path_(std::move(path))
+    , reason_(std::move(reason)) {}
+
+model::KeyboardException FileAccessError::userError() const {
+    const QString detail = access_ == Access::read
+                               //% "\"%1\" could not be opened: %2"
+                               ? qtTrId("core.error.fileAccessError.read").arg(path_, reason_)
+                               //% "\"%1\" could not be saved: %2"
+                               : qtTrId("core.error.fileAccessError.write").arg(path_, reason_);
+    return model::KeyboardException(KeyboardErrorType::fileAccessError, detail);
+}
+
 // Writes through a temporary file in the same folder that replaces the target only once it is
 // complete, so a failed save never leaves a truncated backup behind.
 void writeFileAtomically(const QString& path, const QByteArray& bytes) {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
-        fileAccessFailure("write", path, file.errorString());
+        fileAccessFailure(FileAccessError::Access::write, path, file.errorString());
     }
     if (file.write(bytes) != bytes.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        fileAccessFailure("write", path, reason);
+        fileAccessFailure(FileAccessError::Access::write, path, reason);
     }
     if (!file.commit()) {
-        fileAccessFailure("write", path, file.errorString());
+        fileAccessFailure(FileAccessError::Access::write, path, file.errorString());
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/file_dialogs.h"
+#include "model/keyboard_error.h"
 #include "model/ruzedor_config.h"
 
 #include <functional>
@@ -14,10 +15,23 @@
 namespace ruzedor::config {
 
 // The file could not be read or written (permissions, a full disk, a path that is a folder).
-// The message names the path and the system's reason.
+// what() names the path and the system's reason, in English for the log.
 class FileAccessError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    enum class Access { read, write };
+
+    FileAccessError(Access access, QString path, QString reason);
+
+    Access access() const { return access_; }
+    const QString& path() const { return path_; }
+    const QString& reason() const { return reason_; }
+    // What the user is shown: kind fileAccessError, the file and the reason in the current language.
+    model::KeyboardException userError() const;
+
+private:
+    Access access_;
+    QString path_;
+    QString reason_;
 };
 
 // Writes `bytes` to `path` through a temporary file in the same folder that replaces the target

@@ -15,6 +15,12 @@ using model::Json;
     throw model::KeyboardException(model::KeyboardErrorType::jsonParseError, QString::fromUtf8(message));
 }
 
+// A document without the envelope's members is some other JSON file, not a damaged configuration.
+bool isConfigFileEnvelope(const Json& json) {
+    return json.is_object() && model::optionalMember(json, "toolVersion") != nullptr &&
+           model::optionalMember(json, "config") != nullptr;
+}
+
 ConfigFile configFileFromJson(const Json& json) {
     model::requireObject(json, "the configuration file");
     const Json& version = model::requiredMember(json, "toolVersion");
@@ -41,22 +47,35 @@ QByteArray encodeConfigFile(const ConfigFile& file) {
 }
 
 ConfigFile decodeConfigFile(const QByteArray& bytes, std::string_view fileName) {
+    const QString name = QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()));
+    Json document;
     try {
-        return configFileFromJson(base::parseJsonInput(
-            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), fileName));
+        document = base::parseJsonInput(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), fileName);
     } catch (const base::JsonInputError& error) {
         if (error.line() > 0) {
             // Not JSON at all: the parser's own words would not tell the user which file or why.
             throw model::KeyboardException(
                 model::KeyboardErrorType::jsonParseError,
                 //% "\"%1\" is not a configuration file: it is not JSON (it breaks at line %2, column %3)."
-                qtTrId("core.error.jsonParseError.notJson")
-                    .arg(QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size())))
-                    .arg(error.line())
-                    .arg(error.column()));
+                qtTrId("core.error.jsonParseError.notJson").arg(name).arg(error.line()).arg(error.column()));
         }
         parseFailure(error.what());
+    } catch (const Json::exception& error) {
+        parseFailure(error.what());
+    }
+    try {
+        return configFileFromJson(document);
     } catch (const model::JsonFormatError& error) {
+        if (!isConfigFileEnvelope(document)) {
+            // The member the reader missed means nothing to someone who picked the wrong file;
+            // it stays at the end for whoever looks into it.
+            throw model::KeyboardException(model::KeyboardErrorType::jsonParseError,
+                                           //% "\"%1\" is not a configuration file: it is JSON, but holds no
+                                           //keyboard configuration.\n(%2)"
+                                           qtTrId("core.error.jsonParseError.notConfiguration")
+                                               .arg(name, QString::fromUtf8(error.what())));
+        }
         parseFailure(error.what());
     } catch (const Json::exception& error) {
         // Anything nlohmann refuses while the records are built is as much the file's fault.

@@ -1,5 +1,7 @@
 #include "config/operation_state.h"
 
+#include "config/config_file_io.h"
+
 #include <QString>
 
 namespace ruzedor::config {
@@ -9,6 +11,8 @@ OperationState OperationState::failed(const std::exception_ptr& error) {
         std::rethrow_exception(error);
     } catch (const model::KeyboardException& exception) {
         return failed(exception);
+    } catch (const FileAccessError& exception) {
+        return failed(exception.userError());
     } catch (const std::exception& exception) {
         return failed(
             model::KeyboardException(model::KeyboardErrorType::fatal, QString::fromUtf8(exception.what())));

@@ -55,6 +55,8 @@ constexpr std::array<KindInfo, keyboardErrorTypeCount> kinds{{
     {"deviceNotFoundForWrite", QT_TRID_NOOP("core.error.deviceNotFoundForWrite")},
     //% "The backup of the keyboard's configuration could not be made, so nothing was written."
     {"backupFailed", QT_TRID_NOOP("core.error.backupFailed")},
+    //% "The file could not be read or written."
+    {"fileAccessError", QT_TRID_NOOP("core.error.fileAccessError")},
 }};
 
 const KindInfo& info(KeyboardErrorType kind) {

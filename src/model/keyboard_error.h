@@ -30,9 +30,10 @@ enum class KeyboardErrorType {
     rejectedResponse,
     deviceNotFoundForWrite,
     backupFailed,
+    fileAccessError,
 };
 
-inline constexpr int keyboardErrorTypeCount = 20;
+inline constexpr int keyboardErrorTypeCount = 21;
 
 // "KeyboardErrorType.deviceBusy"
 QString keyboardErrorTypePrintedName(KeyboardErrorType kind);

@@ -56,9 +56,11 @@ TEST_F(BackupBeforeWriteTest, EachWriteLeavesOneBackupOfWhatTheKeyboardHeldBefor
         {"reset all", [](LoadedConfig& config) { config.factoryResetAll(); }, BackupOperation::reset},
     };
     loadFromKeyboard();
+    std::uint32_t key = 0x070005;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        uploadLayer2Key(0x070005);
+        // A state of its own before each write, so that its backup is no repeat of the last one.
+        uploadLayer2Key(key++);
         const model::RuzedorConfig before = loaded().config();
         const std::size_t count = backups().size();
 
@@ -143,8 +145,9 @@ TEST_F(BackupBeforeWriteTest, TheControllerRepeatsAWriteWithoutBackupAndOpensABa
     EXPECT_EQ(loaded().fileConfig(), std::optional(loaded().config()));
 }
 
-TEST_F(BackupBeforeWriteTest, FiftyOneUploadsLeaveTheNewestFiftyBackups) {
+TEST_F(BackupBeforeWriteTest, FiftyOneUploadsLeaveTheFirstAndTheNewestBackups) {
     loadFromKeyboard();
+    const model::RuzedorConfig original = loaded().config();
     for (std::uint32_t index = 0; index < 51; ++index)
         uploadLayer2Key(0x070004 + index % 2);
 
@@ -152,8 +155,29 @@ TEST_F(BackupBeforeWriteTest, FiftyOneUploadsLeaveTheNewestFiftyBackups) {
 
     ASSERT_EQ(entries.size(), 50u);
     EXPECT_EQ(QDir(backupFolder()).entryList(QDir::Files).size(), 50);
-    // The newest backup holds what the 50th upload wrote.
+    // The newest backup holds what the 50th upload wrote; the oldest what the keyboard first held.
     EXPECT_EQ(backupContent(entries.front()).keymap.layerMap.at(2)[0], (BehaviorRaw{6, 0, 0x070005, 0}));
+    EXPECT_EQ(backupContent(entries.back()), original);
+}
+
+TEST_F(BackupBeforeWriteTest, RetriedFailingUploadsKeepWhatTheKeyboardHeldBefore) {
+    loadFromKeyboard();
+    const model::RuzedorConfig original = loaded().config();
+    uploadLayer2Key(0x070004);
+    const model::RuzedorConfig afterGoodUpload = loaded().config();
+    vk::Faults faults;
+    faults.saveError = true;
+    keyboard().setFaults(faults);
+    model::Keymap edited = loaded().keymap();
+    edited.layerMap[2][0] = BehaviorRaw{6, 0, 0x070005, 0};
+
+    for (int attempt = 0; attempt < 52; ++attempt)
+        ASSERT_NE(await([&] { loaded().uploadConfig(edited, std::nullopt); }), nullptr);
+
+    const std::vector<BackupEntry> entries = backups();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(backupContent(entries[0]), afterGoodUpload);
+    EXPECT_EQ(backupContent(entries[1]), original);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 namespace ruzedor::config {
@@ -67,7 +68,7 @@ TEST_F(BackupStoreTest, SavesUnderTimeAndOperationAndListsNewestFirst) {
     EXPECT_EQ(readBack(third), configOf(1, 13000));
 }
 
-TEST_F(BackupStoreTest, KeepsTheNewestPerKeyboardAndOtherFilesAlone) {
+TEST_F(BackupStoreTest, KeepsTheOldestAndTheNewestPerKeyboardAndOtherFilesAlone) {
     const BackupStore backups = store({.filesPerKeyboard = 3, .totalBytes = 1 << 20});
     ASSERT_TRUE(QDir().mkpath(folder()));
     QFile notes(QDir(folder()).filePath(QStringLiteral("notes.txt")));
@@ -81,23 +82,76 @@ TEST_F(BackupStoreTest, KeepsTheNewestPerKeyboardAndOtherFilesAlone) {
 
     ASSERT_EQ(entries.size(), 4u);
     EXPECT_EQ(readBack(entries[0].path), configOf(1, 11004));
-    EXPECT_EQ(readBack(entries[2].path), configOf(1, 11002));
+    EXPECT_EQ(readBack(entries[1].path), configOf(1, 11003));
+    EXPECT_EQ(readBack(entries[2].path), configOf(1, 11000)) << "the keyboard as first seen stays";
     EXPECT_EQ(entries[3].path, otherKeyboard);
     EXPECT_TRUE(files().contains(QStringLiteral("notes.txt")));
 }
 
-TEST_F(BackupStoreTest, RemovesTheOldestUntilTheFolderFitsButNeverTheNewOne) {
+TEST_F(BackupStoreTest, RemovesTheOldestUntilTheFolderFitsButNeverTheNewOneNorTheFirst) {
     const qint64 size = encodeConfigFile(ConfigFile{QStringLiteral("1.0.0"), configOf(1)}).size();
     const BackupStore backups = store({.filesPerKeyboard = 50, .totalBytes = size * 2 + size / 2});
     for (int index = 0; index < 4; ++index)
         backups.save(configOf(1, 11000 + index), BackupOperation::upload);
     ASSERT_EQ(backups.list().size(), 2u);
-    EXPECT_EQ(readBack(backups.list()[1].path), configOf(1, 11002));
+    EXPECT_EQ(readBack(backups.list()[0].path), configOf(1, 11003));
+    EXPECT_EQ(readBack(backups.list()[1].path), configOf(1, 11000));
 
     const BackupStore tiny = store({.filesPerKeyboard = 50, .totalBytes = 1});
     const QString kept = tiny.save(configOf(1), BackupOperation::reset);
-    ASSERT_EQ(tiny.list().size(), 1u);
-    EXPECT_EQ(tiny.list()[0].path, kept);
+    const QString otherKeyboard = tiny.save(configOf(2), BackupOperation::reset);
+    const std::vector<BackupEntry> entries = tiny.list();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].path, otherKeyboard);
+    EXPECT_EQ(readBack(entries[1].path), configOf(1, 11000));
+    EXPECT_FALSE(QFileInfo::exists(kept));
+}
+
+// Every attempt of a write backs up first, also one that then fails: retries must not fill the
+// history with one state and push out what the keyboard held before.
+TEST_F(BackupStoreTest, RetriesOfOneStateLeaveOneBackupAndTheFirstOneStays) {
+    const BackupStore backups = store();
+    const QString original = backups.save(configOf(1, 11000), BackupOperation::upload);
+    const QString afterGoodUpload = backups.save(configOf(1, 12000), BackupOperation::upload);
+    for (int attempt = 0; attempt < 52; ++attempt)
+        EXPECT_EQ(backups.save(configOf(1, 12000), BackupOperation::upload), afterGoodUpload);
+    backups.save(configOf(2, 12000), BackupOperation::reset);
+    EXPECT_EQ(backups.save(configOf(1, 12000), BackupOperation::reset), afterGoodUpload)
+        << "another keyboard's backup in between changes nothing";
+    const QString backAgain = backups.save(configOf(1, 11000), BackupOperation::upload);
+
+    const std::vector<BackupEntry> entries = backups.list();
+
+    ASSERT_EQ(entries.size(), 4u);
+    EXPECT_EQ(entries[0].path, backAgain) << "a state seen before, but not the newest, is kept";
+    EXPECT_EQ(entries[2].path, afterGoodUpload);
+    EXPECT_EQ(entries[3].path, original);
+    EXPECT_NE(backAgain, original);
+}
+
+// Folders of earlier versions hold runs of identical backups; pruning keeps the first of each run.
+TEST_F(BackupStoreTest, PruningRemovesRepeatsOfTheSameStateLeftInTheFolder) {
+    const BackupStore backups = store({}, 60);
+    const QString first = backups.save(configOf(1, 11000), BackupOperation::upload);
+    const QString repeated = backups.save(configOf(1, 12000), BackupOperation::upload);
+    QStringList copies;
+    for (int second = 10; second < 15; ++second) {
+        copies << QDir(folder()).filePath(
+            QStringLiteral("2026-12-15_14-04-%1_before-upload.config").arg(second));
+        ASSERT_TRUE(QFile::copy(repeated, copies.back()));
+    }
+    // A file that is no configuration is never taken for a repeat.
+    QFile broken(QDir(folder()).filePath(QStringLiteral("2026-12-15_14-04-20_before-upload.config")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{");
+    broken.close();
+
+    const QString latest = backups.save(configOf(1, 13000), BackupOperation::upload);
+
+    QStringList remaining;
+    for (const BackupEntry& entry : backups.list())
+        remaining << entry.path;
+    EXPECT_EQ(remaining, (QStringList{latest, broken.fileName(), repeated, first}));
 }
 
 TEST_F(BackupStoreTest, AFolderThatCannotBeMadeFailsAndLeavesNothing) {

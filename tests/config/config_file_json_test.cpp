@@ -1,6 +1,7 @@
 #include "../model/keymap_fixtures.h"
 #include "config/config_file_json.h"
 #include "model/keyboard_error.h"
+#include "qstring_printer.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -89,6 +90,38 @@ TEST(ConfigFileJson, TextThatIsNotJsonNamesTheFileAndWhereItBreaks) {
         EXPECT_EQ(error.detailText(),
                   QStringLiteral("\"notes.txt\" is not a configuration file: it is not JSON "
                                  "(it breaks at line 3, column 3)."));
+    }
+}
+
+// Someone who picked another program's JSON file learns that first; the member the reader missed
+// stays behind it. A configuration file with a damaged envelope keeps the technical words alone.
+TEST(ConfigFileJson, JsonThatIsNoConfigurationFileSaysSoInPlainWords) {
+    struct Case {
+        const char* text;
+        const char* technical;
+        bool otherFile;
+    };
+    const Case cases[] = {
+        {R"({"theme":"dark"})", R"("toolVersion" is missing)", true},
+        {R"({"toolVersion":"1.0.0"})", R"("config" is missing)", true},
+        {"[1,2]", "the configuration file must be an object, but is [1,2]", true},
+        {R"({"toolVersion":1,"config":{}})", R"("toolVersion" must be a string, but is 1)", false},
+        {R"({"toolVersion":"1.0.0","config":[]})", R"("config" must be an object, but is [])", false},
+    };
+    for (const Case& c : cases) {
+        const QString technical = QString::fromUtf8(c.technical);
+        const QString expected = c.otherFile
+                                     ? QStringLiteral("\"settings.json\" is not a configuration file: it is "
+                                                      "JSON, but holds no keyboard configuration.\n(%1)")
+                                           .arg(technical)
+                                     : technical;
+        try {
+            decodeConfigFile(QByteArray(c.text), "settings.json");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const KeyboardException& error) {
+            EXPECT_EQ(error.kind(), KeyboardErrorType::jsonParseError) << c.text;
+            EXPECT_EQ(error.detailText(), expected) << c.text;
+        }
     }
 }
 

@@ -203,6 +203,31 @@ private Q_SLOTS:
         QVERIFY(!shell.page->pane()->isEntryEnabled(RootNavigationPage::keymap));
     }
 
+    // A closed file dialog is the user's choice, not a failure; a file that cannot be written is
+    // named with the system's reason instead of "A fatal error occurred.".
+    void fileOutcomesSayWhatHappened() {
+        Shell shell;
+        shell.app.loadConfiguration();
+        QSignalSpy operations(&shell.controller(), &config::AppPageController::operationFinished);
+        shell.app.dialogs->cancelNext();
+        shell.page->globalMenu()->openAction()->trigger();
+        QTRY_COMPARE(operations.size(), 1);
+        QVERIFY(shell.page->infoBars()->current() == nullptr);
+
+        // No file can be made in sysfs, whoever runs the test.
+        const QString denied = QStringLiteral("/sys/ruzedor-shell-test.config");
+        shell.app.dialogs->setPath(denied);
+        shell.page->globalMenu()->saveAction()->trigger();
+        QTRY_COMPARE(operations.size(), 2);
+        InfoBar* bar = shell.page->infoBars()->current();
+        QVERIFY(bar != nullptr);
+        QCOMPARE(bar->severity(), Severity::error);
+        QCOMPARE(bar->title(), QStringLiteral("The file could not be read or written."));
+        QVERIFY2(bar->content().startsWith(QStringLiteral("\"%1\" could not be saved: ").arg(denied)),
+                 qPrintable(bar->content()));
+        QVERIFY2(bar->content().contains(QStringLiteral("Permission denied")), qPrintable(bar->content()));
+    }
+
     void loadingOnTheDevicePageStaysThere() {
         Shell shell;
         shell.app.loadConfiguration();

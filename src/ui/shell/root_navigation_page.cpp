@@ -181,7 +181,11 @@ void RootNavigationPage::onOperationState(const config::OperationState& state) {
     // Nothing behind the overlay takes the keyboard focus while an operation runs.
     host_->setEnabled(!state.isBusy());
     pane_->setEnabled(!state.isBusy());
-    if (state.isFailed() && state.error) {
+    if (state.isFailed() && state.error &&
+        state.error->kind() == model::KeyboardErrorType::fileOperaronCancelled) {
+        // The user closed the file dialog on purpose: nothing went wrong, so nothing is shown.
+        logging::info(QStringLiteral("File dialog cancelled"));
+    } else if (state.isFailed() && state.error) {
         const model::KeyboardException& error = *state.error;
         logging::error(QStringLiteral("operation failed"), error.toString());
         infoBars_->show(Severity::error, model::keyboardErrorMessage(error.kind()), error.detailText(),
