@@ -81,9 +81,49 @@ Quit and lose the edits?</translation>
         <source>The state being edited will be discarded. Discard and reload?</source>
         <translation>The state being edited will be discarded. Discard and reload?</translation>
     </message>
-    <message id="common.widget.discardEditsDialog.content">
-        <source>%1 edits will be discarded. Discard them?</source>
-        <translation>%1 edits will be discarded. Discard them?</translation>
+    <message id="common.widget.discardEditsDialog.what">
+        <source>These edits will be discarded: %1. Discard them?</source>
+        <translation>These edits will be discarded: %1. Discard them?</translation>
+    </message>
+    <message id="common.widget.discardEditsDialog.keys" numerus="yes">
+        <source>%n key(s)</source>
+        <translation>
+            <numerusform>%n key</numerusform>
+            <numerusform>%n keys</numerusform>
+        </translation>
+    </message>
+    <message id="common.widget.discardEditsDialog.macroSteps" numerus="yes">
+        <source>%n macro step(s)</source>
+        <translation>
+            <numerusform>%n macro step</numerusform>
+            <numerusform>%n macro steps</numerusform>
+        </translation>
+    </message>
+    <message id="common.widget.discardEditsDialog.macroTimes" numerus="yes">
+        <source>%n macro time(s)</source>
+        <translation>
+            <numerusform>%n macro time</numerusform>
+            <numerusform>%n macro times</numerusform>
+        </translation>
+    </message>
+    <message id="common.widget.discardEditsDialog.deviceSettings" numerus="yes">
+        <source>%n device setting(s)</source>
+        <translation>
+            <numerusform>%n device setting</numerusform>
+            <numerusform>%n device settings</numerusform>
+        </translation>
+    </message>
+    <message id="common.widget.discardEditsDialog.separator">
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message id="deviceConfigCommandBar.undo.button">
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message id="deviceConfigCommandBar.undo.tooltip">
+        <source>Bring back the settings the last Discard dropped.</source>
+        <translation>Bring back the settings the last Discard dropped.</translation>
     </message>
     <message id="backupQuestion.content">
         <source>The backup could not be made:
@@ -283,6 +323,24 @@ Please update the tool to the latest version.</translation>
 Please connect the USB cable to the left unit.</source>
         <translation>Failed to write to the keyboard.
 Please connect the USB cable to the left unit.</translation>
+    </message>
+    <message id="core.error.jsonParseError.notConfiguration">
+        <source>"%1" is not a configuration file: it is JSON, but holds no keyboard configuration.
+(%2)</source>
+        <translation>"%1" is not a configuration file: it is JSON, but holds no keyboard configuration.
+(%2)</translation>
+    </message>
+    <message id="core.error.fileAccessError">
+        <source>The file could not be read or written.</source>
+        <translation>The file could not be read or written.</translation>
+    </message>
+    <message id="core.error.fileAccessError.read">
+        <source>"%1" could not be opened: %2</source>
+        <translation>"%1" could not be opened: %2</translation>
+    </message>
+    <message id="core.error.fileAccessError.write">
+        <source>"%1" could not be saved: %2</source>
+        <translation>"%1" could not be saved: %2</translation>
     </message>
     <message id="core.error.backupFailed">
         <source>The backup of the keyboard's configuration could not be made, so nothing was written.</source>

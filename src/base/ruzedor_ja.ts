@@ -81,9 +81,45 @@ Quit and lose the edits?</source>
         <source>The state being edited will be discarded. Discard and reload?</source>
         <translation>編集中の状態は破棄されます。破棄して読み込みますか？</translation>
     </message>
-    <message id="common.widget.discardEditsDialog.content">
-        <source>%1 edits will be discarded. Discard them?</source>
-        <translation>%1 件の編集が破棄されます。破棄しますか？</translation>
+    <message id="common.widget.discardEditsDialog.what">
+        <source>These edits will be discarded: %1. Discard them?</source>
+        <translation>%1の編集が破棄されます。破棄しますか？</translation>
+    </message>
+    <message id="common.widget.discardEditsDialog.keys" numerus="yes">
+        <source>%n key(s)</source>
+        <translation>
+            <numerusform>キー %n 個</numerusform>
+        </translation>
+    </message>
+    <message id="common.widget.discardEditsDialog.macroSteps" numerus="yes">
+        <source>%n macro step(s)</source>
+        <translation>
+            <numerusform>マクロのステップ %n 個</numerusform>
+        </translation>
+    </message>
+    <message id="common.widget.discardEditsDialog.macroTimes" numerus="yes">
+        <source>%n macro time(s)</source>
+        <translation>
+            <numerusform>マクロの時間設定 %n 個</numerusform>
+        </translation>
+    </message>
+    <message id="common.widget.discardEditsDialog.deviceSettings" numerus="yes">
+        <source>%n device setting(s)</source>
+        <translation>
+            <numerusform>デバイス設定 %n 個</numerusform>
+        </translation>
+    </message>
+    <message id="common.widget.discardEditsDialog.separator">
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message id="deviceConfigCommandBar.undo.button">
+        <source>Undo</source>
+        <translation>取り消し</translation>
+    </message>
+    <message id="deviceConfigCommandBar.undo.tooltip">
+        <source>Bring back the settings the last Discard dropped.</source>
+        <translation>直前の「全て破棄」で破棄した設定を元に戻します。</translation>
     </message>
     <message id="backupQuestion.content">
         <source>The backup could not be made:
@@ -280,6 +316,24 @@ Please update the tool to the latest version.</source>
 Please connect the USB cable to the left unit.</source>
         <translation>キーボードへの書き込みに失敗しました。
 USBケーブルは左ユニットに接続してください。</translation>
+    </message>
+    <message id="core.error.jsonParseError.notConfiguration">
+        <source>"%1" is not a configuration file: it is JSON, but holds no keyboard configuration.
+(%2)</source>
+        <translation>「%1」は設定ファイルではありません。JSON ですが、キーボードの設定が含まれていません。
+（%2）</translation>
+    </message>
+    <message id="core.error.fileAccessError">
+        <source>The file could not be read or written.</source>
+        <translation>ファイルを読み書きできませんでした。</translation>
+    </message>
+    <message id="core.error.fileAccessError.read">
+        <source>"%1" could not be opened: %2</source>
+        <translation>「%1」を開けませんでした: %2</translation>
+    </message>
+    <message id="core.error.fileAccessError.write">
+        <source>"%1" could not be saved: %2</source>
+        <translation>「%1」を保存できませんでした: %2</translation>
     </message>
     <message id="core.error.backupFailed">
         <source>The backup of the keyboard's configuration could not be made, so nothing was written.</source>
@@ -1018,7 +1072,7 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     </message>
     <message id="shell.window.restore">
         <source>Restore</source>
-        <translation>元に戻す</translation>
+        <translation>取り消し</translation>
     </message>
     <message id="shell.window.close">
         <source>Close</source>

@@ -20,7 +20,8 @@ AppPageController::AppPageController(LoadedConfig& loaded, LayersEditor& layers,
     , loaded_(loaded)
     , layers_(layers)
     , macros_(macros)
-    , device_(device) {
+    , device_(device)
+    , discarded_(loaded, layers, macros, device) {
     logStateHolderBuilt(stateHolderName, this);
     connect(&loaded_, &LoadedConfig::operationEnded, this, &AppPageController::finish);
 }
@@ -152,7 +153,11 @@ void AppPageController::resetDeviceConfig() {
 }
 
 void AppPageController::undoLayerEdit() {
-    layers_.undoLastEdit();
+    // A tab without edits of its own left takes back the last Discard.
+    if (layers_.layerMapIsDirty())
+        layers_.undoLastEdit();
+    else
+        discarded_.undoKeymapDiscard();
 }
 
 void AppPageController::redoLayerEdit() {
@@ -160,7 +165,10 @@ void AppPageController::redoLayerEdit() {
 }
 
 void AppPageController::undoMacroEdit() {
-    macros_.undoLastEdit();
+    if (macros_.canUndo())
+        macros_.undoLastEdit();
+    else
+        discarded_.undoKeymapDiscard();
 }
 
 void AppPageController::redoMacroEdit() {
@@ -168,12 +176,11 @@ void AppPageController::redoMacroEdit() {
 }
 
 void AppPageController::discardKeymapEdits() {
-    layers_.discardLayerEdits();
-    macros_.discardMacroEdits();
+    discarded_.discardKeymap();
 }
 
 void AppPageController::discardDeviceConfigEdits() {
-    device_.discardDeviceEdits();
+    discarded_.discardDevice();
 }
 
 } // namespace ruzedor::config

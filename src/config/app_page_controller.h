@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/discarded_edits.h"
 #include "config/operation_state.h"
 
 #include <exception>
@@ -56,8 +57,11 @@ public:
     void redoLayerEdit();
     void undoMacroEdit();
     void redoMacroEdit();
+    // The Discards keep what they drop for one undo of discardedEdits().
     void discardKeymapEdits();
     void discardDeviceConfigEdits();
+    DiscardedEdits& discardedEdits() { return discarded_; }
+    const DiscardedEdits& discardedEdits() const { return discarded_; }
 
 Q_SIGNALS:
     void stateChanged(const ruzedor::config::OperationState& state);
@@ -89,6 +93,7 @@ private:
         std::function<void()> start;
     };
     Started last_;
+    DiscardedEdits discarded_;
 };
 
 } // namespace ruzedor::config

@@ -57,8 +57,18 @@ void DeviceConfigEditor::setSleepEnabled(bool enabled) {
     replaceState({state_.base, state_.edit.withSleepEnabled(enabled)});
 }
 
-void DeviceConfigEditor::discardDeviceEdits() {
+DeviceConfigEditState DeviceConfigEditor::discardDeviceEdits() {
+    DeviceConfigEditState discarded = state_;
     replaceState({state_.base, state_.base});
+    return discarded;
+}
+
+bool DeviceConfigEditor::restoreDiscarded(const DeviceConfigEditState& discarded) {
+    if (discarded.base != state_.base)
+        return false;
+    logging::info(QStringLiteral("Restore discarded device settings: ") + discarded.edit.toString());
+    replaceState(discarded);
+    return true;
 }
 
 void DeviceConfigEditor::rebuild() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/device_config_edit_state.h"
+#include "config/edit_counts.h"
 #include "model/device_config.h"
 
 #include <cstdint>
@@ -27,14 +28,18 @@ public:
     void setIdleTime(std::int64_t milliseconds);
     void setSleepTime(std::int64_t milliseconds);
     void setSleepEnabled(bool enabled);
-    void discardDeviceEdits();
+    // Returns what it dropped: the state before.
+    DeviceConfigEditState discardDeviceEdits();
+    // Puts back the state a discard dropped; false, changing nothing, when the loaded settings are
+    // no longer those it was made on.
+    bool restoreDiscarded(const DeviceConfigEditState& discarded);
 
     std::int64_t idleTimeMs() const { return state_.edit.idleTime; }
     std::int64_t sleepTimeMs() const { return state_.edit.sleepTime; }
     bool sleepEnabled() const { return state_.edit.sleepEnabled; }
     bool deviceConfigIsDirty() const { return state_.isDirty(); }
-    // How many settings discarding the device edits would restore.
-    int deviceEditCount() const { return state_.changedSettingCount(); }
+    // What discarding the device edits drops.
+    EditCounts deviceEdits() const { return deviceEditCounts(state_); }
     // Anything at all pending: layers, macros or device settings.
     bool editStateIsDirty() const;
     // The edited settings, for upload and save.

@@ -100,9 +100,20 @@ void LayersEditor::undoLastEdit() {
     Q_EMIT stateChanged();
 }
 
-void LayersEditor::discardLayerEdits() {
+LayersEditor::Discarded LayersEditor::discardLayerEdits() {
+    Discarded discarded{state_, std::move(redo_)};
     redo_.clear();
     replaceState(state_.withoutEdits());
+    return discarded;
+}
+
+bool LayersEditor::restoreDiscarded(const Discarded& discarded) {
+    if (!discarded.state.sharesBase(state_))
+        return false;
+    logging::info(QStringLiteral("Restore discarded layer edits: %1").arg(discarded.state.history().size()));
+    redo_ = discarded.redo;
+    replaceState(discarded.state);
+    return true;
 }
 
 void LayersEditor::rebuild() {

@@ -40,7 +40,16 @@ public:
     // edit, discard or load.
     void redoLastUndo();
     bool canRedo() const { return !redo_.empty(); }
-    void discardLayerEdits();
+
+    // Everything discardLayerEdits drops: the edits with their history and what could be redone.
+    struct Discarded {
+        LayersEditState state;
+        std::vector<std::pair<model::KeyPosition, model::BehaviorRaw>> redo;
+    };
+    Discarded discardLayerEdits();
+    // Puts back what a discard dropped, in place of the current edits; false, changing nothing,
+    // when the loaded layers are no longer those it was made on.
+    bool restoreDiscarded(const Discarded& discarded);
 
     // The key's edit stack, oldest first; empty outside the layers.
     std::vector<model::BehaviorRaw> keyEditHistory(model::KeyPosition position) const;

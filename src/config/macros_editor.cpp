@@ -116,10 +116,22 @@ void MacrosEditor::redoLastUndo() {
     putMacro(step.macro, std::move(step.info));
 }
 
-void MacrosEditor::discardMacroEdits() {
+MacrosEditor::Discarded MacrosEditor::discardMacroEdits() {
+    Discarded discarded{state_, std::move(undo_), std::move(redo_)};
     undo_.clear();
     redo_.clear();
     replaceState({state_.base, state_.base});
+    return discarded;
+}
+
+bool MacrosEditor::restoreDiscarded(const Discarded& discarded) {
+    if (discarded.state.base != state_.base)
+        return false;
+    logging::info(QStringLiteral("Restore discarded macro edits"));
+    undo_ = discarded.undo;
+    redo_ = discarded.redo;
+    replaceState(discarded.state);
+    return true;
 }
 
 void MacrosEditor::rebuild() {
@@ -183,8 +195,8 @@ bool MacrosEditor::editKeymapIsDirty() const {
     return layers_.layerMapIsDirty() || macroIsDirty();
 }
 
-int MacrosEditor::keymapEditCount() const {
-    return static_cast<int>(layers_.state().history().size()) + state_.changedMacroCount();
+EditCounts MacrosEditor::keymapEdits() const {
+    return keymapEditCounts(layers_.state(), state_);
 }
 
 model::Keymap MacrosEditor::editedKeymap() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/edit_counts.h"
 #include "config/macros_edit_state.h"
 #include "model/app_keyboard_types.h"
 #include "model/behavior.h"
@@ -41,7 +42,21 @@ public:
     void removeBinding(int macro, int bindingIndex);
     void setTapTime(int macro, int milliseconds);
     void setWaitTime(int macro, int milliseconds);
-    void discardMacroEdits();
+    // A macro as it was before an edit (undo) or before an undo (redo), newest last.
+    struct MacroSnapshot {
+        int macro = 0;
+        model::MacroInfo info;
+    };
+    // Everything discardMacroEdits drops: the edits and both histories.
+    struct Discarded {
+        MacrosEditState state;
+        std::vector<MacroSnapshot> undo;
+        std::vector<MacroSnapshot> redo;
+    };
+    Discarded discardMacroEdits();
+    // Puts back what a discard dropped, in place of the current edits; false, changing nothing,
+    // when the loaded macros are no longer those it was made on.
+    bool restoreDiscarded(const Discarded& discarded);
     // Take back the newest edit, or put back the newest undone one; nothing when there is none.
     // A new edit, a discard or a load clears what can be redone.
     void undoLastEdit();
@@ -56,8 +71,8 @@ public:
     bool macroIsDirty() const { return state_.isDirty(); }
     // Layer or macro edits pending.
     bool editKeymapIsDirty() const;
-    // The layer edits recorded plus the macros changed: what discarding the keymap edits drops.
-    int keymapEditCount() const;
+    // What discarding the keymap edits drops: the edited keys and the macro steps and times.
+    EditCounts keymapEdits() const;
     // The loaded keymap with every pending layer and macro edit applied, for upload and save.
     model::Keymap editedKeymap() const;
 
@@ -84,11 +99,6 @@ private:
     const LayersEditor& layers_;
     std::function<model::AppKeyboardLanguage()> keyboardLanguage_;
     MacrosEditState state_;
-    // A macro as it was before an edit (undo) or before an undo (redo), newest last.
-    struct MacroSnapshot {
-        int macro = 0;
-        model::MacroInfo info;
-    };
     std::vector<MacroSnapshot> undo_;
     std::vector<MacroSnapshot> redo_;
 };

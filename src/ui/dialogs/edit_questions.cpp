@@ -2,8 +2,11 @@
 
 #include "config/app_state.h"
 #include "config/device_config_editor.h"
+#include "config/edit_counts.h"
 #include "config/macros_editor.h"
 #include "ui/dialogs/content_dialog.h"
+
+#include <QStringList>
 
 namespace ruzedor::ui {
 namespace {
@@ -30,12 +33,35 @@ bool mayReplaceEdits(QWidget* parent, config::AppState& state, ReplacedPart part
     return ask ? ask(parent) : confirmDiscardEdits(parent);
 }
 
-bool mayDiscardEdits(QWidget* parent, int count, const QString& actionLabel, const ActionQuestion& ask) {
-    if (count <= 1) {
+QString editCountsText(const config::EditCounts& edits) {
+    QStringList parts;
+    if (edits.keys > 0) {
+        //% "%n key(s)"
+        parts << qtTrId("common.widget.discardEditsDialog.keys", edits.keys);
+    }
+    if (edits.macroSteps > 0) {
+        //% "%n macro step(s)"
+        parts << qtTrId("common.widget.discardEditsDialog.macroSteps", edits.macroSteps);
+    }
+    if (edits.macroTimes > 0) {
+        //% "%n macro time(s)"
+        parts << qtTrId("common.widget.discardEditsDialog.macroTimes", edits.macroTimes);
+    }
+    if (edits.deviceSettings > 0) {
+        //% "%n device setting(s)"
+        parts << qtTrId("common.widget.discardEditsDialog.deviceSettings", edits.deviceSettings);
+    }
+    //% ", "
+    return parts.join(qtTrId("common.widget.discardEditsDialog.separator"));
+}
+
+bool mayDiscardEdits(QWidget* parent, const config::EditCounts& edits, const QString& actionLabel,
+                     const ActionQuestion& ask) {
+    if (edits.total() <= 1) {
         return true;
     }
-    //% "%1 edits will be discarded. Discard them?"
-    const QString content = qtTrId("common.widget.discardEditsDialog.content").arg(count);
+    //% "These edits will be discarded: %1. Discard them?"
+    const QString content = qtTrId("common.widget.discardEditsDialog.what").arg(editCountsText(edits));
     return ask ? ask(parent, actionLabel, content) : confirmDestructive(parent, actionLabel, content);
 }
 

@@ -7,7 +7,8 @@ class QWidget;
 
 namespace ruzedor::config {
 class AppState;
-}
+struct EditCounts;
+} // namespace ruzedor::config
 
 namespace ruzedor::ui {
 
@@ -25,8 +26,13 @@ using ActionQuestion =
 bool mayReplaceEdits(QWidget* parent, config::AppState& state, ReplacedPart part,
                      const DiscardQuestion& ask = {});
 
-// Before a command bar's Discard drops `count` edits: asks, with the command's own label on the
-// action button, when that is more than one. True when the edits may go.
-bool mayDiscardEdits(QWidget* parent, int count, const QString& actionLabel, const ActionQuestion& ask = {});
+// Before a command bar's Discard drops `edits`: asks, with the command's own label on the action
+// button and naming how many of each kind go, when that is more than one. True when the edits
+// may go.
+bool mayDiscardEdits(QWidget* parent, const config::EditCounts& edits, const QString& actionLabel,
+                     const ActionQuestion& ask = {});
+
+// "1 key, 27 macro steps": the kinds that have edits, in the current language.
+QString editCountsText(const config::EditCounts& edits);
 
 } // namespace ruzedor::ui

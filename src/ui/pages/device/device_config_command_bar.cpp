@@ -23,6 +23,10 @@ DeviceConfigCommandBar::DeviceConfigCommandBar(config::AppState& state, QWidget*
                    //% "Download the settings from the keyboard."
                    qtTrId("deviceConfigCommandBar.download.tooltip"), QStringLiteral("arrow_download"));
     addSeparator();
+    //% "Undo"
+    undo_ = addCommand(qtTrId("deviceConfigCommandBar.undo.button"),
+                       //% "Bring back the settings the last Discard dropped."
+                       qtTrId("deviceConfigCommandBar.undo.tooltip"), QStringLiteral("arrow_undo"));
     //% "Discard"
     discard_ = addCommand(qtTrId("deviceConfigCommandBar.clear.button"),
                           //% "Discard all changes."
@@ -41,10 +45,12 @@ DeviceConfigCommandBar::DeviceConfigCommandBar(config::AppState& state, QWidget*
         }
     });
     connect(discard_, &QAction::triggered, this, [this] {
-        if (mayDiscardEdits(window(), state_.deviceConfigEditor().deviceEditCount(), discard_->text())) {
+        if (mayDiscardEdits(window(), state_.deviceConfigEditor().deviceEdits(), discard_->text())) {
             state_.controller().discardDeviceConfigEdits();
         }
     });
+    connect(undo_, &QAction::triggered, &controller.discardedEdits(),
+            &config::DiscardedEdits::undoDeviceDiscard);
     connect(reset_, &QAction::triggered, this, [this] {
         //% "Reset the device settings of the currently connected keyboard to the initial factory defaults."
         if (confirmDestructive(window(), qtTrId("deviceConfigCommandBar.dialog.button"),
@@ -53,6 +59,8 @@ DeviceConfigCommandBar::DeviceConfigCommandBar(config::AppState& state, QWidget*
         }
     });
     connect(&controller, &config::AppPageController::stateChanged, this, &DeviceConfigCommandBar::refresh);
+    connect(&controller.discardedEdits(), &config::DiscardedEdits::changed, this,
+            &DeviceConfigCommandBar::refresh);
     connect(&state_.deviceConfigEditor(), &config::DeviceConfigEditor::deviceConfigIsDirtyChanged, this,
             &DeviceConfigCommandBar::refresh);
     connect(&state_.pendingChanges(), &config::PendingChanges::changed, this,
@@ -65,6 +73,7 @@ void DeviceConfigCommandBar::refresh() {
     const bool dirty = state_.deviceConfigEditor().deviceConfigIsDirty();
     upload_->setEnabled(!busy);
     download_->setEnabled(!busy);
+    undo_->setEnabled(!busy && state_.controller().discardedEdits().canUndoDeviceDiscard());
     discard_->setEnabled(!busy && dirty);
     reset_->setEnabled(!busy);
     setBadge(upload_,

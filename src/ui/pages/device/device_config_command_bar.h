@@ -8,9 +8,9 @@ class AppState;
 
 namespace ruzedor::ui {
 
-// Upload, Download, Discard and Manufacture Reset of the device settings. Disabled while an
-// operation runs; Discard only while edits are pending. A dot on Upload marks settings the
-// keyboard does not hold.
+// Upload, Download, Undo, Discard and Manufacture Reset of the device settings. Disabled while an
+// operation runs; Discard only while edits are pending, Undo only while the last Discard can be
+// taken back. A dot on Upload marks settings the keyboard does not hold.
 class DeviceConfigCommandBar : public CommandBar {
     Q_OBJECT
 public:
@@ -18,6 +18,7 @@ public:
 
     QAction* uploadAction() const { return upload_; }
     QAction* downloadAction() const { return download_; }
+    QAction* undoAction() const { return undo_; }
     QAction* discardAction() const { return discard_; }
     QAction* resetAction() const { return reset_; }
     bool uploadShowsBadge() const { return hasBadge(upload_); }
@@ -28,6 +29,7 @@ private:
     config::AppState& state_;
     QAction* upload_ = nullptr;
     QAction* download_ = nullptr;
+    QAction* undo_ = nullptr;
     QAction* discard_ = nullptr;
     QAction* reset_ = nullptr;
 };

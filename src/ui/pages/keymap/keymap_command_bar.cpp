@@ -101,6 +101,7 @@ void KeymapCommandBar::connectCommands() {
     connect(&controller, &config::AppPageController::stateChanged, this, &KeymapCommandBar::refresh);
     connect(&state_.macrosEditor(), &config::MacrosEditor::stateChanged, this, &KeymapCommandBar::refresh);
     connect(&state_.layersEditor(), &config::LayersEditor::stateChanged, this, &KeymapCommandBar::refresh);
+    connect(&controller.discardedEdits(), &config::DiscardedEdits::changed, this, &KeymapCommandBar::refresh);
     connect(&state_.pendingChanges(), &config::PendingChanges::changed, this, &KeymapCommandBar::refresh);
     connect(&state_.loadedConfig(), &config::LoadedConfig::isLoadedChanged, this, &KeymapCommandBar::refresh);
 }
@@ -112,7 +113,7 @@ void KeymapCommandBar::download() {
 }
 
 void KeymapCommandBar::discard() {
-    if (mayDiscardEdits(window(), state_.macrosEditor().keymapEditCount(), discard_->text(),
+    if (mayDiscardEdits(window(), state_.macrosEditor().keymapEdits(), discard_->text(),
                         questions_.confirm)) {
         state_.controller().discardKeymapEdits();
     }
@@ -138,7 +139,10 @@ void KeymapCommandBar::refresh() {
     download_->setEnabled(!busy);
     const config::LayersEditor& layers = state_.layersEditor();
     const config::MacrosEditor& macros = state_.macrosEditor();
-    undo_->setEnabled(!busy && (layerTab_ ? layers.layerMapIsDirty() : macros.canUndo()));
+    // With no edit of its own left, either tab's Undo takes back the last Discard.
+    const bool discardUndoable = state_.controller().discardedEdits().canUndoKeymapDiscard();
+    undo_->setEnabled(!busy &&
+                      ((layerTab_ ? layers.layerMapIsDirty() : macros.canUndo()) || discardUndoable));
     redo_->setEnabled(!busy && (layerTab_ ? layers.canRedo() : macros.canRedo()));
     discard_->setEnabled(!busy && dirty);
     reset_->setEnabled(!busy);

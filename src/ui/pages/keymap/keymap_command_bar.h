@@ -24,7 +24,8 @@ struct KeymapQuestions {
 // Upload, Download, Undo, Redo, Discard and Manufacture Reset of the keymap, the comparison
 // with a file (Dismiss replaces Compare while one is shown), and Export and Print of the layers as a
 // cheat sheet (the page runs those two; Print only where the build can print). Everything is disabled while
-// an operation runs; Undo and Redo work on the shown tab's own history, Discard needs pending edits. A dot on
+// an operation runs; Undo and Redo work on the shown tab's own history, and once that has nothing left Undo
+// takes back the last Discard (layers and macros together); Discard needs pending edits. A dot on
 // Upload marks a keymap the keyboard does not hold. Ctrl+Z anywhere in `shortcutScope` undoes,
 // Ctrl+Shift+Z and Ctrl+Y redo.
 class KeymapCommandBar : public CommandBar {

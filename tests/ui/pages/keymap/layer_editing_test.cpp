@@ -91,6 +91,7 @@ private Q_SLOTS:
     void legendsFollowTheKeyboardSettings();
     void pointerFindsKeysByTheirOutlines();
     void commandBarAsksBeforeReplacingEdits();
+    void discardNamesWhatItDropsAndOneUndoBringsItBack();
 
 private:
     config::LayersEditor& editor() { return fixture_->state().layersEditor(); }
@@ -457,11 +458,46 @@ void LayerEditingTest::commandBarAsksBeforeReplacingEdits() {
     editor().setKeyBehavior({0, 2}, model::NoneBehavior{});
     answer_ = false;
     bar->discardAction()->trigger();
-    QCOMPARE(asked_.last(), QStringLiteral("Discard|2 edits will be discarded. Discard them?"));
+    QCOMPARE(asked_.last(), QStringLiteral("Discard|These edits will be discarded: 2 keys. Discard them?"));
     QVERIFY(editor().layerMapIsDirty());
     answer_ = true;
     bar->discardAction()->trigger();
     QVERIFY(!editor().layerMapIsDirty());
+}
+
+void LayerEditingTest::discardNamesWhatItDropsAndOneUndoBringsItBack() {
+    KeymapCommandBar* bar = page_->commandBar();
+    config::MacrosEditor& macros = fixture_->state().macrosEditor();
+    const int loadedSteps = static_cast<int>(macros.macro(1).bindings.size());
+    for (int step = 0; step < loadedSteps; ++step) {
+        macros.removeBinding(1, 0);
+    }
+    // What Add String Sequence does with a long text: one step per character.
+    for (int step = 0; step < 27; ++step) {
+        macros.addBinding(1, model::KeyPressBehavior{{keyA + static_cast<std::uint32_t>(step % 26), 0}});
+    }
+    page_->setEditView(KeymapEditorPage::EditView::macro);
+    answer_ = false;
+    bar->discardAction()->trigger();
+    QCOMPARE(asked_.last(),
+             QStringLiteral("Discard|These edits will be discarded: 27 macro steps. Discard them?"));
+    QVERIFY(macros.macroIsDirty());
+
+    editor().setKeyBehavior({0, 1}, model::NoneBehavior{});
+    const std::vector<model::BehaviorRaw> typed = macros.macro(1).bindings;
+    answer_ = true;
+    bar->discardAction()->trigger();
+    QCOMPARE(asked_.last(),
+             QStringLiteral("Discard|These edits will be discarded: 1 key, 27 macro steps. Discard them?"));
+    QVERIFY(!macros.editKeymapIsDirty());
+    QVERIFY(!keyView(1)->isEdited());
+
+    QVERIFY(bar->undoAction()->isEnabled());
+    bar->undoAction()->trigger();
+    QCOMPARE(macros.macro(1).bindings, typed);
+    QVERIFY(editor().layerMapIsDirty());
+    page_->setEditView(KeymapEditorPage::EditView::layer);
+    QVERIFY(keyView(1)->isEdited());
 }
 
 QTEST_MAIN(LayerEditingTest)
