@@ -171,13 +171,19 @@ TEST_F(BackupBeforeWriteTest, RetriedFailingUploadsKeepWhatTheKeyboardHeldBefore
     model::Keymap edited = loaded().keymap();
     edited.layerMap[2][0] = BehaviorRaw{6, 0, 0x070005, 0};
 
-    for (int attempt = 0; attempt < 52; ++attempt)
+    ASSERT_NE(await([&] { loaded().uploadConfig(edited, std::nullopt); }), nullptr);
+    // The keyboard works with what it was sent even though it could not store it; every retry
+    // backs up that same state.
+    const std::size_t afterFirstAttempt = backups().size();
+    for (int attempt = 1; attempt < 52; ++attempt)
         ASSERT_NE(await([&] { loaded().uploadConfig(edited, std::nullopt); }), nullptr);
 
     const std::vector<BackupEntry> entries = backups();
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(backupContent(entries[0]), afterGoodUpload);
-    EXPECT_EQ(backupContent(entries[1]), original);
+    ASSERT_EQ(entries.size(), 3u);
+    EXPECT_EQ(afterFirstAttempt, 2u);
+    EXPECT_EQ(backupContent(entries[0]).keymap.layerMap.at(2)[0], (BehaviorRaw{6, 0, 0x070005, 0}));
+    EXPECT_EQ(backupContent(entries[1]), afterGoodUpload);
+    EXPECT_EQ(backupContent(entries[2]), original);
 }
 
 } // namespace
