@@ -149,6 +149,22 @@ TEST_F(AppPageControllerTest, ACancelledOpenChangesNothingAndNeverCoversTheWindo
     EXPECT_EQ(pending(), (Pending{true, true, true}));
 }
 
+// Not "A fatal error occurred.": the user learns which file could not be written and why.
+TEST_F(AppPageControllerTest, ASaveThatCannotWriteNamesTheFileAndTheReason) {
+    editEverything();
+    // No file can be made in sysfs, whoever runs the test.
+    const QString denied = QStringLiteral("/sys/ruzedor-controller-test.config");
+    dialogs().setPath(denied);
+
+    const OperationState state = run(&AppPageController::saveFile);
+
+    ASSERT_TRUE(state.isFailed());
+    EXPECT_EQ(state.error->kind(), KeyboardErrorType::fileAccessError);
+    EXPECT_EQ(state.error->detailText(),
+              QStringLiteral("\"%1\" could not be saved: Permission denied").arg(denied));
+    EXPECT_EQ(pending(), (Pending{true, true, true}));
+}
+
 TEST_F(AppPageControllerTest, OpeningASavedFileReplacesEveryEdit) {
     dialogs().setPath(tempPath(QStringLiteral("backup.config")));
     editEverything();
