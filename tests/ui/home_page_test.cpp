@@ -167,6 +167,9 @@ private Q_SLOTS:
         QCOMPARE(chooser->currentText(), QStringLiteral("Several keyboards are connected: choose one"));
         QVERIFY(!inUse->isVisible());
 
+        // Listing them talked to both; from here on only the picked one may hear from the tool.
+        app.keyboard->clearReceived();
+        app.bus->secondKeyboard()->clearReceived();
         pickKeyboard(chooser, secondPath);
         QTRY_VERIFY_WITH_TIMEOUT(page.statusCard() != nullptr, withinASecondAndSome);
         QCOMPARE(inUse->text(), QStringLiteral("Keyboard in use: virtual:ruzedor-2:raw (RZ-000002)"));
@@ -176,6 +179,7 @@ private Q_SLOTS:
         QCOMPARE(chooser->count(), 2);
         QCOMPARE(chooser->currentData().toString(), secondPath);
         QVERIFY(!app.bus->secondKeyboard()->received().empty());
+        QVERIFY(app.keyboard->received().empty());
     }
 
     void aChosenKeyboardThatGoesAwayFallsBackToTheOneLeft() {

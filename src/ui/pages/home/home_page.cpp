@@ -67,7 +67,17 @@ HomePage::HomePage(config::AppState& state, QWidget* parent)
         showStatus(*monitor.latestStatus());
     }
 
+    watchKeyboards();
+    monitor.start();
+}
+
+HomePage::~HomePage() {
+    state_.onlineStatus().stop();
+}
+
+void HomePage::watchKeyboards() {
     config::KeyboardChoice& choice = state_.keyboardChoice();
+    link::OnlineStatusMonitor& monitor = state_.onlineStatus();
     // A new choice is shown at once; a chosen keyboard that went away falls back the same way.
     connect(&choice, &config::KeyboardChoice::choiceChanged, this,
             [this] { state_.onlineStatus().refresh(); });
@@ -87,11 +97,6 @@ HomePage::HomePage(config::AppState& state, QWidget* parent)
                 }
             });
     choice.refresh();
-    monitor.start();
-}
-
-HomePage::~HomePage() {
-    state_.onlineStatus().stop();
 }
 
 void HomePage::buildButtons() {

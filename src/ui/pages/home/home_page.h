@@ -42,6 +42,8 @@ protected:
 private:
     void buildButtons();
     void buildStatusSection();
+    // Keeps the list of keyboards, the choice and the status in step, and reacts to hotplug events.
+    void watchKeyboards();
     void showStatus(const link::OnlineStatus& status);
     void loadFromFile();
     void loadFromKeyboard();
