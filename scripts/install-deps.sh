@@ -7,7 +7,7 @@ packages=(
   build-essential cmake pkg-config git
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-svg-dev libqt6svg6 qt6-translations-l10n
-  libhidapi-dev nlohmann-json3-dev libboost-stacktrace-dev
+  libhidapi-dev libudev-dev nlohmann-json3-dev libboost-stacktrace-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick fonts-noto-cjk
   clang-14 libclang-rt-14-dev llvm-14

@@ -1422,5 +1422,25 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>The printer reported an error.</source>
         <translation>The printer reported an error.</translation>
     </message>
+    <message id="core.error.wantedDeviceMissing">
+        <source>No keyboard with the path or serial number &quot;%1&quot; is connected.</source>
+        <translation>No keyboard with the path or serial number &quot;%1&quot; is connected.</translation>
+    </message>
+    <message id="cli.list.noKeyboard">
+        <source>No keyboard is connected.</source>
+        <translation>No keyboard is connected.</translation>
+    </message>
+    <message id="configLoadPage.keyboardInUse">
+        <source>Keyboard in use: %1</source>
+        <translation>Keyboard in use: %1</translation>
+    </message>
+    <message id="configLoadPage.keyboardChooser.placeholder">
+        <source>Several keyboards are connected: choose one</source>
+        <translation>Several keyboards are connected: choose one</translation>
+    </message>
+    <message id="configLoadPage.keyboardChooser.accessibleName">
+        <source>Keyboard to talk to</source>
+        <translation>Keyboard to talk to</translation>
+    </message>
 </context>
 </TS>

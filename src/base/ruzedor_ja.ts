@@ -1414,5 +1414,25 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>The printer reported an error.</source>
         <translation>プリンターがエラーを報告しました。</translation>
     </message>
+    <message id="core.error.wantedDeviceMissing">
+        <source>No keyboard with the path or serial number &quot;%1&quot; is connected.</source>
+        <translation>パスまたはシリアル番号が「%1」のキーボードは接続されていません。</translation>
+    </message>
+    <message id="cli.list.noKeyboard">
+        <source>No keyboard is connected.</source>
+        <translation>キーボードが接続されていません。</translation>
+    </message>
+    <message id="configLoadPage.keyboardInUse">
+        <source>Keyboard in use: %1</source>
+        <translation>使用中のキーボード: %1</translation>
+    </message>
+    <message id="configLoadPage.keyboardChooser.placeholder">
+        <source>Several keyboards are connected: choose one</source>
+        <translation>複数のキーボードが接続されています。1 台を選んでください</translation>
+    </message>
+    <message id="configLoadPage.keyboardChooser.accessibleName">
+        <source>Keyboard to talk to</source>
+        <translation>通信するキーボード</translation>
+    </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "config/app_page_controller.h"
 #include "config/app_state.h"
 #include "config/config_file_version.h"
+#include "config/keyboard_choice.h"
 #include "config/loaded_config.h"
 #include "config/operation_wait.h"
 #include "config/preset_path_dialogs.h"
@@ -49,6 +50,7 @@ int CliApp::run(const CliOptions& options) {
             .toolVersion = {},
             .keyboardLanguage = [] { return model::AppKeyboardLanguage::us; },
             .backupFolder = {},
+            .hotplug = {},
         });
         return runCommand(options, app);
     } catch (const UsageError& error) {
@@ -62,6 +64,8 @@ int CliApp::run(const CliOptions& options) {
 
 int CliApp::runCommand(const CliOptions& options, config::AppState& app) {
     app.loadedConfig().setBackupsEnabled(!options.noBackup);
+    if (options.device)
+        app.keyboardChoice().choose(options.device);
     switch (options.command) {
     case CliCommand::status:
         return status(app, options.json);
@@ -81,6 +85,8 @@ int CliApp::runCommand(const CliOptions& options, config::AppState& app) {
         return diff(app, options.operands);
     case CliCommand::exportLayers:
         return exportLayers(app, options);
+    case CliCommand::list:
+        return listKeyboards(app);
     case CliCommand::help:
     case CliCommand::version:
         break;

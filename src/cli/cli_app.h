@@ -46,6 +46,8 @@ private:
     int listBackups(config::AppState& app);
     int restore(config::AppState& app, const QString& backup);
     int diff(config::AppState& app, const QStringList& sides);
+    // The connected keyboards, one a line (cli_list_command.cpp).
+    int listKeyboards(config::AppState& app);
     // One side of a diff, loaded from its file or the keyboard; false after reporting its failure.
     bool loadSide(config::AppState& app, const QString& side);
 

@@ -59,6 +59,7 @@ CliCommand commandNamed(const QString& name) {
         {"show", CliCommand::show},       {"help", CliCommand::help},
         {"backups", CliCommand::backups}, {"restore", CliCommand::restore},
         {"diff", CliCommand::diff},       {"export", CliCommand::exportLayers},
+        {"list", CliCommand::list},
     };
     for (const auto& [text, command] : commands) {
         if (name == QLatin1String(text))
@@ -104,6 +105,9 @@ void applyOperands(CliOptions& options, const QStringList& operands) {
         break;
     case CliCommand::backups:
         expect(0, "backups");
+        break;
+    case CliCommand::list:
+        expect(0, "list");
         break;
     case CliCommand::restore:
         expect(1, "restore N|FILE");
@@ -151,6 +155,8 @@ CliOptions parseArguments(const QStringList& arguments) {
             options.verbose = true;
         } else if (name == QStringLiteral("--virtual-keyboard")) {
             options.virtualKeyboardFile = reader.valueOf(name, inlineValue);
+        } else if (name == QStringLiteral("--device")) {
+            options.device = reader.valueOf(name, inlineValue);
         } else if (name == QStringLiteral("--lang")) {
             options.locale = localeOption(reader.valueOf(name, inlineValue));
         } else if (name == QStringLiteral("--file")) {
@@ -185,6 +191,9 @@ CliOptions parseArguments(const QStringList& arguments) {
                         options.command == CliCommand::restore;
     if (options.noBackup && !writes)
         throw UsageError(QStringLiteral("--no-backup belongs to the upload, reset and restore commands."));
+    // list shows every keyboard and backups reads only files: neither talks to one keyboard.
+    if (options.device && (options.command == CliCommand::list || options.command == CliCommand::backups))
+        throw UsageError(QStringLiteral("--device belongs to the commands that talk to a keyboard."));
     applyOperands(options, operands);
     if (showFile)
         options.file = showFile;
@@ -193,7 +202,8 @@ CliOptions parseArguments(const QStringList& arguments) {
 
 QString helpText() {
     return QStringLiteral(
-        "Usage: ruzedor-cli [--virtual-keyboard STATE_FILE] [--lang en|ja] [--verbose] COMMAND\n"
+        "Usage: ruzedor-cli [--virtual-keyboard STATE_FILE] [--device PATH|SERIAL] [--lang en|ja]\n"
+        "                   [--verbose] COMMAND\n"
         "\n"
         "Reads, writes, backs up and resets the configuration of a Ruzedor keyboard connected by USB.\n"
         "\n"
@@ -222,12 +232,18 @@ QString helpText() {
         "  diff A B               Print what differs between two configurations, each a configuration\n"
         "                         file or the word keyboard: keys per layer, macro steps and device\n"
         "                         settings. Exit status 0 when equal, 1 when different, 2 on errors.\n"
+        "  list                   List the connected keyboards, one a line: device path, serial number\n"
+        "                         (empty when the keyboard reports none), model and the firmware\n"
+        "                         versions of the left and right unit, separated by tabs.\n"
         "  help                   Show this text.\n"
         "\n"
         "Options:\n"
         "  --virtual-keyboard STATE_FILE\n"
         "                         Talk to a virtual keyboard kept in STATE_FILE instead of USB; the\n"
         "                         file is created with factory values when missing.\n"
+        "  --device PATH|SERIAL   Talk to the keyboard of that device path or serial number (as list\n"
+        "                         prints them, matched exactly); needed when several keyboards are\n"
+        "                         connected.\n"
         "  --lang en|ja           Language of messages (default: the system's language).\n"
         "  --no-backup            upload, reset, restore: write without first saving what the\n"
         "                         keyboard holds to the backup history.\n"

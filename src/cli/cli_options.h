@@ -20,13 +20,16 @@ enum class CliCommand {
     backups,
     restore,
     diff,
-    exportLayers
+    exportLayers,
+    list
 };
 enum class ResetTarget { keymap, device, all };
 
 // What one command line asks for.
 struct CliOptions {
     std::optional<QString> virtualKeyboardFile;
+    // The keyboard to talk to when several are connected: a device path or a serial number.
+    std::optional<QString> device;
     // None: the system's language.
     std::optional<i18n::AppLocale> locale;
     bool verbose = false;

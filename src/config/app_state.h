@@ -13,6 +13,7 @@ class Clock;
 }
 
 namespace ruzedor::link {
+class DeviceHotplug;
 class HidKeyboardService;
 class OnlineStatusMonitor;
 class KeyboardConfigIo;
@@ -23,6 +24,7 @@ namespace ruzedor::config {
 class AppPageController;
 class DeviceConfigEditor;
 class FileDialogs;
+class KeyboardChoice;
 class LayersEditor;
 class MacrosEditor;
 class PendingChanges;
@@ -45,11 +47,14 @@ struct AppStateEnvironment {
     // Where uploads and resets save what the keyboard held before; the per-user history folder
     // when empty.
     QString backupFolder;
+    // Announces plugged and pulled devices; when null nothing does, and the periodic poll alone
+    // notices them.
+    std::shared_ptr<link::DeviceHotplug> hotplug;
 };
 
 // Owns the whole state of one application window: the keyboard service and repositories, the
 // loaded configuration, the three editors, what of their edits exists nowhere else, the page
-// controller and the online status monitor.
+// controller, the online status monitor and the choice among connected keyboards.
 class AppState : public QObject {
     Q_OBJECT
 
@@ -64,6 +69,9 @@ public:
     PendingChanges& pendingChanges() { return *pending_; }
     AppPageController& controller() { return *controller_; }
     link::OnlineStatusMonitor& onlineStatus() { return *onlineStatus_; }
+    // The connected keyboards and which of them the tool talks to.
+    KeyboardChoice& keyboardChoice() { return *keyboardChoice_; }
+    link::DeviceHotplug& hotplug() { return *hotplug_; }
     // The open and save dialogs of the environment, for files other than configurations.
     FileDialogs& fileDialogs() { return *fileDialogs_; }
 
@@ -80,6 +88,8 @@ private:
     std::unique_ptr<PendingChanges> pending_;
     std::unique_ptr<AppPageController> controller_;
     std::unique_ptr<link::OnlineStatusMonitor> onlineStatus_;
+    std::unique_ptr<KeyboardChoice> keyboardChoice_;
+    std::shared_ptr<link::DeviceHotplug> hotplug_;
 };
 
 } // namespace ruzedor::config

@@ -5,6 +5,8 @@
 #include "model/keyboard_model_registry.h"
 #include "model/usb_ids.h"
 
+#include <algorithm>
+
 namespace ruzedor::link {
 
 namespace {
@@ -21,28 +23,38 @@ bool isAccepted(const HidDevice& device, OpenPurpose purpose) {
 
 } // namespace
 
-HidDevice selectKeyboard(const std::vector<HidDevice>& devices, OpenPurpose purpose) {
+bool namesDevice(const QString& wanted, const HidDevice& device) {
+    return device.path == wanted || (!device.serialNumber.isEmpty() && device.serialNumber == wanted);
+}
+
+std::vector<HidDevice> supportedKeyboards(const std::vector<HidDevice>& devices) {
+    std::vector<HidDevice> keyboards;
+    std::copy_if(devices.begin(), devices.end(), std::back_inserter(keyboards), [](const HidDevice& device) {
+        return isKeyboardInterface(device) && isAccepted(device, OpenPurpose::read);
+    });
+    return keyboards;
+}
+
+HidDevice selectKeyboard(const std::vector<HidDevice>& devices, OpenPurpose purpose,
+                         const std::optional<QString>& wanted) {
     // Said as what failed: a write that finds no keyboard did not read anything.
     const auto notFound = purpose == OpenPurpose::write ? model::KeyboardErrorType::deviceNotFoundForWrite
                                                         : model::KeyboardErrorType::deviceNotFound;
-    std::vector<HidDevice> interfaces;
-    for (const HidDevice& device : devices) {
-        if (isKeyboardInterface(device)) {
-            interfaces.push_back(device);
-        }
-    }
-    if (interfaces.empty()) {
-        throw model::KeyboardException(notFound);
-    }
     std::vector<HidDevice> keyboards;
-    for (const HidDevice& device : interfaces) {
-        if (isAccepted(device, purpose)) {
+    for (const HidDevice& device : devices) {
+        if (isKeyboardInterface(device) && isAccepted(device, purpose) &&
+            (!wanted || namesDevice(*wanted, device))) {
             keyboards.push_back(device);
         }
+    }
+    if (keyboards.empty() && wanted) {
+        //% "No keyboard with the path or serial number \"%1\" is connected."
+        throw model::KeyboardException(notFound, qtTrId("core.error.wantedDeviceMissing").arg(*wanted));
     }
     if (keyboards.empty()) {
         throw model::KeyboardException(notFound);
     }
+    // Two keyboards reporting the same serial number cannot be told apart by it.
     if (keyboards.size() > 1) {
         throw model::KeyboardException(model::KeyboardErrorType::multipleDevices);
     }

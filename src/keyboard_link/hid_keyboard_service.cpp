@@ -45,15 +45,29 @@ std::vector<HidDevice> HidKeyboardService::enumerate() const {
 }
 
 KeyboardConnection HidKeyboardService::openConnection() {
-    return open(OpenPurpose::read);
+    return open(OpenPurpose::read, chosenDevice());
 }
 
 KeyboardConnection HidKeyboardService::openConnectionForWrite() {
-    return open(OpenPurpose::write);
+    return open(OpenPurpose::write, chosenDevice());
 }
 
-KeyboardConnection HidKeyboardService::open(OpenPurpose purpose) {
-    HidDevice device = selectKeyboard(enumerate(), purpose);
+KeyboardConnection HidKeyboardService::openConnectionTo(const QString& path) {
+    return open(OpenPurpose::read, path);
+}
+
+void HidKeyboardService::setChosenDevice(std::optional<QString> pathOrSerial) {
+    std::lock_guard guard(choiceMutex_);
+    chosen_ = std::move(pathOrSerial);
+}
+
+std::optional<QString> HidKeyboardService::chosenDevice() const {
+    std::lock_guard guard(choiceMutex_);
+    return chosen_;
+}
+
+KeyboardConnection HidKeyboardService::open(OpenPurpose purpose, const std::optional<QString>& wanted) {
+    HidDevice device = selectKeyboard(enumerate(), purpose, wanted);
     std::optional<KeyboardLock::Lease> lease = lock_.acquire();
     if (!lease) {
         logging::warning(QStringLiteral("Can not acquire lock object"));

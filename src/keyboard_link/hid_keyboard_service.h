@@ -12,6 +12,8 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
+#include <optional>
+#include <QString>
 #include <vector>
 
 namespace ruzedor::link {
@@ -45,6 +47,14 @@ public:
     KeyboardConnection openConnection();
     // The same for writing and resetting: only the keyboard's own product id is accepted.
     KeyboardConnection openConnectionForWrite();
+    // The keyboard at `path` (or of that serial number), for reading, whatever was chosen.
+    KeyboardConnection openConnectionTo(const QString& path);
+
+    // The keyboard that connections go to (a device path or serial number, matched exactly) when
+    // several are connected; none keeps the one-keyboard rule. Safe from any thread; a connection
+    // already open keeps its keyboard.
+    void setChosenDevice(std::optional<QString> pathOrSerial);
+    std::optional<QString> chosenDevice() const;
 
     // Sends `request` and returns the keyboard's response. Throws model::KeyboardException
     // hidException when the library fails, timeout when no response arrives in time.
@@ -59,7 +69,7 @@ public:
     KeyboardLock& keyboardLock() { return lock_; }
 
 private:
-    KeyboardConnection open(OpenPurpose purpose);
+    KeyboardConnection open(OpenPurpose purpose, const std::optional<QString>& wanted);
     hid_device* openDevice(const HidDevice& device);
     void writeReport(hid_device* handle, const HidRawPacket& request);
     HidRawPacket readReport(hid_device* handle);
@@ -72,6 +82,8 @@ private:
     // The library keeps its non-device error text in one global; enumeration and opening, which
     // set it, run one at a time. Device calls are made only by the lock's holder.
     mutable std::mutex libraryMutex_;
+    mutable std::mutex choiceMutex_;
+    std::optional<QString> chosen_;
 };
 
 } // namespace ruzedor::link

@@ -2,6 +2,7 @@
 #include "base/app_locale.h"
 #include "config/config_file_json.h"
 #include "config/config_file_version.h"
+#include "config/online_status_text.h"
 #include "model/keyboard_error.h"
 #include "model/keyboard_model_registry.h"
 #include "virtual_keyboard/command_set.h"
@@ -320,6 +321,54 @@ TEST_F(CliEndToEndTest, ExitStatusesAndMessagesOfFailures) {
         EXPECT_EQ(run.exitCode, c.exitCode);
         EXPECT_EQ(run.err, c.err);
     }
+}
+
+// Provisioning several keyboards from a script: list them, then talk to each by path or serial.
+TEST_F(CliEndToEndTest, ListNamesEachKeyboardAndDeviceTalksToTheOneNamed) {
+    uploadChangedConfiguration();
+    vk::KeyboardState twoKeyboards = storedState();
+    twoKeyboards.faults.secondKeyboard = true;
+    setStoredState(twoKeyboards);
+    const QString versions = config::formatFirmwareVersion(twoKeyboards.firmware.appVersionLeft) + u'/' +
+                             config::formatFirmwareVersion(twoKeyboards.firmware.appVersionRight);
+
+    const CliRun list = cli({QStringLiteral("list")});
+    EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
+    EXPECT_EQ(list.out, QStringLiteral("virtual:ruzedor-1:raw\tRZ-000001\tZORADAV_ID\t%1\n"
+                                       "virtual:ruzedor-2:raw\tRZ-000002\tZORADAV_ID\t%1\n")
+                            .arg(versions));
+
+    const CliRun unnamed = cli({QStringLiteral("download"), path("which.config")});
+    EXPECT_EQ(unnamed.exitCode, 1);
+    EXPECT_EQ(unnamed.err, model::keyboardErrorMessage(model::KeyboardErrorType::multipleDevices) + u'\n');
+
+    // The second keyboard lives only in this run; resetting it leaves the first one as it was.
+    const CliRun second = cli({QStringLiteral("--device"), QStringLiteral("virtual:ruzedor-2:raw"),
+                               QStringLiteral("reset"), QStringLiteral("all")});
+    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_EQ(storedState().keymap.layerMap.at(0)[0].parameter1, 0x070005u);
+
+    const CliRun first =
+        cli({QStringLiteral("reset"), QStringLiteral("all"), QStringLiteral("--device=RZ-000001")});
+    EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_EQ(storedState().keymap, vk::factoryState().keymap);
+
+    const CliRun missing =
+        cli({QStringLiteral("--device"), QStringLiteral("RZ-00000"), QStringLiteral("status")});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_EQ(missing.err, model::keyboardErrorMessage(model::KeyboardErrorType::deviceNotFound) +
+                               QStringLiteral("\nNo keyboard with the path or serial number \"RZ-00000\" is "
+                                              "connected.\n"));
+}
+
+TEST_F(CliEndToEndTest, ListWithoutKeyboardsPrintsNothingAndSaysSo) {
+    vk::KeyboardState unplugged = vk::factoryState();
+    unplugged.faults.noKeyboard = true;
+    setStoredState(unplugged);
+    const CliRun list = cli({QStringLiteral("list")});
+    EXPECT_EQ(list.exitCode, 0);
+    EXPECT_EQ(list.out, QString());
+    EXPECT_EQ(list.err, QStringLiteral("No keyboard is connected.\n"));
 }
 
 TEST_F(CliEndToEndTest, MessagesFollowTheChosenLanguage) {

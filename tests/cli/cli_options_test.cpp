@@ -71,6 +71,16 @@ TEST(CliOptions, CommandsWithTheirArgumentsAndGlobalOptionsAnywhere) {
              o.layer = 1;
              o.json = true;
          })},
+        {args({"list"}), options([](CliOptions& o) { o.command = CliCommand::list; })},
+        {args({"--device", "RZ-000002", "upload", "in.config"}), options([](CliOptions& o) {
+             o.device = QStringLiteral("RZ-000002");
+             o.command = CliCommand::upload;
+             o.file = QStringLiteral("in.config");
+         })},
+        {args({"status", "--device=/dev/hidraw3"}), options([](CliOptions& o) {
+             o.device = QStringLiteral("/dev/hidraw3");
+             o.command = CliCommand::status;
+         })},
         {args({"export", "--layer", "2", "--file=a.config", "sheet.PDF"}), options([](CliOptions& o) {
              o.command = CliCommand::exportLayers;
              o.layer = 2;
@@ -113,6 +123,12 @@ TEST(CliOptions, WrongCommandLinesAreUsageErrors) {
          "Usage: ruzedor-cli [options] diff A B  (each a configuration file or the word keyboard)"},
         {args({"--no-backup", "download", "a.config"}),
          "--no-backup belongs to the upload, reset and restore commands."},
+        {args({"list", "extra"}), "Usage: ruzedor-cli [options] list"},
+        {args({"status", "--device"}), "--device needs a value."},
+        {args({"--device", "RZ-000001", "list"}),
+         "--device belongs to the commands that talk to a keyboard."},
+        {args({"backups", "--device", "RZ-000001"}),
+         "--device belongs to the commands that talk to a keyboard."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -130,8 +146,8 @@ TEST(CliOptions, HelpNamesEveryCommandAndOption) {
     for (const char* word :
          {"status", "download FILE", "upload FILE", "reset keymap|device|all",
           "show [--file FILE] [--layer N] [--json]",
-          "export [--file FILE] [--layer N] OUT.pdf|OUT.svg|OUT.png", "--virtual-keyboard STATE_FILE",
-          "--lang en|ja", "--verbose", "--help", "--version", "Exit status"}) {
+          "export [--file FILE] [--layer N] OUT.pdf|OUT.svg|OUT.png", "--virtual-keyboard STATE_FILE", "list",
+          "--device PATH|SERIAL", "--lang en|ja", "--verbose", "--help", "--version", "Exit status"}) {
         SCOPED_TRACE(word);
         EXPECT_TRUE(help.contains(QString::fromUtf8(word)));
     }

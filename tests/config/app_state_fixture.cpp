@@ -23,6 +23,7 @@ void AppStateTest::rebuildApp(link::HidApi hidApi) {
         .toolVersion = QStringLiteral("1.0.0"),
         .keyboardLanguage = [this] { return language; },
         .backupFolder = backupFolder(),
+        .hotplug = {},
     });
 }
 

@@ -68,6 +68,66 @@ INSTANTIATE_TEST_SUITE_P(
                       DiscoveryCase{"twoKeyboards", {keyboardA, keyboardB}, multiple, multiple}),
     [](const auto& info) { return info.param.name; });
 
+HidDevice withSerial(HidDevice device, const char* serial) {
+    device.serialNumber = QString::fromLatin1(serial);
+    return device;
+}
+
+// Two keyboards, one of them also listed with its normal keyboard interface of the same serial.
+const std::vector<HidDevice> twoWithSerials = {withSerial(keyboardKeysInterface, "RZ-1"),
+                                               withSerial(keyboardA, "RZ-1"), withSerial(keyboardB, "RZ-2"),
+                                               withSerial(otherProduct, "RZ-9")};
+
+TEST(DeviceDiscoveryWanted, APathOrSerialPicksThatKeyboardOnly) {
+    struct Case {
+        const char* wanted;
+        std::variant<QString, KeyboardErrorType> read;
+        std::variant<QString, KeyboardErrorType> write;
+    };
+    const Case cases[] = {
+        {"/dev/hidraw5", QStringLiteral("/dev/hidraw5"), QStringLiteral("/dev/hidraw5")},
+        {"RZ-1", pathA, pathA},
+        {"RZ-2", QStringLiteral("/dev/hidraw5"), QStringLiteral("/dev/hidraw5")},
+        // Matched exactly: neither a part of a serial nor another interface of the keyboard.
+        {"RZ-", notFound, notFoundForWrite},
+        {"/dev/hidraw2", notFound, notFoundForWrite},
+        // A device of another product is no keyboard to write to, whatever it is called.
+        {"RZ-9", notFound, notFoundForWrite},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wanted);
+        const QString wanted = QString::fromLatin1(c.wanted);
+        const auto pick = [&](OpenPurpose purpose) -> std::variant<QString, KeyboardErrorType> {
+            try {
+                return selectKeyboard(twoWithSerials, purpose, wanted).path;
+            } catch (const model::KeyboardException& failure) {
+                return failure.kind();
+            }
+        };
+        EXPECT_EQ(pick(OpenPurpose::read), c.read);
+        EXPECT_EQ(pick(OpenPurpose::write), c.write);
+    }
+}
+
+TEST(DeviceDiscoveryWanted, AKeyboardNotConnectedIsNamedInTheError) {
+    try {
+        selectKeyboard(twoWithSerials, OpenPurpose::read, QStringLiteral("RZ-3"));
+        ADD_FAILURE() << "accepted";
+    } catch (const model::KeyboardException& failure) {
+        EXPECT_EQ(failure.kind(), notFound);
+        EXPECT_TRUE(failure.detailText().contains(QStringLiteral("\"RZ-3\"")))
+            << failure.toString().toStdString();
+    }
+}
+
+TEST(DeviceDiscoveryWanted, SupportedKeyboardsAreTheRawInterfacesOfSupportedProducts) {
+    std::vector<QString> paths;
+    for (const HidDevice& device : supportedKeyboards(twoWithSerials)) {
+        paths.push_back(device.path);
+    }
+    EXPECT_EQ(paths, (std::vector<QString>{pathA, QStringLiteral("/dev/hidraw5")}));
+}
+
 TEST(DeviceDiscoveryLog, WritePathNamesTheProductIdItLooksFor) {
     logging::ScopedLogCapture log;
     selectKeyboard({keyboardA}, OpenPurpose::write);

@@ -1,10 +1,14 @@
 #include "base/app_locale.h"
+#include "config/keyboard_choice.h"
+#include "keyboard_link/device_hotplug.h"
 #include "keyboard_link/online_status_monitor.h"
 #include "support/virtual_app.h"
 #include "ui/pages/home/home_page.h"
 #include "ui/pages/home/keyboard_status_card.h"
 #include "ui/pages/home/unit_tile.h"
 
+#include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -31,6 +35,25 @@ vk::KeyboardState keyboardWithUnits(UnitCase left, UnitCase right, bool rightAbs
 
 constexpr std::uint32_t v123 = 0x010203;
 constexpr std::uint32_t v124 = 0x010204;
+
+// Well inside the 10-second poll period: what is seen this fast came from a hotplug event.
+constexpr int withinASecondAndSome = 2500;
+
+const QString secondPath = QStringLiteral("virtual:ruzedor-2:raw");
+
+vk::KeyboardState withSecondKeyboard(bool present) {
+    vk::KeyboardState state = vk::factoryState();
+    state.faults.secondKeyboard = present;
+    return state;
+}
+
+// Picks the entry for `path` in the chooser as a user would.
+void pickKeyboard(QComboBox* chooser, const QString& path) {
+    const int index = chooser->findData(path);
+    QVERIFY(index >= 0);
+    chooser->setCurrentIndex(index);
+    Q_EMIT chooser->activated(index);
+}
 
 } // namespace
 
@@ -128,6 +151,74 @@ private Q_SLOTS:
                                          QStringList({QStringLiteral(""), QStringLiteral("2"),
                                                       QStringLiteral("0"), QStringLiteral("%")}),
                                  5000);
+    }
+
+    void severalKeyboardsOfferAChooserAndThePickedOneIsUsed() {
+        test::VirtualApp app(withSecondKeyboard(true));
+        HomePage page(*app.state);
+        page.show();
+        auto* chooser = page.findChild<QComboBox*>(QStringLiteral("keyboardChooser"));
+        auto* inUse = page.findChild<QLabel*>(QStringLiteral("keyboardInUse"));
+        QVERIFY(chooser != nullptr && inUse != nullptr);
+        QTRY_VERIFY_WITH_TIMEOUT(page.offlineBar() != nullptr && chooser->isVisible(), 20000);
+        QCOMPARE(page.offlineBar()->title(),
+                 model::keyboardErrorMessage(model::KeyboardErrorType::multipleDevices));
+        QCOMPARE(chooser->count(), 3);
+        QCOMPARE(chooser->currentText(), QStringLiteral("Several keyboards are connected: choose one"));
+        QVERIFY(!inUse->isVisible());
+
+        // Listing them talked to both; from here on only the picked one may hear from the tool.
+        app.keyboard->clearReceived();
+        app.bus->secondKeyboard()->clearReceived();
+        pickKeyboard(chooser, secondPath);
+        QTRY_VERIFY_WITH_TIMEOUT(page.statusCard() != nullptr, withinASecondAndSome);
+        QCOMPARE(inUse->text(), QStringLiteral("Keyboard in use: virtual:ruzedor-2:raw (RZ-000002)"));
+        QVERIFY(inUse->isVisible());
+        QVERIFY(page.loadFromKeyboardButton()->isEnabled());
+        // The placeholder is gone once a keyboard is chosen.
+        QCOMPARE(chooser->count(), 2);
+        QCOMPARE(chooser->currentData().toString(), secondPath);
+        QVERIFY(!app.bus->secondKeyboard()->received().empty());
+        QVERIFY(app.keyboard->received().empty());
+    }
+
+    void aChosenKeyboardThatGoesAwayFallsBackToTheOneLeft() {
+        test::VirtualApp app(withSecondKeyboard(true));
+        HomePage page(*app.state);
+        page.show();
+        auto* chooser = page.findChild<QComboBox*>(QStringLiteral("keyboardChooser"));
+        auto* inUse = page.findChild<QLabel*>(QStringLiteral("keyboardInUse"));
+        QTRY_VERIFY_WITH_TIMEOUT(chooser->isVisible(), 20000);
+        pickKeyboard(chooser, secondPath);
+        QTRY_COMPARE_WITH_TIMEOUT(app.state->keyboardChoice().chosen(), std::optional(secondPath), 5000);
+
+        app.keyboard->setFaults(withSecondKeyboard(false).faults);
+        Q_EMIT app.state->hotplug().devicesChanged();
+        QTRY_VERIFY_WITH_TIMEOUT(!app.state->keyboardChoice().chosen() && page.statusCard() != nullptr &&
+                                     !chooser->isVisible(),
+                                 withinASecondAndSome);
+        QCOMPARE(inUse->text(), QStringLiteral("Keyboard in use: virtual:ruzedor-1:raw (RZ-000001)"));
+    }
+
+    void plugAndUnplugShowAtOnce() {
+        test::VirtualApp app;
+        HomePage page(*app.state);
+        page.show();
+        QTRY_VERIFY_WITH_TIMEOUT(page.statusCard() != nullptr, 20000);
+
+        vk::Faults pulled;
+        pulled.noKeyboard = true;
+        app.keyboard->setFaults(pulled);
+        Q_EMIT app.state->hotplug().devicesChanged();
+        QTRY_VERIFY_WITH_TIMEOUT(page.offlineBar() != nullptr, withinASecondAndSome);
+        QCOMPARE(page.offlineBar()->title(),
+                 model::keyboardErrorMessage(model::KeyboardErrorType::deviceNotFound));
+        QVERIFY(!page.loadFromKeyboardButton()->isEnabled());
+
+        app.keyboard->setFaults(vk::Faults{});
+        Q_EMIT app.state->hotplug().devicesChanged();
+        QTRY_VERIFY_WITH_TIMEOUT(page.statusCard() != nullptr, withinASecondAndSome);
+        QVERIFY(page.loadFromKeyboardButton()->isEnabled());
     }
 
     void leavingThePageStopsThePolling() {

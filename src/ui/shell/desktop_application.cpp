@@ -3,6 +3,7 @@
 #include "base/app_locale.h"
 #include "base/log.h"
 #include "config/app_state.h"
+#include "keyboard_link/udev_device_hotplug.h"
 #include "preferences/keyboard_preferences.h"
 #include "preferences/language_preferences.h"
 #include "preferences/theme_preferences.h"
@@ -111,6 +112,10 @@ void DesktopApplication::prepareWindow() {
         environment.fileDialogs = std::make_shared<QtFileDialogs>([this] { return window_.data(); }, *store_);
         environment.toolVersion = package_.version;
         environment.keyboardLanguage = [this] { return keyboard_->settings().language; };
+        // A virtual keyboard is never plugged anywhere; the USB keyboard is watched through udev.
+        if (!keyboardEnvironment_.virtualBus) {
+            environment.hotplug = link::UdevDeviceHotplug::start();
+        }
         return std::make_unique<config::AppState>(std::move(environment));
     };
     StartupGate::ShellBuilder buildShell = [this](config::AppState& state, QWidget* parent) {

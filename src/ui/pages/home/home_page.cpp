@@ -2,10 +2,14 @@
 
 #include "config/app_page_controller.h"
 #include "config/app_state.h"
+#include "config/keyboard_choice.h"
+#include "config/operation_state.h"
+#include "keyboard_link/device_hotplug.h"
 #include "keyboard_link/online_status_monitor.h"
 #include "model/keyboard_model_registry.h"
 #include "ui/dialogs/edit_questions.h"
 #include "ui/dialogs/history_dialog.h"
+#include "ui/pages/home/keyboard_chooser.h"
 #include "ui/pages/home/keyboard_status_card.h"
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"
@@ -15,11 +19,16 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace ruzedor::ui {
 namespace {
+
+// Long enough to take one plug's events together, short enough to show the change within a second.
+constexpr int hotplugSettleMs = 300;
 
 QPushButton* makeLargeButton(const QString& text, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
@@ -57,11 +66,37 @@ HomePage::HomePage(config::AppState& state, QWidget* parent)
     if (monitor.latestStatus()) {
         showStatus(*monitor.latestStatus());
     }
+
+    watchKeyboards();
     monitor.start();
 }
 
 HomePage::~HomePage() {
     state_.onlineStatus().stop();
+}
+
+void HomePage::watchKeyboards() {
+    config::KeyboardChoice& choice = state_.keyboardChoice();
+    link::OnlineStatusMonitor& monitor = state_.onlineStatus();
+    // A new choice is shown at once; a chosen keyboard that went away falls back the same way.
+    connect(&choice, &config::KeyboardChoice::choiceChanged, this,
+            [this] { state_.onlineStatus().refresh(); });
+    // The poll notices keyboards coming and going even without hotplug events.
+    connect(&monitor, &link::OnlineStatusMonitor::statusChanged, this,
+            [this] { state_.keyboardChoice().refreshIfChanged(); });
+    hotplugSettle_ = new QTimer(this);
+    hotplugSettle_->setSingleShot(true);
+    hotplugSettle_->setInterval(hotplugSettleMs);
+    connect(&state_.hotplug(), &link::DeviceHotplug::devicesChanged, hotplugSettle_,
+            qOverload<>(&QTimer::start));
+    connect(hotplugSettle_, &QTimer::timeout, this, &HomePage::lookAgain);
+    connect(&state_.controller(), &config::AppPageController::stateChanged, this,
+            [this](const config::OperationState& operation) {
+                if (!operation.isBusy() && std::exchange(lookAgainAfterOperation_, false)) {
+                    lookAgain();
+                }
+            });
+    choice.refresh();
 }
 
 void HomePage::buildButtons() {
@@ -102,8 +137,18 @@ void HomePage::buildStatusSection() {
     statusArea_ = new QWidget(this);
     auto* area = new QVBoxLayout(statusArea_);
     area->setContentsMargins(0, 0, 0, 0);
+    bodyLayout()->addWidget(new KeyboardChooser(state_.keyboardChoice(), this));
     bodyLayout()->addWidget(statusArea_);
-    connect(refresh_, &QToolButton::clicked, &state_.onlineStatus(), &link::OnlineStatusMonitor::refresh);
+    connect(refresh_, &QToolButton::clicked, this, &HomePage::lookAgain);
+}
+
+void HomePage::lookAgain() {
+    if (state_.controller().isBusy()) {
+        lookAgainAfterOperation_ = true;
+        return;
+    }
+    state_.onlineStatus().refresh();
+    state_.keyboardChoice().refresh();
 }
 
 void HomePage::showStatus(const link::OnlineStatus& status) {

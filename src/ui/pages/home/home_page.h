@@ -3,6 +3,7 @@
 #include "ui/widgets/page_scaffold.h"
 
 class QPushButton;
+class QTimer;
 class QToolButton;
 
 namespace ruzedor::config {
@@ -20,7 +21,8 @@ class KeyboardStatusCard;
 
 // Where the user starts: load a configuration from the keyboard or a backup file, and see whether
 // the keyboard is connected with its units' firmware versions, battery levels and warnings. The
-// keyboard is polled while the page is shown.
+// keyboard is polled while the page is shown, and looked at again at once when a device is
+// plugged in or pulled.
 class HomePage : public PageScaffold {
     Q_OBJECT
 public:
@@ -40,10 +42,15 @@ protected:
 private:
     void buildButtons();
     void buildStatusSection();
+    // Keeps the list of keyboards, the choice and the status in step, and reacts to hotplug events.
+    void watchKeyboards();
     void showStatus(const link::OnlineStatus& status);
     void loadFromFile();
     void loadFromKeyboard();
     void refreshIcons();
+    // Reads the status and the list of keyboards again; waits for a running operation to end, as
+    // that holds the keyboard anyway and reports an unplug on its own.
+    void lookAgain();
 
     config::AppState& state_;
     QPushButton* fromFile_ = nullptr;
@@ -51,6 +58,10 @@ private:
     QToolButton* refresh_ = nullptr;
     QWidget* statusArea_ = nullptr;
     QWidget* statusContent_ = nullptr;
+    // One plug brings a burst of events (the keyboard has several interfaces): they are taken
+    // together.
+    QTimer* hotplugSettle_ = nullptr;
+    bool lookAgainAfterOperation_ = false;
 };
 
 } // namespace ruzedor::ui
