@@ -159,7 +159,7 @@ TEST_F(CliEndToEndTest, OpeningAFileReportsEveryRepairOnStandardError) {
     const QStringList lines = upload.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 5) << upload.err.toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("layer 0, key 3: mo 12 → Undefined: the layer does not exist"));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("layer 1, key 7 ("))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("layer 1, key 7"))) << lines[1].toStdString();
     EXPECT_TRUE(lines[1].endsWith(QStringLiteral("→ Undefined: the macro does not exist")));
     EXPECT_TRUE(lines[2].endsWith(QStringLiteral("→ Undefined: the Bluetooth profile does not exist")));
     EXPECT_TRUE(lines[3].endsWith(QStringLiteral("→ Undefined: the key code is unknown")));

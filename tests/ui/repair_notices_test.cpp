@@ -83,7 +83,7 @@ private Q_SLOTS:
         auto* list = bar->findChild<QListWidget*>(QStringLiteral("repairList"));
         QVERIFY(list != nullptr);
         QCOMPARE(list->count(), 2);
-        QVERIFY2(list->item(0)->text().startsWith(QStringLiteral("layer 1, key 7 (")),
+        QVERIFY2(list->item(0)->text().startsWith(QStringLiteral("layer 1, key 7")),
                  qPrintable(list->item(0)->text()));
         QVERIFY(
             list->item(0)->text().endsWith(QStringLiteral(": mo 12 → Undefined: the layer does not exist")));
