@@ -323,11 +323,12 @@ void LoadedConfig::resetAndReload(DeleteStep remove, KeyboardParts reset) {
     runKeyboardJob<RuzedorConfig>(
         [keyboardIo, current, remove,
          backup = backupStep(BackupOperation::reset)](const JobProgress& report) {
-            if (backup)
-                backup(*keyboardIo, report);
-            // Only the product code matters to a delete.
+            // Only the product code matters to a delete. Asked first, so that a keyboard that does
+            // not answer fails as a read, not as a backup.
             const RuzedorConfig target =
                 current ? *current : model::emptyConfig().withFirmware(keyboardIo->readFirmwareInfo(report));
+            if (backup)
+                backup(*keyboardIo, report);
             remove(*keyboardIo, target, report);
             logging::info(QStringLiteral("Reload."));
             return keyboardIo->readConfigAll(report);

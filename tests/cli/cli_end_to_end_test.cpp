@@ -123,7 +123,7 @@ TEST_F(CliEndToEndTest, AFileThatFailsVerificationSendsNothing) {
     // A changed key that would show on the keyboard if anything were written, and a macro whose
     // step count disagrees with its steps.
     json["config"]["keymap"]["layerMap"]["0"][0]["parameter1"] = 0x070005;
-    json["config"]["keymap"]["macroMap"]["0"]["config"]["bindingsCount"] = 5;
+    json["config"]["keymap"]["macroMap"]["0"]["config"]["bindingsCount"] = 40;
     writeJson("broken.config", json);
     const vk::KeyboardState before = storedState();
 
