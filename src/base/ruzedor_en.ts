@@ -1441,6 +1441,120 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="configLoadPage.keyboardChooser.accessibleName">
         <source>Keyboard to talk to</source>
         <translation>Keyboard to talk to</translation>
+    <message id="repairs.place.layerKey">
+        <source>layer %1, key %2</source>
+        <translation>layer %1, key %2</translation>
+    </message>
+    <message id="repairs.place.layerKeyWithLegend">
+        <source>layer %1, key %2 (%3)</source>
+        <translation>layer %1, key %2 (%3)</translation>
+    </message>
+    <message id="repairs.place.macroStep">
+        <source>macro %1, step %2</source>
+        <translation>macro %1, step %2</translation>
+    </message>
+    <message id="repairs.place.macroTapTime">
+        <source>macro %1, tap time</source>
+        <translation>macro %1, tap time</translation>
+    </message>
+    <message id="repairs.place.macroWaitTime">
+        <source>macro %1, wait time</source>
+        <translation>macro %1, wait time</translation>
+    </message>
+    <message id="repairs.place.macroLength">
+        <source>macro %1, number of steps</source>
+        <translation>macro %1, number of steps</translation>
+    </message>
+    <message id="repairs.place.idleTime">
+        <source>idle time</source>
+        <translation>idle time</translation>
+    </message>
+    <message id="repairs.place.sleepTime">
+        <source>sleep time</source>
+        <translation>sleep time</translation>
+    </message>
+    <message id="repairs.reason.unsupportedKind">
+        <source>the keyboard cannot do this action here</source>
+        <translation>the keyboard cannot do this action here</translation>
+    </message>
+    <message id="repairs.reason.unknownKey">
+        <source>the key code is unknown</source>
+        <translation>the key code is unknown</translation>
+    </message>
+    <message id="repairs.reason.noSuchLayer">
+        <source>the layer does not exist</source>
+        <translation>the layer does not exist</translation>
+    </message>
+    <message id="repairs.reason.noSuchMacro">
+        <source>the macro does not exist</source>
+        <translation>the macro does not exist</translation>
+    </message>
+    <message id="repairs.reason.noSuchProfile">
+        <source>the Bluetooth profile does not exist</source>
+        <translation>the Bluetooth profile does not exist</translation>
+    </message>
+    <message id="repairs.reason.timeOutOfRange">
+        <source>the time is out of range</source>
+        <translation>the time is out of range</translation>
+    </message>
+    <message id="repairs.reason.tooManySteps">
+        <source>a macro holds at most %1 steps</source>
+        <translation>a macro holds at most %1 steps</translation>
+    </message>
+    <message id="repairs.fix.unsupportedKind">
+        <source>Choose another action or remove it.</source>
+        <translation>Choose another action or remove it.</translation>
+    </message>
+    <message id="repairs.fix.unknownKey">
+        <source>Choose a key or remove it.</source>
+        <translation>Choose a key or remove it.</translation>
+    </message>
+    <message id="repairs.fix.noSuchLayer">
+        <source>Choose a layer from 0 to %1.</source>
+        <translation>Choose a layer from 0 to %1.</translation>
+    </message>
+    <message id="repairs.fix.noSuchMacro">
+        <source>Choose a macro from 0 to %1.</source>
+        <translation>Choose a macro from 0 to %1.</translation>
+    </message>
+    <message id="repairs.fix.noSuchProfile">
+        <source>Choose a profile from 0 to %1.</source>
+        <translation>Choose a profile from 0 to %1.</translation>
+    </message>
+    <message id="repairs.fix.timeOutOfRange">
+        <source>Choose a time from %1 ms to %2 ms.</source>
+        <translation>Choose a time from %1 ms to %2 ms.</translation>
+    </message>
+    <message id="repairs.fix.tooManySteps">
+        <source>Remove steps.</source>
+        <translation>Remove steps.</translation>
+    </message>
+    <message id="repairs.line">
+        <source>%1: %2 → %3: %4</source>
+        <translation>%1: %2 → %3: %4</translation>
+    </message>
+    <message id="repairs.refusedBinding">
+        <source>%1 (%2): %3. %4</source>
+        <translation>%1 (%2): %3. %4</translation>
+    </message>
+    <message id="repairs.infoBar.title">
+        <source>Some values were repaired</source>
+        <translation>Some values were repaired</translation>
+    </message>
+    <message id="repairs.infoBar.content">
+        <source>What was read cannot all be written back as it is; the tool changed these values:</source>
+        <translation>What was read cannot all be written back as it is; the tool changed these values:</translation>
+    </message>
+    <message id="macroEditorView.incompleteStep.tooltip">
+        <source>Incomplete step: %1. %2</source>
+        <translation>Incomplete step: %1. %2</translation>
+    </message>
+    <message id="repairs.upload.note" numerus="yes">
+        <source>This configuration was repaired when it was read: %n value(s) will be uploaded as repaired, not as they were read.</source>
+        <translation>
+            <numerusform>This configuration was repaired when it was read: %n value will be uploaded as repaired, not as it was read.</numerusform>
+            <numerusform>This configuration was repaired when it was read: %n values will be uploaded as repaired, not as they were read.</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -1433,6 +1433,119 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="configLoadPage.keyboardChooser.accessibleName">
         <source>Keyboard to talk to</source>
         <translation>通信するキーボード</translation>
+    <message id="repairs.place.layerKey">
+        <source>layer %1, key %2</source>
+        <translation>レイヤー %1、キー %2</translation>
+    </message>
+    <message id="repairs.place.layerKeyWithLegend">
+        <source>layer %1, key %2 (%3)</source>
+        <translation>レイヤー %1、キー %2（%3）</translation>
+    </message>
+    <message id="repairs.place.macroStep">
+        <source>macro %1, step %2</source>
+        <translation>マクロ %1、ステップ %2</translation>
+    </message>
+    <message id="repairs.place.macroTapTime">
+        <source>macro %1, tap time</source>
+        <translation>マクロ %1、タップ時間</translation>
+    </message>
+    <message id="repairs.place.macroWaitTime">
+        <source>macro %1, wait time</source>
+        <translation>マクロ %1、待ち時間</translation>
+    </message>
+    <message id="repairs.place.macroLength">
+        <source>macro %1, number of steps</source>
+        <translation>マクロ %1、ステップ数</translation>
+    </message>
+    <message id="repairs.place.idleTime">
+        <source>idle time</source>
+        <translation>アイドル時間</translation>
+    </message>
+    <message id="repairs.place.sleepTime">
+        <source>sleep time</source>
+        <translation>スリープ時間</translation>
+    </message>
+    <message id="repairs.reason.unsupportedKind">
+        <source>the keyboard cannot do this action here</source>
+        <translation>この場所ではキーボードがこの動作を実行できません</translation>
+    </message>
+    <message id="repairs.reason.unknownKey">
+        <source>the key code is unknown</source>
+        <translation>キーコードが不明です</translation>
+    </message>
+    <message id="repairs.reason.noSuchLayer">
+        <source>the layer does not exist</source>
+        <translation>レイヤーが存在しません</translation>
+    </message>
+    <message id="repairs.reason.noSuchMacro">
+        <source>the macro does not exist</source>
+        <translation>マクロが存在しません</translation>
+    </message>
+    <message id="repairs.reason.noSuchProfile">
+        <source>the Bluetooth profile does not exist</source>
+        <translation>Bluetoothプロファイルが存在しません</translation>
+    </message>
+    <message id="repairs.reason.timeOutOfRange">
+        <source>the time is out of range</source>
+        <translation>時間が範囲外です</translation>
+    </message>
+    <message id="repairs.reason.tooManySteps">
+        <source>a macro holds at most %1 steps</source>
+        <translation>マクロに入るステップは最大 %1 個です</translation>
+    </message>
+    <message id="repairs.fix.unsupportedKind">
+        <source>Choose another action or remove it.</source>
+        <translation>別の動作を選ぶか、削除してください。</translation>
+    </message>
+    <message id="repairs.fix.unknownKey">
+        <source>Choose a key or remove it.</source>
+        <translation>キーを選ぶか、削除してください。</translation>
+    </message>
+    <message id="repairs.fix.noSuchLayer">
+        <source>Choose a layer from 0 to %1.</source>
+        <translation>0 から %1 のレイヤーを選んでください。</translation>
+    </message>
+    <message id="repairs.fix.noSuchMacro">
+        <source>Choose a macro from 0 to %1.</source>
+        <translation>0 から %1 のマクロを選んでください。</translation>
+    </message>
+    <message id="repairs.fix.noSuchProfile">
+        <source>Choose a profile from 0 to %1.</source>
+        <translation>0 から %1 のプロファイルを選んでください。</translation>
+    </message>
+    <message id="repairs.fix.timeOutOfRange">
+        <source>Choose a time from %1 ms to %2 ms.</source>
+        <translation>%1 ms から %2 ms の時間を選んでください。</translation>
+    </message>
+    <message id="repairs.fix.tooManySteps">
+        <source>Remove steps.</source>
+        <translation>ステップを削除してください。</translation>
+    </message>
+    <message id="repairs.line">
+        <source>%1: %2 → %3: %4</source>
+        <translation>%1: %2 → %3: %4</translation>
+    </message>
+    <message id="repairs.refusedBinding">
+        <source>%1 (%2): %3. %4</source>
+        <translation>%1（%2）: %3。%4</translation>
+    </message>
+    <message id="repairs.infoBar.title">
+        <source>Some values were repaired</source>
+        <translation>一部の値を修復しました</translation>
+    </message>
+    <message id="repairs.infoBar.content">
+        <source>What was read cannot all be written back as it is; the tool changed these values:</source>
+        <translation>読み込んだ内容の一部はそのまま書き戻せないため、次の値を変更しました:</translation>
+    </message>
+    <message id="macroEditorView.incompleteStep.tooltip">
+        <source>Incomplete step: %1. %2</source>
+        <translation>未完成のステップ: %1。%2</translation>
+    </message>
+    <message id="repairs.upload.note" numerus="yes">
+        <source>This configuration was repaired when it was read: %n value(s) will be uploaded as repaired, not as they were read.</source>
+        <translation>
+            <numerusform>この設定は読み込み時に修復されています。%n 個の値は読み込んだ値ではなく、修復後の値でアップロードされます。</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,7 @@
 #include "config/operation_wait.h"
 #include "config/preset_path_dialogs.h"
 #include "keyboard_link/online_status_monitor.h"
+#include "model/config_repair_text.h"
 #include "model/keyboard_model.h"
 #include "virtual_keyboard/keyboard_environment.h"
 
@@ -119,18 +120,31 @@ int CliApp::status(config::AppState& app, bool json) {
 }
 
 bool CliApp::perform(config::AppState& app, void (*start)(config::AppState&)) {
+    config::LoadedConfig& loaded = app.loadedConfig();
     const auto connection =
-        QObject::connect(&app.loadedConfig(), &config::LoadedConfig::progress, &app,
+        QObject::connect(&loaded, &config::LoadedConfig::progress, &app,
                          [this](int done, int planned) { progress_.show(done, planned); });
+    bool repaired = false;
+    const auto repairs = QObject::connect(&loaded, &config::LoadedConfig::repairsChanged, &app,
+                                          [&repaired] { repaired = true; });
     const config::OperationState state =
         config::runOperation(app.controller(), [&app, start] { start(app); });
     QObject::disconnect(connection);
+    QObject::disconnect(repairs);
     progress_.clear();
+    if (repaired)
+        reportRepairs(loaded);
     if (state.isFailed()) {
         fail(state);
         return false;
     }
     return true;
+}
+
+void CliApp::reportRepairs(const config::LoadedConfig& loaded) {
+    for (const model::ConfigRepair& repair : loaded.repairs())
+        err_ << model::repairText(repair, loaded.keymap(), model::baseKeyTable()) << '\n';
+    err_.flush();
 }
 
 int CliApp::download(config::AppState& app, const QString& file) {
@@ -150,9 +164,8 @@ int CliApp::upload(config::AppState& app, const QString& file) {
 }
 
 int CliApp::reset(config::AppState& app, ResetTarget target) {
-    // A reset needs the product code of the keyboard it resets: read it first.
-    if (!perform(app, [](config::AppState& state) { state.controller().downloadAll(); }))
-        return exitFailure;
+    // The reset reads the keyboard's identity itself, so a keyboard whose configuration cannot be
+    // read can still be reset.
     void (*start)(config::AppState&) = nullptr;
     switch (target) {
     case ResetTarget::keymap:

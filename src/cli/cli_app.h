@@ -9,6 +9,7 @@
 
 namespace ruzedor::config {
 class AppState;
+class LoadedConfig;
 class PresetPathDialogs;
 struct OperationState;
 } // namespace ruzedor::config
@@ -53,6 +54,8 @@ private:
 
     // Runs one controller operation with the progress line; false after reporting its failure.
     bool perform(config::AppState& app, void (*start)(config::AppState&));
+    // One line per value the last read repaired, on standard error.
+    void reportRepairs(const config::LoadedConfig& loaded);
     int fail(const config::OperationState& state);
     int fail(const std::exception_ptr& error);
     int succeed();

@@ -104,27 +104,40 @@ std::vector<FileTypeGroup> ConfigFileIo::typeGroups() {
 
 model::RuzedorConfig loadConfigFile(const QByteArray& bytes, const QString& toolVersion,
                                     const QString& fileName) {
+    return loadRepairedConfigFile(bytes, toolVersion, fileName).config;
+}
+
+model::RepairedConfig loadRepairedConfigFile(const QByteArray& bytes, const QString& toolVersion,
+                                             const QString& fileName) {
     const ConfigFile file = decodeConfigFile(bytes, fileName.toStdString());
     logging::trace([&] { return file.toString(); });
     checkFileVersion(toolVersion, file.toolVersion);
-    const model::RuzedorConfig repaired = model::repairConfig(file.config);
-    model::verifyConfig(repaired, false);
+    model::RepairedConfig repaired = model::repairConfigReported(file.config);
+    model::verifyConfig(repaired.config, false);
     return repaired;
 }
 
 model::RuzedorConfig ConfigFileIo::readConfigFile() const {
+    return readRepairedConfigFile().config;
+}
+
+model::RuzedorConfig ConfigFileIo::readConfigFile(const QString& path) const {
+    return readRepairedConfigFile(path).config;
+}
+
+model::RepairedConfig ConfigFileIo::readRepairedConfigFile() const {
     const std::optional<QString> path = dialogs_->openFilePath(typeGroups());
     if (!path) {
         throw KeyboardException(KeyboardErrorType::fileOperaronCancelled);
     }
-    return readConfigFile(*path);
+    return readRepairedConfigFile(*path);
 }
 
-model::RuzedorConfig ConfigFileIo::readConfigFile(const QString& path) const {
+model::RepairedConfig ConfigFileIo::readRepairedConfigFile(const QString& path) const {
     const QByteArray bytes = readAll(path);
     const QString fileName = path.section(QLatin1Char('/'), -1);
     logging::info(QStringLiteral("Load file name is ") + fileName);
-    return loadConfigFile(bytes, toolVersion_, fileName);
+    return loadRepairedConfigFile(bytes, toolVersion_, fileName);
 }
 
 void ConfigFileIo::writeConfigFile(const model::RuzedorConfig& config) const {

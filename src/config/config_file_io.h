@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/file_dialogs.h"
+#include "model/config_repair_record.h"
 #include "model/keyboard_error.h"
 #include "model/ruzedor_config.h"
 
@@ -43,6 +44,9 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes);
 // in the messages that need it.
 model::RuzedorConfig loadConfigFile(const QByteArray& bytes, const QString& toolVersion,
                                     const QString& fileName);
+// The same, with what the repair changed.
+model::RepairedConfig loadRepairedConfigFile(const QByteArray& bytes, const QString& toolVersion,
+                                             const QString& fileName);
 
 // Backup files of whole configurations. Calls run on the caller's thread (they show dialogs);
 // failures are KeyboardExceptions, except FileAccessError for the file system itself. A failed
@@ -59,6 +63,9 @@ public:
     model::RuzedorConfig readConfigFile() const;
     // The same for the file at `path`, without a dialog.
     model::RuzedorConfig readConfigFile(const QString& path) const;
+    // Both, with what the repair changed.
+    model::RepairedConfig readRepairedConfigFile() const;
+    model::RepairedConfig readRepairedConfigFile(const QString& path) const;
     // Lets the user pick a place and writes `config` there as it is: a backup keeps what the
     // keyboard holds. Refused only when no file could be opened again (an unknown model, a keymap
     // of the wrong shape); values out of range are saved with a warning, and opening the file

@@ -5,6 +5,7 @@
 #include "config/config_file_io.h"
 #include "config/lifetime_log.h"
 #include "keyboard_link/keyboard_config_io.h"
+#include "model/config_verification_repair.h"
 #include "model/keyboard_error.h"
 #include "model/keyboard_model_registry.h"
 
@@ -120,6 +121,13 @@ void LoadedConfig::publish(RuzedorConfig next) {
         Q_EMIT isLoadedChanged(isLoaded());
 }
 
+void LoadedConfig::setRepairs(model::ConfigRepairs repairs) {
+    if (repairs == repairs_)
+        return;
+    repairs_ = std::move(repairs);
+    Q_EMIT repairsChanged();
+}
+
 void LoadedConfig::rememberKeyboard(std::optional<model::Keymap> keymap,
                                     std::optional<model::DeviceConfig> deviceConfig) {
     if (keymap)
@@ -148,7 +156,7 @@ LoadedConfig::BackupStep LoadedConfig::backupStep(BackupOperation operation) con
     if (!backups_ || !backupsEnabled_)
         return {};
     std::optional<RuzedorConfig> known;
-    if (keyboardKeymap_ && keyboardDeviceConfig_)
+    if (state_ && keyboardKeymap_ && keyboardDeviceConfig_)
         known = RuzedorConfig{state_->firmware, *keyboardKeymap_, *keyboardDeviceConfig_};
     return [backups = backups_, known, operation](link::KeyboardConfigIo& keyboardIo,
                                                   const JobProgress& report) {
@@ -169,16 +177,21 @@ void LoadedConfig::loadConfigAll() {
         [keyboardIo](const JobProgress& report) { return keyboardIo->readConfigAll(report); },
         [this](RuzedorConfig read) {
             rememberKeyboard(read.keymap, read.deviceConfig);
-            return std::optional(std::move(read));
+            // Loaded as the keyboard holds it; what an upload would change is reported now.
+            model::ConfigRepairs repairs;
+            model::fitForWriting(read, &repairs);
+            publish(std::move(read));
+            setRepairs(std::move(repairs));
+            return std::optional<RuzedorConfig>();
         });
 }
 
 void LoadedConfig::loadConfigFromFile() {
-    publishFile([this] { return fileIo_->readConfigFile(); });
+    publishFile([this] { return fileIo_->readRepairedConfigFile(); });
 }
 
 void LoadedConfig::loadConfigFromBackup(const QString& path) {
-    publishFile([this, path] { return fileIo_->readConfigFile(path); });
+    publishFile([this, path] { return fileIo_->readRepairedConfigFile(path); });
 }
 
 void LoadedConfig::readComparisonFile() {
@@ -194,12 +207,13 @@ void LoadedConfig::readComparisonFile() {
     Q_EMIT operationEnded(error);
 }
 
-void LoadedConfig::publishFile(const std::function<RuzedorConfig()>& read) {
+void LoadedConfig::publishFile(const std::function<model::RepairedConfig()>& read) {
     std::exception_ptr error;
     try {
-        RuzedorConfig config = read();
-        rememberFile(config);
-        publish(std::move(config));
+        model::RepairedConfig opened = read();
+        rememberFile(opened.config);
+        publish(std::move(opened.config));
+        setRepairs(std::move(opened.repairs));
     } catch (...) {
         error = std::current_exception();
     }
@@ -228,7 +242,11 @@ void LoadedConfig::fetchKeymap() {
         },
         [this](model::Keymap read) {
             rememberKeyboard(read, std::nullopt);
-            return std::optional(config().withKeymap(std::move(read)));
+            model::ConfigRepairs repairs;
+            model::fitKeymapForWriting(read, keyboardModel().features, &repairs);
+            publish(config().withKeymap(std::move(read)));
+            setRepairs(std::move(repairs));
+            return std::optional<RuzedorConfig>();
         });
 }
 
@@ -243,7 +261,11 @@ void LoadedConfig::fetchDeviceConfig() {
         },
         [this](model::DeviceConfig read) {
             rememberKeyboard(std::nullopt, read);
-            return std::optional(config().withDeviceConfig(read));
+            model::ConfigRepairs repairs;
+            model::fitDeviceConfigForWriting(read, &repairs);
+            publish(config().withDeviceConfig(read));
+            setRepairs(std::move(repairs));
+            return std::optional<RuzedorConfig>();
         });
 }
 
@@ -252,8 +274,14 @@ void LoadedConfig::uploadConfig(std::optional<model::Keymap> keymap,
     if (!requireLoaded())
         return;
     const RuzedorConfig& current = *state_;
-    const RuzedorConfig written{current.firmware, keymap.value_or(current.keymap),
-                                deviceConfig.value_or(current.deviceConfig)};
+    // What the keyboard may hold but not be given is fitted here, so the read-back compares
+    // with what was really sent.
+    const RuzedorConfig written = model::fitForWriting(RuzedorConfig{
+        current.firmware, keymap.value_or(current.keymap), deviceConfig.value_or(current.deviceConfig)});
+    if (keymap)
+        keymap = written.keymap;
+    if (deviceConfig)
+        deviceConfig = written.deviceConfig;
     auto keyboardIo = keyboardIo_;
     auto job = [keyboardIo, written, backup = backupStep(BackupOperation::upload),
                 writeKeymap = keymap.has_value(),
@@ -275,6 +303,7 @@ void LoadedConfig::uploadConfig(std::optional<model::Keymap> keymap,
                      RuzedorConfig reread) -> std::optional<RuzedorConfig> {
         // Read back, so known even when it is not what was written.
         rememberKeyboard(reread.keymap, reread.deviceConfig);
+        setRepairs({});
         if (reread == written)
             return reread;
         logging::error(QStringLiteral("Not the same config!\nprevious: %1\ncurrent: %2")
@@ -289,22 +318,26 @@ void LoadedConfig::uploadConfig(std::optional<model::Keymap> keymap,
 }
 
 void LoadedConfig::resetAndReload(DeleteStep remove, KeyboardParts reset) {
-    if (!requireLoaded())
-        return;
     auto keyboardIo = keyboardIo_;
-    const RuzedorConfig current = *state_;
+    const std::optional<RuzedorConfig> current = state_;
     runKeyboardJob<RuzedorConfig>(
         [keyboardIo, current, remove,
          backup = backupStep(BackupOperation::reset)](const JobProgress& report) {
+            // Only the product code matters to a delete. Asked first, so that a keyboard that does
+            // not answer fails as a read, not as a backup.
+            const RuzedorConfig target =
+                current ? *current : model::emptyConfig().withFirmware(keyboardIo->readFirmwareInfo(report));
             if (backup)
                 backup(*keyboardIo, report);
-            remove(*keyboardIo, current, report);
+            remove(*keyboardIo, target, report);
             logging::info(QStringLiteral("Reload."));
             return keyboardIo->readConfigAll(report);
         },
         [this](RuzedorConfig read) {
             rememberKeyboard(read.keymap, read.deviceConfig);
-            return std::optional(std::move(read));
+            publish(std::move(read));
+            setRepairs({});
+            return std::optional<RuzedorConfig>();
         },
         reset);
 }

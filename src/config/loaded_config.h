@@ -2,6 +2,7 @@
 
 #include "config/backup_store.h"
 #include "config/keyboard_job_runner.h"
+#include "model/config_repair_record.h"
 #include "model/device_config.h"
 #include "model/keyboard_model.h"
 #include "model/keymap.h"
@@ -62,6 +63,10 @@ public:
     // Save through the save dialog; the loaded configuration stays as it is.
     void saveConfigToFile(const model::RuzedorConfig& config);
 
+    // What the repair pass changed in the configuration last read from a file or the keyboard, or
+    // what writing it will change; empty after an upload or a reset.
+    const model::ConfigRepairs& repairs() const { return repairs_; }
+
     // The history the uploads and resets save to; null when they make no backups.
     const std::shared_ptr<BackupStore>& backups() const { return backups_; }
     // Whether the uploads and resets started from now on make a backup first (on by default).
@@ -69,15 +74,17 @@ public:
     void setBackupsEnabled(bool enabled) { backupsEnabled_ = enabled; }
     bool backupsEnabled() const { return backupsEnabled_; }
 
-    // The operations below need a loaded configuration; without one they log and end
-    // successfully without doing anything.
+    // The downloads and uploads below need a loaded configuration; without one they log and end
+    // successfully without doing anything. The resets do not: they read the keyboard's identity
+    // first, so a keyboard whose configuration cannot be loaded can still be reset.
     //
     // Uploads and resets first save what the keyboard holds as a backup: the copy this session
     // last saw when it is known, else read from the keyboard in the same job. When that backup
     // fails they write nothing and fail with backupFailed.
     void fetchKeymap();
     void fetchDeviceConfig();
-    // Writes what is given (both, one or neither), has the keyboard store it and reads everything
+    // Writes what is given (both, one or neither), fitted for writing (macro and device times
+    // clamped, steps past the limit dropped), has the keyboard store it and reads everything
     // back. When the keyboard holds something else than was written, fails with storageError and
     // keeps the loaded configuration.
     void uploadConfig(std::optional<model::Keymap> keymap, std::optional<model::DeviceConfig> deviceConfig);
@@ -110,6 +117,8 @@ Q_SIGNALS:
     // in the order they were started; the file operations and those refused for want of a loaded
     // configuration end before their call returns.
     void operationEnded(std::exception_ptr error);
+    // The repairs changed; emitted before the operationEnded of the read or write that changed them.
+    void repairsChanged();
     // The file readComparisonFile read, before its operationEnded.
     void comparisonFileRead(const ruzedor::model::RuzedorConfig& file);
 
@@ -126,14 +135,16 @@ private:
     using DeleteStep =
         std::function<void(link::KeyboardConfigIo&, const model::RuzedorConfig&, const JobProgress&)>;
     // A factory reset: the given delete, then a whole read that becomes the loaded configuration.
+    // The delete is handed the loaded configuration, or the keyboard's identity when none is.
     void resetAndReload(DeleteStep remove, KeyboardParts reset);
     using BackupStep = std::function<void(link::KeyboardConfigIo&, const JobProgress&)>;
     // What a write job does first; empty when no backup is to be made.
     BackupStep backupStep(BackupOperation operation) const;
     bool requireLoaded();
     // Publishes what `read` opens as the file's configuration.
-    void publishFile(const std::function<model::RuzedorConfig()>& read);
+    void publishFile(const std::function<model::RepairedConfig()>& read);
     void publish(model::RuzedorConfig next);
+    void setRepairs(model::ConfigRepairs repairs);
     void rememberKeyboard(std::optional<model::Keymap> keymap,
                           std::optional<model::DeviceConfig> deviceConfig);
     void forgetKeyboard(KeyboardParts parts);
@@ -147,6 +158,7 @@ private:
     std::optional<model::Keymap> keyboardKeymap_;
     std::optional<model::DeviceConfig> keyboardDeviceConfig_;
     std::optional<model::RuzedorConfig> fileConfig_;
+    model::ConfigRepairs repairs_;
     // Last member: destroyed first, so no job outlives the state it reports to.
     KeyboardJobRunner runner_;
 };

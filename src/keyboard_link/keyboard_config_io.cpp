@@ -83,6 +83,12 @@ model::DeviceConfig KeyboardConfigIo::readDeviceConfig(int productCode,
     });
 }
 
+model::FirmwareInfo KeyboardConfigIo::readFirmwareInfo(const ProgressCallback& progress) const {
+    const Conversation how{OpenPurpose::read, std::nullopt, 1};
+    return converse(*service_, how, progress,
+                    [](KeyboardCommands& commands) { return commands.getFirmwareInfo(); });
+}
+
 void KeyboardConfigIo::writeConfigAll(const model::RuzedorConfig& config,
                                       const ProgressCallback& progress) const {
     logging::info(QStringLiteral("Save keyboard config all"));

@@ -28,6 +28,9 @@ public:
     // Reads from a keyboard of this product code only (notMatchedKeyboardModel otherwise).
     model::Keymap readKeymap(int productCode, const ProgressCallback& progress = {}) const;
     model::DeviceConfig readDeviceConfig(int productCode, const ProgressCallback& progress = {}) const;
+    // Only the identity of whichever supported keyboard is connected: enough to reset a keyboard
+    // whose configuration could not be read.
+    model::FirmwareInfo readFirmwareInfo(const ProgressCallback& progress = {}) const;
 
     // Strictly verified before anything is sent; the keymap is stored by the keyboard before the
     // operation returns.

@@ -33,22 +33,45 @@ bool hasRequiredParameters(const Behavior& behavior) {
 }
 
 bool hasParameterError(const Behavior& behavior) {
-    return std::visit(
-        Overloaded{
-            []<BehaviorType K>(const KeyBehavior<K>& b) { return isKeyInError(b.key); },
-            [](const ModTapBehavior& b) { return isKeyInError(b.holdKey) || isKeyInError(b.tapKey); },
-            [](const LayerTapBehavior& b) { return outside(b.layer, maxLayer) || isKeyInError(b.key); },
-            []<BehaviorType K>(const LayerBehavior<K>& b) { return outside(b.layer, maxLayer); },
-            [](const MacroBehavior& b) { return outside(b.index, maxMacro); },
-            [](const BluetoothBehavior& b) {
-                return takesProfile(b.command) && outside(b.profile, maxProfile);
-            },
-            []<BehaviorType K>(const MacroTimeBehavior<K>& b) {
-                return outside(b.milliseconds, maxMacroMilliseconds);
-            },
-            [](const auto&) { return false; },
-        },
-        behavior.value());
+    return parameterFault(behavior).has_value();
+}
+
+std::optional<ParameterFault> parameterFault(const Behavior& behavior) {
+    using Fault = std::optional<ParameterFault>;
+    const auto keyFault = [](const KeyStroke& key) {
+        return isKeyInError(key) ? Fault(ParameterFault::unknownKey) : std::nullopt;
+    };
+    const auto rangeFault = [](std::int64_t value, std::int64_t max, ParameterFault fault) {
+        return outside(value, max) ? Fault(fault) : std::nullopt;
+    };
+    return std::visit(Overloaded{
+                          [&]<BehaviorType K>(const KeyBehavior<K>& b) { return keyFault(b.key); },
+                          [&](const ModTapBehavior& b) {
+                              const Fault hold = keyFault(b.holdKey);
+                              return hold ? hold : keyFault(b.tapKey);
+                          },
+                          [&](const LayerTapBehavior& b) {
+                              const Fault layer = rangeFault(b.layer, maxLayer, ParameterFault::noSuchLayer);
+                              return layer ? layer : keyFault(b.key);
+                          },
+                          [&]<BehaviorType K>(const LayerBehavior<K>& b) {
+                              return rangeFault(b.layer, maxLayer, ParameterFault::noSuchLayer);
+                          },
+                          [&](const MacroBehavior& b) {
+                              return rangeFault(b.index, maxMacro, ParameterFault::noSuchMacro);
+                          },
+                          [&](const BluetoothBehavior& b) {
+                              return takesProfile(b.command)
+                                         ? rangeFault(b.profile, maxProfile, ParameterFault::noSuchProfile)
+                                         : std::nullopt;
+                          },
+                          [&]<BehaviorType K>(const MacroTimeBehavior<K>& b) {
+                              return rangeFault(b.milliseconds, maxMacroMilliseconds,
+                                                ParameterFault::timeOutOfRange);
+                          },
+                          [](const auto&) -> Fault { return std::nullopt; },
+                      },
+                      behavior.value());
 }
 
 std::vector<BehaviorType> supportedKinds(const BehaviorSupportPredicate& isBehaviorSupported) {

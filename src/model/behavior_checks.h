@@ -4,6 +4,7 @@
 #include "model/behavior_type.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace ruzedor::model {
@@ -17,6 +18,12 @@ using BehaviorSupportPredicate = std::function<bool(int kindId)>;
 // base key table, a layer or macro outside 0-7, a bluetooth profile outside 0-4, a macro time
 // outside 0-10000 ms. The limits are those of the built-in model.
 bool hasParameterError(const Behavior& behavior);
+
+// Which parameter of a behavior is out of range, for the texts that explain a repair or a refusal.
+enum class ParameterFault { unknownKey, noSuchLayer, noSuchMacro, noSuchProfile, timeOutOfRange };
+
+// The first fault hasParameterError finds, or nothing.
+std::optional<ParameterFault> parameterFault(const Behavior& behavior);
 
 // A key is in error when its usage is not in the base key table.
 bool isKeyInError(const KeyStroke& key);

@@ -61,20 +61,29 @@ void verifyLayers(const Keymap::LayerMap& layers, bool strict, const KeyboardFea
     }
 }
 
+// A fault the keyboard can hold: strict refuses it; lenient lets it load, so that what the
+// keyboard holds can be read and backed up, and leaves it to the writer to fit.
+void macroFault(const QString& message, bool strict) {
+    if (strict) {
+        keymapFault(message);
+    }
+    logging::warning(message);
+}
+
 void verifyMacro(int macro, const MacroInfo& info, bool strict, const KeyboardFeatures& features) {
     const MacroConfig& config = info.config;
     if (config.defaultTapMs < macroTimeMin || config.defaultTapMs > macroTimeMax) {
-        keymapFault(QStringLiteral("macro(%1) tap time error.").arg(macro));
+        macroFault(QStringLiteral("macro(%1) tap time error.").arg(macro), strict);
     }
     if (config.defaultWaitMs < macroTimeMin || config.defaultWaitMs > macroTimeMax) {
-        keymapFault(QStringLiteral("macro(%1) wait time error.").arg(macro));
+        macroFault(QStringLiteral("macro(%1) wait time error.").arg(macro), strict);
     }
     const auto length = static_cast<int>(info.bindings.size());
     if (config.bindingsCount != length) {
         keymapFault(QStringLiteral("macro(%1) binding count error.").arg(macro));
     }
     if (length > features.keyboardSpec.macroBindingsMax) {
-        keymapFault(QStringLiteral("macro(%1) binding count max error.").arg(macro));
+        macroFault(QStringLiteral("macro(%1) binding count max error.").arg(macro), strict);
     }
     for (int index = 0; index < length; ++index) {
         checkBinding(info.bindings[static_cast<std::size_t>(index)], BindingPlace::macroBinding, features,
@@ -115,6 +124,53 @@ bool isKindAllowed(BehaviorType kind, BindingPlace place, const KeyboardFeatures
     const bool inPlace =
         place == BindingPlace::layerKey ? isLayerPositionKind(kind) : isMacroBindingKind(kind);
     return inPlace && features.isBehaviorSupported(behaviorTypeId(kind));
+}
+
+std::optional<RefusedBinding> firstRefusedBinding(const Keymap& keymap, const KeyboardFeatures& features) {
+    const auto refused = [&features](const BehaviorRaw& raw, BindingPlace place,
+                                     RepairPlace at) -> std::optional<RefusedBinding> {
+        const Behavior behavior = behaviorFromRaw(raw);
+        if (!isKindAllowed(bindingKind(raw), place, features)) {
+            return RefusedBinding{at, RepairReason::unsupportedKind, shortLabel(behavior)};
+        }
+        if (const std::optional<ParameterFault> fault = parameterFault(behavior)) {
+            return RefusedBinding{at, repairReasonOf(*fault), shortLabel(behavior)};
+        }
+        return std::nullopt;
+    };
+    for (const auto& [layer, bindings] : keymap.layerMap) {
+        for (std::size_t index = 0; index < bindings.size(); ++index) {
+            const RepairPlace at{RepairPlace::Part::layerKey, layer, static_cast<int>(index)};
+            if (auto found = refused(bindings[index], BindingPlace::layerKey, at)) {
+                return found;
+            }
+        }
+    }
+    for (const auto& [macro, info] : keymap.macroMap) {
+        for (std::size_t index = 0; index < info.bindings.size(); ++index) {
+            const RepairPlace at{RepairPlace::Part::macroStep, macro, static_cast<int>(index)};
+            if (auto found = refused(info.bindings[index], BindingPlace::macroBinding, at)) {
+                return found;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<RefusedBinding> refusedBindingOf(const QString& detail, const Keymap& keymap,
+                                               const KeyboardFeatures& features) {
+    std::optional<RefusedBinding> refused = firstRefusedBinding(keymap, features);
+    if (!refused) {
+        return std::nullopt;
+    }
+    const RepairPlace& place = refused->place;
+    const QString prefix = place.part == RepairPlace::Part::layerKey
+                               ? QStringLiteral("layer(%1),index(%2): ").arg(place.group).arg(place.index)
+                               : QStringLiteral("macro binfings(%1) ").arg(place.index);
+    if (!detail.startsWith(prefix)) {
+        return std::nullopt;
+    }
+    return refused;
 }
 
 void verifyConfig(const RuzedorConfig& config, bool strict) {

@@ -2,10 +2,13 @@
 
 #include "model/behavior_raw.h"
 #include "model/behavior_type.h"
+#include "model/config_repair_record.h"
 #include "model/device_config.h"
 #include "model/keyboard_model.h"
 #include "model/keymap.h"
 #include "model/ruzedor_config.h"
+
+#include <optional>
 
 namespace ruzedor::model {
 
@@ -29,6 +32,21 @@ BehaviorType bindingKind(const BehaviorRaw& raw);
 
 // True when the kind belongs to the place's kind set and the model's firmware supports it.
 bool isKindAllowed(BehaviorType kind, BindingPlace place, const KeyboardFeatures& features);
+
+// The first binding strict verification refuses, in the order it looks (layers, then macros),
+// with what is wrong with it; nothing when every binding would pass. The refusal's own message
+// names a macro step by its index only: this names the place for the user.
+struct RefusedBinding {
+    RepairPlace place;
+    RepairReason reason = RepairReason::unsupportedKind;
+    QString label;
+};
+std::optional<RefusedBinding> firstRefusedBinding(const Keymap& keymap,
+                                                  const KeyboardFeatures& features = builtInFeatures());
+// The refused binding of `keymap` that a strict refusal's `detail` names, or nothing when the
+// detail is no binding's refusal (a structural fault) or names another place.
+std::optional<RefusedBinding> refusedBindingOf(const QString& detail, const Keymap& keymap,
+                                               const KeyboardFeatures& features = builtInFeatures());
 
 void verifyConfig(const RuzedorConfig& config, bool strict = true);
 void verifyKeymap(const Keymap& keymap, bool strict, const KeyboardFeatures& features = builtInFeatures());

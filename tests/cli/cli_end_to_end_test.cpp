@@ -3,6 +3,8 @@
 #include "config/config_file_json.h"
 #include "config/config_file_version.h"
 #include "config/online_status_text.h"
+#include "model/behavior_codec.h"
+#include "model/behavior_raw_json.h"
 #include "model/keyboard_error.h"
 #include "model/keyboard_model_registry.h"
 #include "virtual_keyboard/command_set.h"
@@ -119,10 +121,10 @@ TEST_F(CliEndToEndTest, DownloadThenUploadLeavesTheKeyboardAsItWas) {
 TEST_F(CliEndToEndTest, AFileThatFailsVerificationSendsNothing) {
     ASSERT_EQ(cli({QStringLiteral("download"), path("factory.config")}).exitCode, 0);
     nlohmann::ordered_json json = readJson("factory.config");
-    // A changed key that would show on the keyboard if anything were written, and a macro time
-    // out of range.
+    // A changed key that would show on the keyboard if anything were written, and a macro whose
+    // step count disagrees with its steps.
     json["config"]["keymap"]["layerMap"]["0"][0]["parameter1"] = 0x070005;
-    json["config"]["keymap"]["macroMap"]["0"]["config"]["defaultTapMs"] = 10001;
+    json["config"]["keymap"]["macroMap"]["0"]["config"]["bindingsCount"] = 40;
     writeJson("broken.config", json);
     const vk::KeyboardState before = storedState();
 
@@ -130,8 +132,80 @@ TEST_F(CliEndToEndTest, AFileThatFailsVerificationSendsNothing) {
 
     EXPECT_EQ(upload.exitCode, 1);
     EXPECT_EQ(upload.err, model::keyboardErrorMessage(model::KeyboardErrorType::keymapError) +
-                              QStringLiteral("\nmacro(0) tap time error.\n"));
+                              QStringLiteral("\nmacro(0) binding count error.\n"));
     EXPECT_EQ(storedState(), before);
+}
+
+// The file of the report: four keys that cannot work and a macro longer than a macro may be.
+// Each repair is one line on standard error; the upload goes on as before.
+TEST_F(CliEndToEndTest, OpeningAFileReportsEveryRepairOnStandardError) {
+    ASSERT_EQ(cli({QStringLiteral("download"), path("factory.config")}).exitCode, 0);
+    nlohmann::ordered_json json = readJson("factory.config");
+    auto& layers = json["config"]["keymap"]["layerMap"];
+    layers["0"][3] = model::toJson(model::toRaw(model::MomentaryLayerBehavior{12}));
+    layers["1"][7] = model::toJson(model::toRaw(model::MacroBehavior{42}));
+    layers["2"][0] =
+        model::toJson(model::toRaw(model::BluetoothBehavior{model::BluetoothCommand::select, 9}));
+    layers["3"][5] = model::toJson(model::BehaviorRaw{6, 0, 0x070000, 0});
+    auto& macro = json["config"]["keymap"]["macroMap"]["2"];
+    macro["config"]["bindingsCount"] = 40;
+    macro["bindings"] = nlohmann::ordered_json::array();
+    for (int step = 0; step < 40; ++step)
+        macro["bindings"].push_back(model::toJson(model::BehaviorRaw{6, 0, 0x070004, 0}));
+    writeJson("faulty.config", json);
+
+    const CliRun upload = cli({QStringLiteral("upload"), path("faulty.config")});
+
+    EXPECT_EQ(upload.exitCode, 0) << upload.err.toStdString();
+    const QStringList lines = upload.err.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 5) << upload.err.toStdString();
+    EXPECT_EQ(lines[0], QStringLiteral("layer 0, key 3: mo 12 → Undefined: the layer does not exist"));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("layer 1, key 7"))) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral("→ Undefined: the macro does not exist")));
+    EXPECT_TRUE(lines[2].endsWith(QStringLiteral("→ Undefined: the Bluetooth profile does not exist")));
+    EXPECT_TRUE(lines[3].endsWith(QStringLiteral("→ Undefined: the key code is unknown")));
+    EXPECT_EQ(lines[4], QStringLiteral("macro 2, number of steps: 40 → 32: a macro holds at most 32 steps"));
+    const vk::KeyboardState after = storedState();
+    EXPECT_EQ(after.keymap.layerMap.at(0)[3], model::undefinedBehaviorRaw);
+    EXPECT_EQ(after.keymap.macroMap.at(2).bindings.size(), 32u);
+    EXPECT_EQ(after.keymap.macroMap.at(2).config.bindingsCount, 32);
+}
+
+// A keyboard may hold macro times up to 65535 ms: it downloads (and backs up) as it is, with a
+// warning for each value; uploading the file writes the times clamped into the tool's range.
+TEST_F(CliEndToEndTest, TimesTheToolDoesNotWriteDownloadAsTheyAreAndUploadClamped) {
+    vk::KeyboardState state = vk::factoryState();
+    state.keymap.macroMap[0].config.defaultTapMs = 20000;
+    state.keymap.macroMap[3].config.defaultWaitMs = 65535;
+    setStoredState(state);
+
+    const CliRun download = cli({QStringLiteral("download"), path("held.config")});
+
+    EXPECT_EQ(download.exitCode, 0) << download.err.toStdString();
+    EXPECT_EQ(download.err, QStringLiteral("macro 0, tap time: 20000 → 10000: the time is out of range\n"
+                                           "macro 3, wait time: 65535 → 10000: the time is out of range\n"));
+    EXPECT_EQ(configIn(path("held.config")).keymap, state.keymap);
+
+    const CliRun upload = cli({QStringLiteral("upload"), path("held.config")});
+
+    EXPECT_EQ(upload.exitCode, 0) << upload.err.toStdString();
+    EXPECT_EQ(upload.err, download.err);
+    EXPECT_EQ(storedState().keymap.macroMap.at(0).config.defaultTapMs, 10000);
+    EXPECT_EQ(storedState().keymap.macroMap.at(3).config.defaultWaitMs, 10000);
+}
+
+// The reset reads no configuration before it deletes, so it rescues a keyboard whatever it holds.
+TEST_F(CliEndToEndTest, AResetNeedsOnlyTheKeyboardsIdentity) {
+    vk::KeyboardState state = vk::factoryState();
+    state.keymap.macroMap[0].config.defaultTapMs = 20000;
+    state.keymap.layerMap[0][0] = model::BehaviorRaw{6, 0, 0x070005, 0};
+    setStoredState(state);
+
+    const CliRun reset =
+        cli({QStringLiteral("--no-backup"), QStringLiteral("reset"), QStringLiteral("keymap")});
+
+    EXPECT_EQ(reset.exitCode, 0) << reset.err.toStdString();
+    EXPECT_EQ(storedState().keymap, vk::factoryKeymap());
 }
 
 TEST_F(CliEndToEndTest, AFileFromANewerToolIsRefusedWithTheVersionMessage) {

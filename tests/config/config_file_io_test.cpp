@@ -112,9 +112,10 @@ TEST_F(ConfigFileIoTest, SavedFileOpensAsTheSameConfiguration) {
 TEST_F(ConfigFileIoTest, SaveRefusesOnlyWhatCouldNotBeOpenedAgain) {
     dialogs->savePath = pathIn("never.config");
     const auto badMacro = validConfig.withKeymap(
-        validConfig.keymap.withMacro(0, model::MacroInfo{model::MacroConfig{1, 10001, 15}, {keyA}}));
-    EXPECT_EQ(failure([&] { fileIo.writeConfigFile(badMacro); }),
-              std::make_pair(KeyboardErrorType::keymapError, QStringLiteral("macro(0) tap time error.")));
+        validConfig.keymap.withMacro(0, model::MacroInfo{model::MacroConfig{2, 30, 15}, {keyA}}));
+    EXPECT_EQ(
+        failure([&] { fileIo.writeConfigFile(badMacro); }),
+        std::make_pair(KeyboardErrorType::keymapError, QStringLiteral("macro(0) binding count error.")));
     model::RuzedorConfig shortLayer = validConfig;
     shortLayer.keymap.layerMap[3].pop_back();
     EXPECT_EQ(
@@ -145,6 +146,14 @@ TEST_F(ConfigFileIoTest, SaveKeepsValuesOutOfRangeAndOpeningRepairsThem) {
          "layer(2),index(9): BehaviorRaw(id: 12, reserved: 0, parameter1: 9, parameter2: 0)"},
         {"macroStepOnALayerKey", [](auto& c) { c.keymap.layerMap[0][5] = macroTap; },
          [](auto& c) { c.keymap.layerMap[0][5] = model::undefinedBehaviorRaw; }, "layer(0),index(5): "},
+        // What the keyboard accepts but the tool does not write opens as it is; writing fits it.
+        {"macroTapTimeAboveTheToolsRange", [](auto& c) { c.keymap.macroMap[1].config.defaultTapMs = 65535; },
+         [](auto&) {}, "macro(1) tap time error."},
+        {"macroLongerThanTheModelAllows",
+         [](auto& c) {
+             c.keymap.macroMap[3] = model::MacroInfo{model::MacroConfig{40, 30, 15}, std::vector(40, keyA)};
+         },
+         [](auto&) {}, "macro(3) binding count max error."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -218,7 +227,10 @@ TEST_F(ConfigFileIoTest, OpeningRepairsWhatTheModelCannotTake) {
     writeBytes(*dialogs->openPath, encodeConfigFile(ConfigFile{QStringLiteral("0.9.0"), stored}));
 
     ScopedLogCapture capture;
-    const model::RuzedorConfig opened = fileIo.readConfigFile();
+    const model::RepairedConfig repaired = fileIo.readRepairedConfigFile();
+    const model::RuzedorConfig& opened = repaired.config;
+    EXPECT_EQ(repaired.repairs.size(), 2u);
+    EXPECT_EQ(opened, fileIo.readConfigFile());
     EXPECT_EQ(opened.deviceConfig, (model::DeviceConfig{5000, 600000, true}));
     EXPECT_EQ(opened.keymap.layerMap.at(2)[9], model::undefinedBehaviorRaw);
     EXPECT_EQ(opened.keymap.layerMap.at(2)[8], keyA);

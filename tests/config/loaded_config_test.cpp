@@ -1,12 +1,16 @@
 #include "app_state_fixture.h"
 #include "base/clock.h"
 #include "base/log.h"
+#include "config/config_file_json.h"
 #include "hid_api_wrappers.h"
 #include "keyboard_link/hid_keyboard_service.h"
 #include "keyboard_link/keyboard_config_io.h"
 #include "virtual_keyboard/factory_keymap.h"
+#include "virtual_keyboard/virtual_keyboard.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QThread>
 #include <utility>
 #include <vector>
@@ -49,9 +53,8 @@ TEST_F(LoadedConfigTest, NothingIsLoadedAtFirstAndPartialOperationsOnlyLog) {
     logging::ScopedLogCapture log;
     EXPECT_EQ(await([&] { loaded().fetchKeymap(); }), nullptr);
     EXPECT_EQ(await([&] { loaded().uploadConfig(model::Keymap{}, std::nullopt); }), nullptr);
-    EXPECT_EQ(await([&] { loaded().factoryResetAll(); }), nullptr);
     EXPECT_EQ(log.count(Level::error, QStringLiteral("state is null. should call loadConfigAll() first.")),
-              3);
+              2);
     EXPECT_TRUE(bus().received().empty());
     EXPECT_FALSE(loaded().isLoaded());
 }
@@ -200,6 +203,60 @@ TEST_F(LoadedConfigTest, FactoryResetsRestoreTheirPartAndReload) {
         EXPECT_EQ(loaded().keymap(), keyboard().storedKeymap());
         EXPECT_EQ(loaded().deviceConfig(), keyboard().deviceConfig());
     }
+}
+
+// A keyboard the tool could not load is rescued by a reset: it needs only the keyboard's identity.
+TEST_F(LoadedConfigTest, AResetNeedsNoLoadedConfiguration) {
+    loadFromKeyboard();
+    const model::Keymap edited = withEditedLayer2(loaded().keymap());
+    ASSERT_EQ(await([&] { loaded().uploadConfig(edited, std::nullopt); }), nullptr);
+    rebuildApp(bus().hidApi());
+    ASSERT_FALSE(loaded().isLoaded());
+
+    EXPECT_EQ(await([&] { loaded().factoryResetKeymap(); }), nullptr);
+
+    EXPECT_EQ(keyboard().storedKeymap(), vk::factoryKeymap());
+    EXPECT_TRUE(loaded().isLoaded());
+    EXPECT_EQ(loaded().keymap(), vk::factoryKeymap());
+}
+
+// What the keyboard holds beyond the tool's ranges loads as it is, is reported, and is fitted
+// only on its way back to the keyboard.
+TEST_F(LoadedConfigTest, ValuesOutsideTheToolsRangesLoadAsTheyAreAndAreFittedOnUpload) {
+    vk::KeyboardState state = vk::factoryState();
+    state.keymap.macroMap[0].config.defaultTapMs = 20000;
+    state.deviceConfig.idleTime = 4000;
+    auto held = std::make_shared<vk::VirtualKeyboard>(state);
+    vk::VirtualHidBus heldBus(held);
+    rebuildApp(heldBus.hidApi());
+    loadFromKeyboard();
+
+    EXPECT_EQ(loaded().keymap(), state.keymap);
+    EXPECT_EQ(loaded().deviceConfig(), state.deviceConfig);
+    using Part = model::RepairPlace::Part;
+    EXPECT_EQ(loaded().repairs(), (model::ConfigRepairs{
+                                      {{Part::macroTapTime, 0, 0},
+                                       QStringLiteral("20000"),
+                                       QStringLiteral("10000"),
+                                       model::RepairReason::timeOutOfRange},
+                                      {{Part::idleTime, 0, 0},
+                                       QStringLiteral("4000"),
+                                       QStringLiteral("5000"),
+                                       model::RepairReason::timeOutOfRange},
+                                  }));
+
+    EXPECT_EQ(await([&] { loaded().uploadConfig(loaded().keymap(), loaded().deviceConfig()); }), nullptr);
+
+    EXPECT_EQ(held->storedKeymap().macroMap.at(0).config.defaultTapMs, 10000);
+    EXPECT_EQ(held->deviceConfig().idleTime, 5000);
+    EXPECT_EQ(loaded().repairs(), model::ConfigRepairs{});
+    // The backup made before the upload holds what the keyboard held.
+    const QStringList backups = QDir(backupFolder()).entryList({QStringLiteral("*.config")}, QDir::Files);
+    ASSERT_EQ(backups.size(), 1);
+    QFile backup(QDir(backupFolder()).filePath(backups.front()));
+    ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+    EXPECT_EQ(decodeConfigFile(backup.readAll()).config.keymap, state.keymap);
+    rebuildApp(bus().hidApi());
 }
 
 TEST_F(LoadedConfigTest, ClosingDuringAnOperationFinishesItsTrafficAndDropsTheOutcome) {

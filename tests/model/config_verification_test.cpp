@@ -90,9 +90,9 @@ INSTANTIATE_TEST_SUITE_P(
         KeymapCase{"TapTimeAtLimit", [](Keymap& k) { k.macroMap[0].config.defaultTapMs = 10000; },
                    std::nullopt, std::nullopt, std::nullopt},
         KeymapCase{"TapTimeAboveLimit", [](Keymap& k) { k.macroMap[0].config.defaultTapMs = 10001; },
-                   "macro(0) tap time error.", "macro(0) tap time error.", std::nullopt},
+                   "macro(0) tap time error.", std::nullopt, "macro(0) tap time error."},
         KeymapCase{"NegativeWaitTime", [](Keymap& k) { k.macroMap[4].config.defaultWaitMs = -1; },
-                   "macro(4) wait time error.", "macro(4) wait time error.", std::nullopt},
+                   "macro(4) wait time error.", std::nullopt, "macro(4) wait time error."},
         KeymapCase{"CountDisagrees",
                    [](Keymap& k) {
                        k.macroMap[2] = MacroInfo{MacroConfig{32, 30, 15}, std::vector(33, keyA)};
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Keymap& k) {
                        k.macroMap[2] = MacroInfo{MacroConfig{33, 30, 15}, std::vector(33, keyA)};
                    },
-                   "macro(2) binding count max error.", "macro(2) binding count max error.", std::nullopt},
+                   "macro(2) binding count max error.", std::nullopt, "macro(2) binding count max error."},
         KeymapCase{"LayerKindInMacro",
                    [](Keymap& k) {
                        k.macroMap[3] = MacroInfo{MacroConfig{2, 30, 15}, {keyA, momentaryLayer1}};

@@ -3,9 +3,11 @@
 #include "config/app_page_controller.h"
 #include "config/app_state.h"
 #include "config/loaded_config.h"
+#include "keyboard_link/online_status_monitor.h"
 #include "ui/dialogs/content_dialog.h"
 #include "ui/dialogs/edit_questions.h"
 #include "ui/dialogs/history_dialog.h"
+#include "ui/dialogs/repaired_upload_question.h"
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"
 
@@ -41,8 +43,11 @@ GlobalActionMenu::GlobalActionMenu(config::AppState& state, QWidget* parent)
     connect(history_, &QAction::triggered, this, [this] { showHistory(window(), state_); });
     connect(upload_, &QAction::triggered, this, [this] {
         //% "Upload all settings being edited to the connected keyboard."
-        if (confirm(window(), qtTrId("globalActionMenu.keyboard.upload.dialog.button"),
-                    qtTrId("globalActionMenu.keyboard.upload.dialog.content"))) {
+        QString content = qtTrId("globalActionMenu.keyboard.upload.dialog.content");
+        if (const QString note = repairedUploadNote(state_.loadedConfig()); !note.isEmpty()) {
+            content += QStringLiteral("\n\n") + note;
+        }
+        if (confirm(window(), qtTrId("globalActionMenu.keyboard.upload.dialog.button"), content)) {
             state_.controller().uploadAll();
         }
     });
@@ -63,6 +68,8 @@ GlobalActionMenu::GlobalActionMenu(config::AppState& state, QWidget* parent)
     });
     connect(&controller, &config::AppPageController::stateChanged, this, &GlobalActionMenu::refreshEnabled);
     connect(&state_.loadedConfig(), &config::LoadedConfig::isLoadedChanged, this,
+            &GlobalActionMenu::refreshEnabled);
+    connect(&state_.onlineStatus(), &link::OnlineStatusMonitor::isOnlineChanged, this,
             &GlobalActionMenu::refreshEnabled);
     refreshEnabled();
     refreshIcons();
@@ -118,7 +125,8 @@ void GlobalActionMenu::refreshEnabled() {
     setEnabled(!state_.controller().isBusy());
     save_->setEnabled(loaded);
     upload_->setEnabled(loaded);
-    reset_->setEnabled(loaded);
+    // A reset rescues a keyboard whose configuration cannot be loaded: it needs only an answer.
+    reset_->setEnabled(loaded || state_.onlineStatus().isOnline());
 }
 
 void GlobalActionMenu::refreshIcons() {

@@ -18,14 +18,17 @@ InfoBarPresenter::InfoBarPresenter(QWidget* host)
     host_->installEventFilter(this);
 }
 
-void InfoBarPresenter::show(Severity severity, const QString& title, const QString& content,
-                            int milliseconds) {
+void InfoBarPresenter::show(Severity severity, const QString& title, const QString& content, int milliseconds,
+                            QWidget* body) {
     dismiss();
     InfoBar::Options options;
     options.severity = severity;
     options.longForm = !content.isEmpty();
     options.closable = true;
     bar_ = new InfoBar(title, content, options, host_);
+    if (body != nullptr) {
+        bar_->setBody(body);
+    }
     connect(bar_, &InfoBar::closeRequested, this, &InfoBarPresenter::dismiss);
     place();
     bar_->show();
@@ -33,7 +36,7 @@ void InfoBarPresenter::show(Severity severity, const QString& title, const QStri
     bar_->layout()->activate();
     // A cause that takes lines to explain takes longer to read than any fixed time: such a bar
     // stays until it is closed.
-    if (!bar_->contentTakesLines()) {
+    if (body == nullptr && !bar_->contentTakesLines()) {
         timer_->start(milliseconds);
     }
 }

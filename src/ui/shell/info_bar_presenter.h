@@ -18,7 +18,9 @@ class InfoBarPresenter : public QObject {
 public:
     explicit InfoBarPresenter(QWidget* host);
 
-    void show(Severity severity, const QString& title, const QString& content, int milliseconds);
+    // `body`, when given, goes under the content (InfoBar::setBody); the bar then stays until closed.
+    void show(Severity severity, const QString& title, const QString& content, int milliseconds,
+              QWidget* body = nullptr);
     // The bar on screen, or null.
     InfoBar* current() const { return bar_; }
     void dismiss();

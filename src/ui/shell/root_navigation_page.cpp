@@ -12,6 +12,7 @@
 #include "ui/shell/info_bar_presenter.h"
 #include "ui/shell/navigation_pane.h"
 #include "ui/shell/page_host.h"
+#include "ui/shell/repair_notices.h"
 #include "ui/shell/router.h"
 #include "ui/shell/title_bar.h"
 #include "ui/widgets/busy_overlay.h"
@@ -104,6 +105,7 @@ RootNavigationPage::RootNavigationPage(config::AppState& state, PageFactory fact
     //% "Communicating with Ruzedor. Do not disconnect the USB cable."
     overlay_ = new BusyOverlay(qtTrId("common.loadingMessage"), body);
     infoBars_ = new InfoBarPresenter(body);
+    repairNotices_ = new RepairNotices(state_, *infoBars_, *router_, *host_, this);
     row->addWidget(body, 1);
     column->addLayout(row, 1);
 
@@ -181,6 +183,8 @@ void RootNavigationPage::onOperationState(const config::OperationState& state) {
     // Nothing behind the overlay takes the keyboard focus while an operation runs.
     host_->setEnabled(!state.isBusy());
     pane_->setEnabled(!state.isBusy());
+    // Consumed on every end, so a read's repairs are never shown after a later operation.
+    const bool noticeShown = repairNotices_->showFor(state, errorMilliseconds);
     if (state.isFailed() && state.error &&
         state.error->kind() == model::KeyboardErrorType::fileOperaronCancelled) {
         // The user closed the file dialog on purpose: nothing went wrong, so nothing is shown.
@@ -188,9 +192,11 @@ void RootNavigationPage::onOperationState(const config::OperationState& state) {
     } else if (state.isFailed() && state.error) {
         const model::KeyboardException& error = *state.error;
         logging::error(QStringLiteral("operation failed"), error.toString());
-        infoBars_->show(Severity::error, model::keyboardErrorMessage(error.kind()), error.detailText(),
-                        errorMilliseconds);
-    } else if (state.isDone()) {
+        if (!noticeShown) {
+            infoBars_->show(Severity::error, model::keyboardErrorMessage(error.kind()), error.detailText(),
+                            errorMilliseconds);
+        }
+    } else if (state.isDone() && !noticeShown) {
         //% "Success!"
         infoBars_->show(Severity::success, qtTrId("shell.infoBar.success"), QString(), successMilliseconds);
     }

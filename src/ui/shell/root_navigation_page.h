@@ -17,6 +17,7 @@ class GlobalActionMenu;
 class InfoBarPresenter;
 class NavigationPane;
 class PageHost;
+class RepairNotices;
 class Router;
 class TitleBar;
 
@@ -66,6 +67,7 @@ private:
     PageHost* host_ = nullptr;
     BusyOverlay* overlay_ = nullptr;
     InfoBarPresenter* infoBars_ = nullptr;
+    RepairNotices* repairNotices_ = nullptr;
     bool quitQuestionOpen_ = false;
 };
 

@@ -3,9 +3,11 @@
 #include "config/app_page_controller.h"
 #include "config/app_state.h"
 #include "config/device_config_editor.h"
+#include "config/loaded_config.h"
 #include "config/pending_changes.h"
 #include "ui/dialogs/content_dialog.h"
 #include "ui/dialogs/edit_questions.h"
+#include "ui/dialogs/repaired_upload_question.h"
 
 #include <QAction>
 
@@ -38,7 +40,11 @@ DeviceConfigCommandBar::DeviceConfigCommandBar(config::AppState& state, QWidget*
                         qtTrId("deviceConfigCommandBar.reset.tooltip"), QStringLiteral("arrow_reset"));
 
     config::AppPageController& controller = state_.controller();
-    connect(upload_, &QAction::triggered, &controller, &config::AppPageController::uploadDeviceConfig);
+    connect(upload_, &QAction::triggered, this, [this] {
+        if (mayUploadRepaired(window(), state_.loadedConfig(), upload_->text())) {
+            state_.controller().uploadDeviceConfig();
+        }
+    });
     connect(download_, &QAction::triggered, this, [this] {
         if (mayReplaceEdits(window(), state_, ReplacedPart::deviceConfig)) {
             state_.controller().downloadDeviceConfig();

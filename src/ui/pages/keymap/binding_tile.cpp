@@ -2,9 +2,11 @@
 
 #include "ui/theme/icons.h"
 
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QToolButton>
+#include <QToolTip>
 
 namespace ruzedor::ui {
 namespace {
@@ -69,6 +71,23 @@ BindingTile::BindingTile(const KeyLegends& legends, int index, const model::Beha
     remove_->move(ringRoom + cap.width() - removeSide - 1, ringRoom + 1);
     remove_->hide();
     connect(remove_, &QToolButton::clicked, this, [this] { Q_EMIT removeRequested(index_); });
+}
+
+void BindingTile::setIncompleteText(const QString& text) {
+    incompleteText_ = text;
+    setMark(text.isEmpty() ? CapMark::none : CapMark::attention);
+    setAccessibleDescription(text);
+}
+
+bool BindingTile::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip && !incompleteText_.isEmpty()) {
+        const QString usual = toolTipText();
+        QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(),
+                           usual.isEmpty() ? incompleteText_ : incompleteText_ + QStringLiteral("\n") + usual,
+                           this);
+        return true;
+    }
+    return KeycapView::event(event);
 }
 
 void BindingTile::activate() {

@@ -18,6 +18,10 @@ public:
     QToolButton* removeButton() const { return remove_; }
 
     void activate() override;
+    // Outlines the tile and puts `text` (why the step is incomplete and what to do) before its
+    // tooltip and in its accessible description.
+    void setIncompleteText(const QString& text);
+    QString incompleteText() const { return incompleteText_; }
 
 Q_SIGNALS:
     void editRequested(int index);
@@ -27,6 +31,7 @@ protected:
     QColor fillColor() const override;
     void hoverChanged(bool hovered) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool event(QEvent* event) override;
     // Keyboard use: Enter edits, Delete removes.
     void keyPressEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -35,6 +40,7 @@ protected:
 private:
     int index_;
     QToolButton* remove_ = nullptr;
+    QString incompleteText_;
 };
 
 // True for the kinds that steer a macro (tap, press, release, their times, pause for release).

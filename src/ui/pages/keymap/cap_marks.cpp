@@ -13,6 +13,8 @@ QColor capMarkColor(CapMark mark) {
     case CapMark::found:
         // Green, apart from the warning's yellow and from the accent that fills edited caps.
         return currentTheme().severity(Severity::success).icon;
+    case CapMark::attention:
+        return currentTheme().severity(Severity::error).icon;
     }
     return {};
 }

@@ -4,13 +4,16 @@
 
 namespace ruzedor::ui {
 
-// Why a cap of the layer picture is outlined and its layer button badged.
+// Why a cap is outlined (and, on the layer picture, its layer button badged).
 enum class CapMark {
     none,
     // The key differs from a compared file.
     differs,
     // The key is bound to what the palette search matches.
     found,
+    // The binding cannot be written as it is (a macro step without a key), or was repaired when
+    // the configuration was read and not edited since.
+    attention,
 };
 
 // The colour of a mark's badge on the layer buttons in the current theme; invalid for none.

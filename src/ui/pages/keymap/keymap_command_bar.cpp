@@ -7,6 +7,7 @@
 #include "config/macros_editor.h"
 #include "config/pending_changes.h"
 #include "ui/dialogs/content_dialog.h"
+#include "ui/dialogs/repaired_upload_question.h"
 #include "ui/pages/keymap/keymap_comparison.h"
 
 #include <QAction>
@@ -86,7 +87,11 @@ KeymapCommandBar::KeymapCommandBar(config::AppState& state, KeymapComparison& co
 
 void KeymapCommandBar::connectCommands() {
     config::AppPageController& controller = state_.controller();
-    connect(upload_, &QAction::triggered, &controller, &config::AppPageController::uploadKeymap);
+    connect(upload_, &QAction::triggered, this, [this] {
+        if (mayUploadRepaired(window(), state_.loadedConfig(), upload_->text(), questions_.confirm)) {
+            state_.controller().uploadKeymap();
+        }
+    });
     connect(download_, &QAction::triggered, this, &KeymapCommandBar::download);
     // Each tab undoes and redoes its own edits.
     connect(undo_, &QAction::triggered, &controller,

@@ -110,6 +110,16 @@ void KeymapEditorPage::refreshTabStyle() {
     }
 }
 
+void KeymapEditorPage::showBinding(const model::RepairPlace& place) {
+    if (place.part == model::RepairPlace::Part::layerKey) {
+        setEditView(EditView::layer);
+        layerTab_->selectLayer(place.group);
+    } else if (place.part == model::RepairPlace::Part::macroStep) {
+        setEditView(EditView::macro);
+        macroView_->showStep(place.group, place.index);
+    }
+}
+
 void KeymapEditorPage::setEditView(EditView view) {
     view_ = view;
     tabs_->setCurrentIndex(view == EditView::layer ? 0 : 1);

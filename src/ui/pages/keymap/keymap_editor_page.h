@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/config_repair_record.h"
 #include "ui/pages/keymap/keymap_command_bar.h"
 #include "ui/widgets/page_scaffold.h"
 
@@ -32,6 +33,8 @@ public:
 
     EditView editView() const { return view_; }
     void setEditView(EditView view);
+    // Shows the tab, the layer or macro, and the step of `place` (a layer key or a macro step).
+    void showBinding(const model::RepairPlace& place);
 
     KeymapCommandBar* commandBar() const { return commandBar_; }
     KeymapComparison* comparison() const { return comparison_; }

@@ -2,6 +2,7 @@
 
 #include "config/config_comparison.h"
 #include "config/layers_editor.h"
+#include "config/loaded_config.h"
 #include "ui/pages/keymap/layer_picture.h"
 #include "ui/pages/keymap/layer_selector.h"
 
@@ -9,19 +10,21 @@
 
 namespace ruzedor::ui {
 
-LayerMarks::LayerMarks(const config::LayersEditor& editor, LayerSelector& selector, LayerPicture& picture,
-                       QObject* parent)
+LayerMarks::LayerMarks(const config::LayersEditor& editor, const config::LoadedConfig& loaded,
+                       LayerSelector& selector, LayerPicture& picture, QObject* parent)
     : QObject(parent)
     , editor_(editor)
+    , loaded_(loaded)
     , selector_(selector)
     , picture_(picture) {
-    // Every edit may bind or unbind what the search finds.
+    // Every edit may bind or unbind what the search finds, or end a repaired key's mark.
     connect(&editor_, &config::LayersEditor::stateChanged, this, [this] {
         if (search_) {
             findAgain();
-            show();
         }
+        show();
     });
+    connect(&loaded_, &config::LoadedConfig::repairsChanged, this, &LayerMarks::show);
 }
 
 void LayerMarks::setComparison(const config::ConfigComparison* comparison) {
@@ -55,12 +58,44 @@ void LayerMarks::show() {
         });
         return;
     }
-    selector_.showCounts(comparison_ ? comparison_->keyChangesPerLayer() : std::map<int, int>{},
-                         CapMark::differs);
+    if (comparison_ == nullptr) {
+        const model::BoundPlaces repaired = repairedUnedited();
+        selector_.showCounts(model::countsPerLayer(repaired), CapMark::attention);
+        const auto shown = repaired.find(layer);
+        const std::vector<int> keys = shown == repaired.end() ? std::vector<int>{} : shown->second;
+        picture_.setMarkedKeys([keys](int index) {
+            return std::find(keys.begin(), keys.end(), index) != keys.end() ? CapMark::attention
+                                                                            : CapMark::none;
+        });
+        return;
+    }
+    selector_.showCounts(comparison_->keyChangesPerLayer(), CapMark::differs);
     picture_.setMarkedKeys([this, layer](int index) {
-        return comparison_ != nullptr && comparison_->keyDiffers(layer, index) ? CapMark::differs
-                                                                               : CapMark::none;
+        return comparison_->keyDiffers(layer, index) ? CapMark::differs : CapMark::none;
     });
+}
+
+model::BoundPlaces LayerMarks::repairedUnedited() const {
+    model::BoundPlaces places;
+    if (loaded_.repairs().empty()) {
+        return places;
+    }
+    const model::Keymap::LayerMap edited = editor_.editedLayerMap();
+    const model::Keymap::LayerMap& read = loaded_.keymap().layerMap;
+    for (const model::ConfigRepair& repair : loaded_.repairs()) {
+        const model::RepairPlace& at = repair.place;
+        if (at.part != model::RepairPlace::Part::layerKey || !edited.contains(at.group) ||
+            !read.contains(at.group)) {
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(at.index);
+        const auto& now = edited.at(at.group);
+        const auto& then = read.at(at.group);
+        if (index < now.size() && index < then.size() && now[index] == then[index]) {
+            places[at.group].push_back(at.index);
+        }
+    }
+    return places;
 }
 
 } // namespace ruzedor::ui

@@ -60,7 +60,7 @@ LayerTab::LayerTab(config::AppState& state, const KeyLegends& legends, QWidget* 
     palette_->setMinimumHeight(paletteMinimumHeight);
     column->addWidget(palette_, 1);
 
-    marks_ = new LayerMarks(state_.layersEditor(), *selector_, *picture_, this);
+    marks_ = new LayerMarks(state_.layersEditor(), state_.loadedConfig(), *selector_, *picture_, this);
     connect(palette_, &KeyPalette::searchChanged, this, &LayerTab::followSearch);
     connect(selector_, &LayerSelector::layerPressed, this, &LayerTab::selectLayer);
     connect(picture_, &LayerPicture::openRequested, this, &LayerTab::openKeyDialog);

@@ -3,6 +3,9 @@
 #include "config/loaded_config.h"
 #include "config/macro_room.h"
 #include "config/macros_editor.h"
+#include "model/behavior_checks.h"
+#include "model/config_repair_text.h"
+#include "model/config_verification.h"
 #include "model/key_action_kinds.h"
 #include "model/keyboard_model.h"
 #include "ui/pages/keymap/binding_tile.h"
@@ -161,7 +164,9 @@ void MacroEditorView::rebuildTiles() {
     }
     const model::MacroInfo macro = editor_.macro(selected_);
     for (int index = 0; index < static_cast<int>(macro.bindings.size()); ++index) {
-        auto* tile = new BindingTile(legends_, index, editor_.macroBehavior(selected_, index), tileArea_);
+        const model::Behavior behavior = editor_.macroBehavior(selected_, index);
+        auto* tile = new BindingTile(legends_, index, behavior, tileArea_);
+        markIfIncomplete(*tile, behavior);
         connect(tile, &BindingTile::editRequested, this, &MacroEditorView::openStepDialog);
         connect(tile, &BindingTile::removeRequested, this,
                 [this](int step) { editor_.removeBinding(selected_, step); });
@@ -174,6 +179,37 @@ void MacroEditorView::rebuildTiles() {
     if (focusedStep >= 0) {
         focusStep(focusedStep);
     }
+}
+
+void MacroEditorView::showStep(int macro, int step) {
+    if (macro < 0 || macro >= macroCount()) {
+        return;
+    }
+    selectMacro(macro);
+    focusStep(step);
+    if (step >= 0 && step < static_cast<int>(tiles_.size())) {
+        BindingTile* tile = tiles_[static_cast<std::size_t>(step)];
+        // Once laid out, the tile has its place in the list.
+        QTimer::singleShot(0, tile, [this, tile] { list_->ensureWidgetVisible(tile); });
+    }
+}
+
+void MacroEditorView::markIfIncomplete(BindingTile& tile, const model::Behavior& behavior) const {
+    // A step the keyboard would refuse says so before any upload: an empty Key Press has no key.
+    const model::KeyboardFeatures& features = features_();
+    std::optional<model::RepairReason> reason;
+    if (!model::isKindAllowed(behavior.type(), model::BindingPlace::macroBinding, features)) {
+        reason = model::RepairReason::unsupportedKind;
+    } else if (const auto fault = model::parameterFault(behavior)) {
+        reason = model::repairReasonOf(*fault);
+    }
+    if (!reason) {
+        return;
+    }
+    //% "Incomplete step: %1. %2"
+    const QString text = qtTrId("macroEditorView.incompleteStep.tooltip")
+                             .arg(model::repairReasonText(*reason), model::repairFixText(*reason));
+    tile.setIncompleteText(text);
 }
 
 void MacroEditorView::focusStep(int step) {

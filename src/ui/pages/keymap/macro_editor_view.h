@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/behavior.h"
+
 #include <functional>
 #include <QWidget>
 #include <vector>
@@ -35,6 +37,8 @@ public:
 
     int selectedMacro() const { return selected_; }
     void selectMacro(int macro);
+    // Selects the macro, scrolls its step into view and gives it the focus.
+    void showStep(int macro, int step);
 
     QPushButton* addKeyButton() const { return addKey_; }
     QPushButton* addStringButton() const { return addString_; }
@@ -59,6 +63,8 @@ private:
     void focusStep(int step);
     void refreshFill();
     void addKey();
+    // Marks a step the keyboard would refuse, with why and what to do.
+    void markIfIncomplete(BindingTile& tile, const model::Behavior& behavior) const;
     int macroCount() const;
     // The most steps a macro of this keyboard holds.
     int capacity() const;

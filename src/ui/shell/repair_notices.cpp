@@ -1,0 +1,87 @@
+#include "ui/shell/repair_notices.h"
+
+#include "config/app_state.h"
+#include "config/loaded_config.h"
+#include "config/macros_editor.h"
+#include "config/operation_state.h"
+#include "model/config_repair_text.h"
+#include "model/keyboard_error.h"
+#include "ui/pages/keymap/keymap_editor_page.h"
+#include "ui/shell/info_bar_presenter.h"
+#include "ui/shell/page_host.h"
+#include "ui/shell/router.h"
+
+#include <QListWidget>
+
+namespace ruzedor::ui {
+namespace {
+
+// The repair lines scroll past this height.
+constexpr int listMaxHeight = 160;
+
+} // namespace
+
+RepairNotices::RepairNotices(config::AppState& state, InfoBarPresenter& bars, Router& router, PageHost& host,
+                             QObject* parent)
+    : QObject(parent)
+    , state_(state)
+    , bars_(bars)
+    , router_(router)
+    , host_(host) {
+    connect(&state_.loadedConfig(), &config::LoadedConfig::repairsChanged, this,
+            [this] { repairsChanged_ = true; });
+}
+
+bool RepairNotices::showFor(const config::OperationState& state, int errorMilliseconds) {
+    if (state.isBusy()) {
+        return false;
+    }
+    const bool repaired = std::exchange(repairsChanged_, false);
+    if (state.isFailed()) {
+        return showRefusal(state, errorMilliseconds);
+    }
+    return state.isDone() && repaired && showRepairs();
+}
+
+bool RepairNotices::showRepairs() {
+    const config::LoadedConfig& loaded = state_.loadedConfig();
+    if (loaded.repairs().empty()) {
+        return false;
+    }
+    auto* list = new QListWidget;
+    list->setObjectName(QStringLiteral("repairList"));
+    list->setMaximumHeight(listMaxHeight);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
+    for (const model::ConfigRepair& repair : loaded.repairs()) {
+        list->addItem(model::repairText(repair, loaded.keymap(), model::baseKeyTable()));
+    }
+    //% "Some values were repaired"
+    bars_.show(Severity::warning, qtTrId("repairs.infoBar.title"),
+               //% "What was read cannot all be written back as it is; the tool changed these values:"
+               qtTrId("repairs.infoBar.content"), 0, list);
+    return true;
+}
+
+bool RepairNotices::showRefusal(const config::OperationState& state, int errorMilliseconds) {
+    if (!state.error || state.error->kind() != model::KeyboardErrorType::keymapError) {
+        return false;
+    }
+    const model::Keymap edited = state_.macrosEditor().editedKeymap();
+    const std::optional<model::RefusedBinding> refused =
+        model::refusedBindingOf(state.error->detailText(), edited);
+    if (!refused) {
+        return false;
+    }
+    // The refusal's own text stays; the plain detail follows it.
+    bars_.show(Severity::error, model::keyboardErrorMessage(state.error->kind()),
+               state.error->detailText() + QLatin1Char('\n') +
+                   model::refusedBindingText(*refused, edited, model::baseKeyTable()),
+               errorMilliseconds);
+    router_.go(routes::keymap);
+    if (auto* page = qobject_cast<KeymapEditorPage*>(host_.page())) {
+        page->showBinding(refused->place);
+    }
+    return true;
+}
+
+} // namespace ruzedor::ui
