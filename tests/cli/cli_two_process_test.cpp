@@ -11,9 +11,10 @@
 #include "virtual_keyboard/factory_keymap.h"
 #include "virtual_keyboard/keyboard_environment.h"
 #include "virtual_keyboard/state_file.h"
-#include "virtual_keyboard/virtual_hid_bus.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <memory>
@@ -21,9 +22,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <random>
 
 namespace ruzedor::cli {
