@@ -76,7 +76,8 @@ protected:
         return process;
     }
     static CliRun finish(QProcess& process) {
-        EXPECT_TRUE(process.waitForFinished(60000)) << "ruzedor-cli did not finish";
+        EXPECT_TRUE(process.state() == QProcess::NotRunning || process.waitForFinished(60000))
+            << "ruzedor-cli did not finish";
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
                 QString::fromUtf8(process.readAllStandardOutput()),
                 QString::fromUtf8(process.readAllStandardError())};
