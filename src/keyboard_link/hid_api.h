@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <string>
 
 // The hidapi functions the transport uses, reached through one table so that the same
 // production transport code runs against the real library or against the virtual keyboard.
@@ -25,6 +26,12 @@ struct HidApi {
         readTimeout;
     std::function<const wchar_t*(hid_device* device)> error;
     std::function<void(hid_device* device)> close;
+
+    // Not a hidapi function: the name under which the device at `path` is locked against other
+    // processes while a connection holds it; empty, or no function, for a device that no other
+    // process can reach. The system library's devices go by their path; a virtual keyboard by its
+    // state file, the one thing another process can share with it.
+    std::function<std::string(const char* path)> deviceLockKey;
 };
 
 // The table bound to the linked hidapi library (hidraw backend).

@@ -68,16 +68,47 @@ std::optional<QString> HidKeyboardService::chosenDevice() const {
 
 KeyboardConnection HidKeyboardService::open(OpenPurpose purpose, const std::optional<QString>& wanted) {
     HidDevice device = selectKeyboard(enumerate(), purpose, wanted);
-    std::optional<KeyboardLock::Lease> lease = lock_.acquire();
+    // One wait for both locks, so a busy keyboard fails after the same time whoever holds it.
+    const Clock::TimePoint deadline = clock_->now() + lockWait;
+    KeyboardLock::Lease lease = lockInProcess(deadline);
+    std::optional<DeviceLockFile> deviceLock = lockAcrossProcesses(device, deadline);
+    // The locks' destructors give them back if opening fails.
+    hid_device* handle = openDevice(device);
+    logging::debug(QStringLiteral("Device opened: ") + device.toString());
+    return KeyboardConnection(this, std::move(device), handle, std::move(lease), std::move(deviceLock));
+}
+
+KeyboardLock::Lease HidKeyboardService::lockInProcess(Clock::TimePoint deadline) {
+    std::optional<KeyboardLock::Lease> lease = lock_.acquire(deadline);
     if (!lease) {
         logging::warning(QStringLiteral("Can not acquire lock object"));
         throw KeyboardException(KeyboardErrorType::deviceBusy);
     }
     logging::debug(QStringLiteral("get lock object:%1").arg(lease->id()));
-    // The lease's destructor gives the lock back if opening fails.
-    hid_device* handle = openDevice(device);
-    logging::debug(QStringLiteral("Device opened: ") + device.toString());
-    return KeyboardConnection(this, std::move(device), handle, std::move(*lease));
+    return std::move(*lease);
+}
+
+std::optional<DeviceLockFile> HidKeyboardService::lockAcrossProcesses(const HidDevice& device,
+                                                                      Clock::TimePoint deadline) {
+    const std::string key = api_.deviceLockKey ? api_.deviceLockKey(device.path.toUtf8().constData()) : "";
+    if (key.empty()) {
+        return std::nullopt;
+    }
+    std::optional<DeviceLockFile> lock;
+    try {
+        const std::filesystem::path folder =
+            options_.lockFolder.empty() ? runtimeLockFolder() : options_.lockFolder;
+        lock = DeviceLockFile::acquire(deviceLockFilePath(folder, key), *clock_, deadline);
+    } catch (const DeviceLockError& error) {
+        throw KeyboardException(KeyboardErrorType::deviceOpenError, QString::fromStdString(error.what()));
+    }
+    if (!lock) {
+        logging::warning(QStringLiteral("Can not acquire lock object"));
+        logging::debug(QStringLiteral("Another process holds ") + QString::fromStdString(key));
+        throw KeyboardException(KeyboardErrorType::deviceBusy);
+    }
+    logging::debug(QStringLiteral("get lock file:") + QString::fromStdString(lock->path().string()));
+    return lock;
 }
 
 hid_device* HidKeyboardService::openDevice(const HidDevice& device) {
@@ -158,6 +189,11 @@ void HidKeyboardService::closeConnection(KeyboardConnection& connection) noexcep
     if (hid_device* handle = std::exchange(connection.handle_, nullptr)) {
         api_.close(handle);
         logging::debug(QStringLiteral("Device closed."));
+    }
+    if (connection.deviceLock_) {
+        logging::debug(QStringLiteral("release lock file:") +
+                       QString::fromStdString(connection.deviceLock_->path().string()));
+        connection.deviceLock_.reset();
     }
     if (connection.lease_) {
         logging::debug(QStringLiteral("release lock object:%1").arg(connection.lease_->id()));

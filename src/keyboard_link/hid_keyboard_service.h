@@ -3,6 +3,7 @@
 #include "base/clock.h"
 #include "keyboard_link/device_access.h"
 #include "keyboard_link/device_discovery.h"
+#include "keyboard_link/device_lock_file.h"
 #include "keyboard_link/hid_api.h"
 #include "keyboard_link/hid_device.h"
 #include "keyboard_link/hid_raw_packet.h"
@@ -10,6 +11,7 @@
 #include "keyboard_link/keyboard_lock.h"
 
 #include <chrono>
+#include <filesystem>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -19,7 +21,8 @@
 namespace ruzedor::link {
 
 // The keyboard's USB transport: finds the keyboard among the HID interfaces, serialises all
-// connections through the keyboard lock, and moves one request report and one response report
+// connections through the keyboard lock (among this process's threads) and the device's lock file
+// (among processes, within one shared wait), and moves one request report and one response report
 // per exchange. Every call blocks; callers run them on a worker thread, never on the UI thread.
 class HidKeyboardService {
 public:
@@ -31,6 +34,8 @@ public:
         std::chrono::milliseconds responseTimeout = defaultResponseTimeout;
         // Consulted when an open fails, to tell a missing udev rule from other failures.
         AccessProbe accessDenied = fileAccessDenied;
+        // Where the devices' lock files go; empty for the user's runtime folder.
+        std::filesystem::path lockFolder;
     };
 
     // Initialises the library; throws HidException with the library's text when it refuses.
@@ -43,7 +48,8 @@ public:
     std::vector<HidDevice> enumerate() const;
 
     // The one supported keyboard, locked and opened, for reading. Throws model::KeyboardException
-    // (deviceNotFound, multipleDevices, deviceBusy, hidException).
+    // (deviceNotFound, multipleDevices, deviceBusy, deviceOpenError when the lock file cannot be
+    // used, hidException).
     KeyboardConnection openConnection();
     // The same for writing and resetting: only the keyboard's own product id is accepted.
     KeyboardConnection openConnectionForWrite();
@@ -70,6 +76,8 @@ public:
 
 private:
     KeyboardConnection open(OpenPurpose purpose, const std::optional<QString>& wanted);
+    KeyboardLock::Lease lockInProcess(Clock::TimePoint deadline);
+    std::optional<DeviceLockFile> lockAcrossProcesses(const HidDevice& device, Clock::TimePoint deadline);
     hid_device* openDevice(const HidDevice& device);
     void writeReport(hid_device* handle, const HidRawPacket& request);
     HidRawPacket readReport(hid_device* handle);

@@ -7,20 +7,22 @@
 namespace ruzedor::link {
 
 KeyboardConnection::KeyboardConnection(HidKeyboardService* service, HidDevice device, hid_device* handle,
-                                       KeyboardLock::Lease lease)
+                                       KeyboardLock::Lease lease, std::optional<DeviceLockFile> deviceLock)
     : service_(service)
     , device_(std::move(device))
     , handle_(handle)
-    , lease_(std::move(lease)) {}
+    , lease_(std::move(lease))
+    , deviceLock_(std::move(deviceLock)) {}
 
 KeyboardConnection::KeyboardConnection(KeyboardConnection&& other) noexcept
     : service_(other.service_)
     , device_(std::move(other.device_))
     , handle_(std::exchange(other.handle_, nullptr))
-    , lease_(std::exchange(other.lease_, std::nullopt)) {}
+    , lease_(std::exchange(other.lease_, std::nullopt))
+    , deviceLock_(std::exchange(other.deviceLock_, std::nullopt)) {}
 
 KeyboardConnection::~KeyboardConnection() {
-    if (handle_ != nullptr || lease_.has_value()) {
+    if (handle_ != nullptr || lease_.has_value() || deviceLock_.has_value()) {
         service_->closeConnection(*this);
     }
 }

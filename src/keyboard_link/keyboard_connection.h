@@ -1,5 +1,6 @@
 #pragma once
 
+#include "keyboard_link/device_lock_file.h"
 #include "keyboard_link/hid_device.h"
 #include "keyboard_link/keyboard_lock.h"
 
@@ -14,9 +15,9 @@ namespace ruzedor::link {
 
 class HidKeyboardService;
 
-// One open keyboard: the device handle and the keyboard lock, held together from a successful open
-// to the close. Closing happens on destruction at the latest, so every path that leaves an
-// operation, failures included, gives the device and the lock back.
+// One open keyboard: the device handle, the keyboard lock and the device's lock file (when the
+// device has one), held together from a successful open to the close. Closing happens on destruction at the
+// latest, so every path that leaves an operation, failures included, gives the device and the lock back.
 class KeyboardConnection {
 public:
     KeyboardConnection(KeyboardConnection&& other) noexcept;
@@ -34,12 +35,13 @@ public:
 private:
     friend class HidKeyboardService;
     KeyboardConnection(HidKeyboardService* service, HidDevice device, hid_device* handle,
-                       KeyboardLock::Lease lease);
+                       KeyboardLock::Lease lease, std::optional<DeviceLockFile> deviceLock);
 
     HidKeyboardService* service_;
     HidDevice device_;
     hid_device* handle_;
     std::optional<KeyboardLock::Lease> lease_;
+    std::optional<DeviceLockFile> deviceLock_;
 };
 
 } // namespace ruzedor::link

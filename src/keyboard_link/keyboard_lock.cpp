@@ -39,10 +39,13 @@ KeyboardLock::KeyboardLock(std::shared_ptr<Clock> clock, Clock::Duration wait)
     , wait_(wait) {}
 
 std::optional<KeyboardLock::Lease> KeyboardLock::acquire() {
+    return acquire(clock_->now() + wait_);
+}
+
+std::optional<KeyboardLock::Lease> KeyboardLock::acquire(Clock::TimePoint deadline) {
     std::unique_lock lock(mutex_);
     const std::uint64_t ticket = nextTicket_++;
     queue_.push_back(ticket);
-    const auto deadline = clock_->now() + wait_;
     if (clock_->waitUntil(lock, queueChanged_, deadline, [&] { return queue_.front() == ticket; })) {
         return Lease(this, ticket);
     }

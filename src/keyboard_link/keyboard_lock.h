@@ -47,6 +47,8 @@ public:
 
     // Waits at most the lock's wait on its clock; nothing when the lock was not obtained.
     std::optional<Lease> acquire();
+    // The same with a deadline of the caller's, which shares one wait among several locks.
+    std::optional<Lease> acquire(Clock::TimePoint deadline);
 
     // Holder included; for diagnostics and tests.
     int queueLength() const;

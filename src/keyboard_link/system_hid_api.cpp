@@ -15,6 +15,7 @@ const HidApi& systemHidApi() {
         .readTimeout = &hid_read_timeout,
         .error = &hid_error,
         .close = &hid_close,
+        .deviceLockKey = [](const char* path) { return std::string(path); },
     };
     return api;
 }

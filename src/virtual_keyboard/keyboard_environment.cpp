@@ -21,7 +21,7 @@ KeyboardEnvironment openKeyboardEnvironment(const std::optional<QString>& stateF
         const bool missing = !std::filesystem::exists(path, unknown);
         auto keyboard = VirtualKeyboard::fromStateFile(path);
         if (missing) {
-            keyboard->attachStateFile(path);
+            keyboard->attachNewStateFile(path);
         }
         environment.virtualBus = std::make_shared<VirtualHidBus>(std::move(keyboard));
         environment.hidApi = environment.virtualBus->hidApi();

@@ -79,6 +79,14 @@ Report KeyboardFirmware::answer(const Report& request, std::chrono::milliseconds
     }
 }
 
+void KeyboardFirmware::restore(const KeyboardState& state) {
+    base_ = state;
+    working_ = KeymapStore(state.keymap);
+    stored_ = KeymapStore(state.keymap);
+    pending_.reset();
+    saveError_ = 0;
+}
+
 KeyboardState KeyboardFirmware::storedState() const {
     KeyboardState state = base_;
     state.keymap = stored_.toKeymap();

@@ -24,6 +24,10 @@ public:
 
     Report answer(const Report& request, std::chrono::milliseconds now);
 
+    // The flash was changed from outside: working and stored keymap, settings and faults become
+    // `state`'s, a store in progress is forgotten, and the up time goes on.
+    void restore(const KeyboardState& state);
+
     model::Keymap workingKeymap() const { return working_.toKeymap(); }
     model::Keymap storedKeymap() const { return stored_.toKeymap(); }
     // The state as the flash holds it: stored keymap and device settings.

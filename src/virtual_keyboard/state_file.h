@@ -3,7 +3,9 @@
 #include "virtual_keyboard/keyboard_state.h"
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace ruzedor::vk {
@@ -18,7 +20,17 @@ public:
 KeyboardState loadStateFile(const std::filesystem::path& path);
 // The state a file of `path` holding `text` gives, with the same checks and errors as loadStateFile.
 KeyboardState loadStateText(std::string_view text, const std::filesystem::path& path);
+// The file's bytes, unchecked.
+std::string readStateText(const std::filesystem::path& path);
 // Replaces the file as a whole, so a crash while writing never leaves half a state behind.
-void saveStateFile(const std::filesystem::path& path, const KeyboardState& state);
+// Returns the text written.
+std::string saveStateFile(const std::filesystem::path& path, const KeyboardState& state);
+// Writes the file as a whole only while there is none: the text written, or nothing when another
+// process made the file first.
+std::optional<std::string> createStateFile(const std::filesystem::path& path, const KeyboardState& state);
+
+// The name under which every process that uses the state file at `path`, under whichever name,
+// locks the virtual keyboard it holds.
+std::string stateFileLockKey(const std::filesystem::path& path);
 
 } // namespace ruzedor::vk

@@ -27,6 +27,7 @@ link::HidApi VirtualHidBus::hidApi() const {
     };
     api.error = [host](hid_device* device) { return host->error(device); };
     api.close = [host](hid_device* device) { host->close(device); };
+    api.deviceLockKey = [host](const char* path) { return host->deviceLockKey(path); };
     return api;
 }
 

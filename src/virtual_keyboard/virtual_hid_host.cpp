@@ -1,8 +1,10 @@
 #include "virtual_keyboard/virtual_hid_host.h"
 
 #include "model/usb_ids.h"
+#include "virtual_keyboard/state_file.h"
 
 #include <algorithm>
+#include <QString>
 
 namespace ruzedor::vk {
 
@@ -61,6 +63,13 @@ VirtualInterface mouse() {
     return device;
 }
 
+std::vector<VirtualInterface>::const_iterator findByPath(const std::vector<VirtualInterface>& list,
+                                                         const char* path) {
+    return std::find_if(list.begin(), list.end(), [&](const VirtualInterface& device) {
+        return path != nullptr && device.path == path;
+    });
+}
+
 } // namespace
 
 VirtualHidHost::VirtualHidHost(std::shared_ptr<VirtualKeyboard> keyboard)
@@ -95,9 +104,7 @@ hid_device_info* VirtualHidHost::enumerate(unsigned short vendorId, unsigned sho
 
 hid_device* VirtualHidHost::openPath(const char* path) {
     const std::vector<VirtualInterface> list = interfaces();
-    const auto found = std::find_if(list.begin(), list.end(), [&](const VirtualInterface& device) {
-        return path != nullptr && device.path == path;
-    });
+    const auto found = findByPath(list, path);
     const std::lock_guard lock(mutex_);
     if (found == list.end()) {
         lastError_ = L"hid_open_path: No such file or directory";
@@ -106,6 +113,13 @@ hid_device* VirtualHidHost::openPath(const char* path) {
     if (!found->keyboard) {
         // The system keeps keyboards and mice to itself.
         lastError_ = L"hid_open_path: Permission denied";
+        return nullptr;
+    }
+    try {
+        // Runs under the transport's device lock, which makes the file's content this process's.
+        found->keyboard->catchUpWithStateFile();
+    } catch (const StateFileError& failure) {
+        lastError_ = QString::fromUtf8(failure.what()).toStdWString();
         return nullptr;
     }
     auto handle = std::make_shared<Handle>();
@@ -196,6 +210,12 @@ const wchar_t* VirtualHidHost::error(hid_device* device) {
 void VirtualHidHost::close(hid_device* device) {
     const std::lock_guard lock(mutex_);
     handles_.erase(device);
+}
+
+std::string VirtualHidHost::deviceLockKey(const char* path) const {
+    const std::vector<VirtualInterface> list = interfaces();
+    const auto found = findByPath(list, path);
+    return found != list.end() && found->keyboard ? found->keyboard->deviceLockKey() : std::string();
 }
 
 int VirtualHidHost::openHandleCount() const {

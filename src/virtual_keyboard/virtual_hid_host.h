@@ -34,6 +34,8 @@ public:
     int readTimeout(hid_device* device, unsigned char* data, std::size_t length, int milliseconds);
     const wchar_t* error(hid_device* device);
     void close(hid_device* device);
+    // The lock key of the keyboard behind `path`; empty for a device no other process can share.
+    std::string deviceLockKey(const char* path) const;
 
     const std::shared_ptr<VirtualKeyboard>& keyboard() const { return keyboard_; }
     const std::shared_ptr<VirtualKeyboard>& secondKeyboard() const { return second_; }

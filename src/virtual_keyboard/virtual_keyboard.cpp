@@ -43,17 +43,48 @@ std::shared_ptr<VirtualKeyboard> VirtualKeyboard::fromStateFile(const std::files
                                                                 std::shared_ptr<Clock> clock) {
     std::error_code error;
     const bool exists = std::filesystem::exists(path, error);
-    auto keyboard =
-        std::make_shared<VirtualKeyboard>(exists ? loadStateFile(path) : factoryState(), std::move(clock));
+    const std::string text = exists ? readStateText(path) : std::string();
+    auto keyboard = std::make_shared<VirtualKeyboard>(exists ? loadStateText(text, path) : factoryState(),
+                                                      std::move(clock));
     const std::lock_guard lock(keyboard->mutex_);
     keyboard->stateFile_ = path;
+    keyboard->stateFileText_ = text;
     return keyboard;
 }
 
 void VirtualKeyboard::attachStateFile(const std::filesystem::path& path) {
     const std::lock_guard lock(mutex_);
-    saveStateFile(path, firmware_.storedState());
+    stateFileText_ = saveStateFile(path, firmware_.storedState());
     stateFile_ = path;
+}
+
+void VirtualKeyboard::attachNewStateFile(const std::filesystem::path& path) {
+    const std::lock_guard lock(mutex_);
+    stateFileText_ = createStateFile(path, firmware_.storedState()).value_or(std::string());
+    stateFile_ = path;
+}
+
+void VirtualKeyboard::catchUpWithStateFile() {
+    const std::lock_guard lock(mutex_);
+    if (!stateFile_) {
+        return;
+    }
+    std::error_code error;
+    if (!std::filesystem::exists(*stateFile_, error)) {
+        return;
+    }
+    std::string text = readStateText(*stateFile_);
+    if (text == stateFileText_) {
+        return;
+    }
+    firmware_.restore(loadStateText(text, *stateFile_));
+    stateFileText_ = std::move(text);
+    logging::debug(QStringLiteral("Virtual keyboard took up its state file as another process left it."));
+}
+
+std::string VirtualKeyboard::deviceLockKey() const {
+    const std::lock_guard lock(mutex_);
+    return stateFile_ ? stateFileLockKey(*stateFile_) : std::string();
 }
 
 std::optional<std::filesystem::path> VirtualKeyboard::stateFile() const {
@@ -144,12 +175,12 @@ void VirtualKeyboard::setBatteryLevels(std::uint8_t left, std::uint8_t right) {
     firmware_.setBatteryLevels(left, right);
 }
 
-bool VirtualKeyboard::writeStateFile(const KeyboardState& state) const {
+bool VirtualKeyboard::writeStateFile(const KeyboardState& state) {
     if (!stateFile_) {
         return true;
     }
     try {
-        saveStateFile(*stateFile_, state);
+        stateFileText_ = saveStateFile(*stateFile_, state);
         return true;
     } catch (const StateFileError& error) {
         logging::warning(QStringLiteral("Virtual keyboard could not keep its state: ") +

@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace ruzedor::vk {
@@ -25,6 +26,11 @@ struct ReceivedReport {
 // A Ruzedor keyboard in memory: its firmware's answers, its flash (optionally kept in a state file
 // so it survives restarts) and the faults that make it misbehave. Thread-safe: the transport
 // talks to it from a worker thread while tests inspect it from another.
+//
+// Several processes may use one state file as one keyboard. Each connection locks the file's
+// device lock (the transport does, by stateFileLockKey) and catches up with the file when it
+// opens; stores write the file while the connection still holds the lock. No process therefore
+// ever writes a keyboard state older than the file's.
 class VirtualKeyboard {
 public:
     // `clock` defaults to real time.
@@ -38,7 +44,19 @@ public:
     // Writes every later store to `path` (the current stored state is written at once).
     // Throws StateFileError when it cannot be written.
     void attachStateFile(const std::filesystem::path& path);
+    // The same for a file that does not exist yet, which is written only while it still does not
+    // (two processes starting on a new file must not overwrite what the first one stored);
+    // otherwise the keyboard catches up with it at the next connection.
+    void attachNewStateFile(const std::filesystem::path& path);
     std::optional<std::filesystem::path> stateFile() const;
+
+    // A connection opens: when another process has changed the state file since this keyboard
+    // last read or wrote it, the keyboard becomes what the file holds, as if restarted with that
+    // flash (its up time goes on). Throws StateFileError when the changed file cannot be read; a
+    // file that has gone is written again at the next store.
+    void catchUpWithStateFile();
+    // What other processes lock this keyboard by; empty without a state file.
+    std::string deviceLockKey() const;
 
     // One request arriving over USB: recorded, then answered (none when the keyboard stays silent
     // or is unplugged).
@@ -66,7 +84,7 @@ public:
 
 private:
     bool pluggedInLocked() const;
-    bool writeStateFile(const KeyboardState& state) const;
+    bool writeStateFile(const KeyboardState& state);
 
     mutable std::mutex mutex_;
     std::shared_ptr<Clock> clock_;
@@ -74,6 +92,8 @@ private:
     std::vector<ReceivedReport> received_;
     int answersRead_ = 0;
     std::optional<std::filesystem::path> stateFile_;
+    // The state file's bytes as this keyboard last read or wrote them.
+    std::string stateFileText_;
 };
 
 } // namespace ruzedor::vk

@@ -1,5 +1,6 @@
 // Runs the built ruzedor-cli against virtual keyboards kept in state files.
 #include "base/app_locale.h"
+#include "cli_process.h"
 #include "config/config_file_json.h"
 #include "config/config_file_version.h"
 #include "config/online_status_text.h"
@@ -43,14 +44,7 @@ protected:
 
     CliRun runTool(const QStringList& arguments) const {
         QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        // The per-user data folder, and so the backup history, is the test's own.
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), path("data"));
-        // The desktop application's settings (the legends of export) are the test's own too.
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), path("config"));
-        environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-        environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
-        process.setProcessEnvironment(environment);
+        process.setProcessEnvironment(testing::cliTestEnvironment(dir_.path()));
         process.start(QStringLiteral(RUZEDOR_CLI_PATH), arguments);
         EXPECT_TRUE(process.waitForFinished(60000)) << "ruzedor-cli did not finish";
         return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,

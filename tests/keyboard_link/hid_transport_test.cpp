@@ -1,4 +1,5 @@
 #include "base/log.h"
+#include "keyboard_failure.h"
 #include "keyboard_link/device_access.h"
 #include "keyboard_link/hid_exception.h"
 #include "keyboard_link/hid_keyboard_service.h"
@@ -20,6 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 using model::KeyboardErrorType;
 using model::KeyboardException;
+using testing::failureOf;
 using testing::packetOf;
 using testing::ScriptedHid;
 
@@ -34,17 +36,6 @@ protected:
         options.responseTimeout = 1000ms;
         options.accessDenied = [this](const std::string&) { return accessDenied; };
         return std::make_unique<HidKeyboardService>(hid.api(), clock, options);
-    }
-
-    // The failure of `action`, which must throw a KeyboardException.
-    static KeyboardException failureOf(const std::function<void()>& action) {
-        try {
-            action();
-        } catch (const KeyboardException& failure) {
-            return failure;
-        }
-        ADD_FAILURE() << "no KeyboardException";
-        return KeyboardException(KeyboardErrorType::fatal);
     }
 };
 

@@ -56,6 +56,8 @@ HidApi ScriptedHid::api() {
                 std::lock_guard lock(mutex_);
                 --openHandles;
             },
+        // No other process reaches this library; tests that lock across processes set a key.
+        .deviceLockKey = {},
     };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/clock.h"
+#include "keyboard_failure.h"
 #include "keyboard_link/hid_keyboard_service.h"
 #include "keyboard_link/keyboard_config_io.h"
 #include "manual_clock.h"
@@ -70,13 +71,7 @@ protected:
     }
 
     static model::KeyboardException failureOf(const std::function<void()>& action) {
-        try {
-            action();
-        } catch (const model::KeyboardException& failure) {
-            return failure;
-        }
-        ADD_FAILURE() << "no KeyboardException";
-        return model::KeyboardException(model::KeyboardErrorType::fatal);
+        return testing::failureOf(action);
     }
 
     std::shared_ptr<ManualClock> keyboardClock = std::make_shared<ManualClock>();

@@ -172,6 +172,32 @@ TEST_P(BadStateTest, FailsWithAMessageNamingFileAndFault) {
 INSTANTIATE_TEST_SUITE_P(Documents, BadStateTest, ::testing::ValuesIn(badCases),
                          [](const auto& info) { return info.param.name; });
 
+TEST_F(StateFileTest, CreatingWritesANewFileButNeverReplacesOneThatAppeared) {
+    const std::filesystem::path file = std::filesystem::path(directory.path().toStdString()) / "new.json";
+    KeyboardState first = factoryState();
+    first.deviceConfig.idleTime = 30000;
+
+    EXPECT_TRUE(createStateFile(file, first).has_value());
+    EXPECT_FALSE(createStateFile(file, factoryState()).has_value()) << "another process made it first";
+
+    EXPECT_EQ(loadStateFile(file), first);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(directory.path().toStdString()),
+                            std::filesystem::directory_iterator()),
+              1)
+        << "no temporary file left behind";
+}
+
+TEST_F(StateFileTest, EveryNameOfOneFileGivesOneLockKey) {
+    const std::filesystem::path file = write("{}");
+    const std::filesystem::path folder = file.parent_path();
+    std::filesystem::create_directory(folder / "sub");
+    std::filesystem::create_symlink(file, folder / "link.json");
+
+    EXPECT_EQ(stateFileLockKey(folder / "sub" / ".." / "state.json"), stateFileLockKey(file));
+    EXPECT_EQ(stateFileLockKey(folder / "link.json"), stateFileLockKey(file));
+    EXPECT_NE(stateFileLockKey(folder / "other.json"), stateFileLockKey(file));
+}
+
 TEST_F(StateFileTest, MissingFileCannotBeLoaded) {
     const std::filesystem::path file = std::filesystem::path(directory.path().toStdString()) / "none.json";
     EXPECT_THROW(loadStateFile(file), StateFileError);
