@@ -115,7 +115,7 @@ int CliApp::status(config::AppState& app, bool json) {
 bool CliApp::perform(config::AppState& app, void (*start)(config::AppState&)) {
     const auto connection =
         QObject::connect(&app.loadedConfig(), &config::LoadedConfig::progress, &app,
-                         [this](int done, int planned) { progress_.show(done, planned); });
+                         [this](const link::ProgressReport& report) { progress_.show(report); });
     const config::OperationState state =
         config::runOperation(app.controller(), [&app, start] { start(app); });
     QObject::disconnect(connection);

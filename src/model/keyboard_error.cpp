@@ -55,6 +55,8 @@ constexpr std::array<KindInfo, keyboardErrorTypeCount> kinds{{
     {"deviceNotFoundForWrite", QT_TRID_NOOP("core.error.deviceNotFoundForWrite")},
     //% "The backup of the keyboard's configuration could not be made, so nothing was written."
     {"backupFailed", QT_TRID_NOOP("core.error.backupFailed")},
+    //% "The write to the keyboard was cut off: the keyboard may now hold a half-written configuration."
+    {"writeInterrupted", QT_TRID_NOOP("core.error.writeInterrupted")},
 }};
 
 const KindInfo& info(KeyboardErrorType kind) {

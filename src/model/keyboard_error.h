@@ -30,9 +30,11 @@ enum class KeyboardErrorType {
     rejectedResponse,
     deviceNotFoundForWrite,
     backupFailed,
+    // A write stopped after its first command: the keyboard may hold part of what was written.
+    writeInterrupted,
 };
 
-inline constexpr int keyboardErrorTypeCount = 20;
+inline constexpr int keyboardErrorTypeCount = 21;
 
 // "KeyboardErrorType.deviceBusy"
 QString keyboardErrorTypePrintedName(KeyboardErrorType kind);
