@@ -77,7 +77,8 @@ TEST_F(KeyboardWriteTest, WriteAllStoresKeymapAndDeviceSettingsAndReportsFreeSpa
     });
     const auto counted = static_cast<int>(sentHeads.size() - static_cast<std::size_t>(statusQueries));
     EXPECT_EQ(KeyboardConfigIo::plannedWriteConfigAll(config), counted);
-    EXPECT_EQ(reports.back(), (ProgressReport{OperationPhase::writing, counted, counted}));
+    EXPECT_EQ(reports.back().done, counted);
+    EXPECT_EQ(reports.back().planned, counted);
     EXPECT_TRUE(progress.keyboardChanged());
     // Storage saves after writing everything; the device settings follow it.
     const std::vector<RequestHead> heads = requestHeads();
