@@ -1555,6 +1555,77 @@ This setting only affects the notation on the tool. The key codes sent to the ho
             <numerusform>This configuration was repaired when it was read: %n value will be uploaded as repaired, not as it was read.</numerusform>
             <numerusform>This configuration was repaired when it was read: %n values will be uploaded as repaired, not as they were read.</numerusform>
         </translation>
+    <message id="core.error.writeInterrupted">
+        <source>The write to the keyboard was cut off: the keyboard may now hold a half-written configuration.</source>
+        <translation>The write to the keyboard was cut off: the keyboard may now hold a half-written configuration.</translation>
+    </message>
+    <message id="progress.phase.reading">
+        <source>Reading the keyboard: %1 of %2 commands</source>
+        <translation>Reading the keyboard: %1 of %2 commands</translation>
+    </message>
+    <message id="progress.phase.writing">
+        <source>Writing to the keyboard: %1 of %2 commands</source>
+        <translation>Writing to the keyboard: %1 of %2 commands</translation>
+    </message>
+    <message id="progress.phase.storing">
+        <source>Waiting for the keyboard to store the settings…</source>
+        <translation>Waiting for the keyboard to store the settings…</translation>
+    </message>
+    <message id="progress.phase.readingBack">
+        <source>Reading back what the keyboard stored: %1 of %2 commands</source>
+        <translation>Reading back what the keyboard stored: %1 of %2 commands</translation>
+    </message>
+    <message id="shell.infoBar.openNotOnKeyboard.title">
+        <source>The configuration is open. It is not on the keyboard yet.</source>
+        <translation>The configuration is open. It is not on the keyboard yet.</translation>
+    </message>
+    <message id="shell.infoBar.openNotOnKeyboard.content">
+        <source>Upload it to write it to the keyboard.</source>
+        <translation>Upload it to write it to the keyboard.</translation>
+    </message>
+    <message id="interruptedWrite.title">
+        <source>The keyboard may hold a half-written configuration</source>
+        <translation>The keyboard may hold a half-written configuration</translation>
+    </message>
+    <message id="interruptedWrite.content.withBackup">
+        <source>Connect the keyboard again, then write again, or restore the backup made before this write.</source>
+        <translation>Connect the keyboard again, then write again, or restore the backup made before this write.</translation>
+    </message>
+    <message id="interruptedWrite.content.withoutBackup">
+        <source>Connect the keyboard again, then write again.</source>
+        <translation>Connect the keyboard again, then write again.</translation>
+    </message>
+    <message id="interruptedWrite.writeAgain">
+        <source>Write again</source>
+        <translation>Write again</translation>
+    </message>
+    <message id="interruptedWrite.restore">
+        <source>Restore backup</source>
+        <translation>Restore backup</translation>
+    </message>
+    <message id="interruptedWrite.later">
+        <source>Later</source>
+        <translation>Later</translation>
+    </message>
+    <message id="history.restore">
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message id="history.restore.tooltip">
+        <source>Write this backup to the connected keyboard.</source>
+        <translation>Write this backup to the connected keyboard.</translation>
+    </message>
+    <message id="history.restore.dialog.content">
+        <source>Write this backup to the connected keyboard? What the keyboard holds now is backed up first.</source>
+        <translation>Write this backup to the connected keyboard? What the keyboard holds now is backed up first.</translation>
+    </message>
+    <message id="history.compare">
+        <source>Compare</source>
+        <translation>Compare</translation>
+    </message>
+    <message id="history.compare.tooltip">
+        <source>Show the keymap being edited against this backup.</source>
+        <translation>Show the keymap being edited against this backup.</translation>
     </message>
 </context>
 </TS>

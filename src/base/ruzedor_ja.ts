@@ -1546,6 +1546,77 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <translation>
             <numerusform>この設定は読み込み時に修復されています。%n 個の値は読み込んだ値ではなく、修復後の値でアップロードされます。</numerusform>
         </translation>
+    <message id="core.error.writeInterrupted">
+        <source>The write to the keyboard was cut off: the keyboard may now hold a half-written configuration.</source>
+        <translation>キーボードへの書き込みが途中で切れました。キーボードには書きかけの設定が残っている可能性があります。</translation>
+    </message>
+    <message id="progress.phase.reading">
+        <source>Reading the keyboard: %1 of %2 commands</source>
+        <translation>キーボードを読み取り中: %1 / %2 コマンド</translation>
+    </message>
+    <message id="progress.phase.writing">
+        <source>Writing to the keyboard: %1 of %2 commands</source>
+        <translation>キーボードに書き込み中: %1 / %2 コマンド</translation>
+    </message>
+    <message id="progress.phase.storing">
+        <source>Waiting for the keyboard to store the settings…</source>
+        <translation>キーボードが設定を保存するのを待っています…</translation>
+    </message>
+    <message id="progress.phase.readingBack">
+        <source>Reading back what the keyboard stored: %1 of %2 commands</source>
+        <translation>キーボードが保存した内容を読み戻し中: %1 / %2 コマンド</translation>
+    </message>
+    <message id="shell.infoBar.openNotOnKeyboard.title">
+        <source>The configuration is open. It is not on the keyboard yet.</source>
+        <translation>設定を開きました。まだキーボードには書き込まれていません。</translation>
+    </message>
+    <message id="shell.infoBar.openNotOnKeyboard.content">
+        <source>Upload it to write it to the keyboard.</source>
+        <translation>キーボードに書き込むにはアップロードしてください。</translation>
+    </message>
+    <message id="interruptedWrite.title">
+        <source>The keyboard may hold a half-written configuration</source>
+        <translation>キーボードに書きかけの設定が残っている可能性があります</translation>
+    </message>
+    <message id="interruptedWrite.content.withBackup">
+        <source>Connect the keyboard again, then write again, or restore the backup made before this write.</source>
+        <translation>キーボードを接続し直してから、もう一度書き込むか、この書き込みの前に作成したバックアップを復元してください。</translation>
+    </message>
+    <message id="interruptedWrite.content.withoutBackup">
+        <source>Connect the keyboard again, then write again.</source>
+        <translation>キーボードを接続し直してから、もう一度書き込んでください。</translation>
+    </message>
+    <message id="interruptedWrite.writeAgain">
+        <source>Write again</source>
+        <translation>もう一度書き込む</translation>
+    </message>
+    <message id="interruptedWrite.restore">
+        <source>Restore backup</source>
+        <translation>バックアップを復元</translation>
+    </message>
+    <message id="interruptedWrite.later">
+        <source>Later</source>
+        <translation>後で</translation>
+    </message>
+    <message id="history.restore">
+        <source>Restore</source>
+        <translation>復元</translation>
+    </message>
+    <message id="history.restore.tooltip">
+        <source>Write this backup to the connected keyboard.</source>
+        <translation>このバックアップを接続中のキーボードに書き込みます。</translation>
+    </message>
+    <message id="history.restore.dialog.content">
+        <source>Write this backup to the connected keyboard? What the keyboard holds now is backed up first.</source>
+        <translation>このバックアップを接続中のキーボードに書き込みますか？キーボードの現在の設定は先にバックアップされます。</translation>
+    </message>
+    <message id="history.compare">
+        <source>Compare</source>
+        <translation>比較</translation>
+    </message>
+    <message id="history.compare.tooltip">
+        <source>Show the keymap being edited against this backup.</source>
+        <translation>編集中のキーマップをこのバックアップと比較して表示します。</translation>
     </message>
 </context>
 </TS>

@@ -123,7 +123,7 @@ bool CliApp::perform(config::AppState& app, void (*start)(config::AppState&)) {
     config::LoadedConfig& loaded = app.loadedConfig();
     const auto connection =
         QObject::connect(&loaded, &config::LoadedConfig::progress, &app,
-                         [this](int done, int planned) { progress_.show(done, planned); });
+                         [this](const link::ProgressReport& report) { progress_.show(report); });
     bool repaired = false;
     const auto repairs = QObject::connect(&loaded, &config::LoadedConfig::repairsChanged, &app,
                                           [&repaired] { repaired = true; });

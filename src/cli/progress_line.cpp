@@ -1,5 +1,7 @@
 #include "cli/progress_line.h"
 
+#include "config/progress_text.h"
+
 #include <QString>
 
 namespace ruzedor::cli {
@@ -8,11 +10,11 @@ ProgressLine::ProgressLine(QTextStream& stream, bool isTerminal)
     : stream_(stream)
     , isTerminal_(isTerminal) {}
 
-void ProgressLine::show(int done, int planned) {
+void ProgressLine::show(const link::ProgressReport& report) {
     if (!isTerminal_)
         return;
     //% "Communicating with Ruzedor. Do not disconnect the USB cable."
-    stream_ << "\r\033[K" << qtTrId("common.loadingMessage") << ' ' << done << '/' << planned;
+    stream_ << "\r\033[K" << qtTrId("common.loadingMessage") << ' ' << config::progressText(report);
     stream_.flush();
     shown_ = true;
 }

@@ -1,16 +1,19 @@
 #pragma once
 
+#include "keyboard_link/operation_progress.h"
+
 #include <QTextStream>
 
 namespace ruzedor::cli {
 
-// The one line on a terminal that shows how far the keyboard is read or written; redrawn in place
-// and cleared when the work ends. Shows nothing when the stream is not a terminal.
+// The one line on a terminal that shows what is done to the keyboard and how far it has come, in
+// the phases the window shows; redrawn in place and cleared when the work ends. Shows nothing
+// when the stream is not a terminal.
 class ProgressLine {
 public:
     ProgressLine(QTextStream& stream, bool isTerminal);
 
-    void show(int done, int planned);
+    void show(const link::ProgressReport& report);
     void clear();
 
 private:

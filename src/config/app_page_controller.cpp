@@ -30,7 +30,8 @@ AppPageController::~AppPageController() {
     logStateHolderDisposed(stateHolderName, this);
 }
 
-void AppPageController::run(const char* name, bool marksBusy, int drops, const std::function<void()>& start) {
+void AppPageController::run(const char* name, bool marksBusy, int drops, const std::function<void()>& start,
+                            bool loadsNotOnKeyboard) {
     if (running_) {
         // Two operations at once could publish their configurations out of order.
         logging::warning(QStringLiteral("%1 refused: another operation is running").arg(QLatin1String(name)));
@@ -38,7 +39,7 @@ void AppPageController::run(const char* name, bool marksBusy, int drops, const s
     }
     running_ = true;
     drops_ = drops;
-    last_ = Started{name, marksBusy, drops, start};
+    last_ = Started{name, marksBusy, drops, start, loadsNotOnKeyboard};
     if (marksBusy)
         setState(OperationState::busy());
     try {
@@ -59,6 +60,7 @@ void AppPageController::finish(const std::exception_ptr& error) {
         // Edits go only once the work succeeded, so a failure keeps them for a retry.
         try {
             dropEdits(drops_);
+            result.loadedNotOnKeyboard = last_.loadsNotOnKeyboard;
         } catch (...) {
             result = OperationState::failed(std::current_exception());
         }
@@ -100,18 +102,34 @@ void AppPageController::openFile() {
 }
 
 void AppPageController::openBackup(const QString& path) {
-    run("openBackup", false, dropAll, [this, path] { loaded_.loadConfigFromBackup(path); });
+    run(
+        "openBackup", false, dropAll, [this, path] { loaded_.loadConfigFromBackup(path); }, true);
+}
+
+void AppPageController::restoreBackup(const QString& path) {
+    run("restoreBackup", true, dropAll, [this, path] { loaded_.restoreBackup(path); });
+}
+
+void AppPageController::compareWithBackup(const QString& path) {
+    run("compareWithBackup", false, dropNothing, [this, path] { loaded_.readComparisonBackup(path); });
+}
+
+void AppPageController::repeatAfter(model::KeyboardErrorType kind) {
+    if (running_ || !state_.isFailed() || state_.error->kind() != kind || !last_.start)
+        return;
+    const Started again = last_;
+    run(again.name, again.marksBusy, again.drops, again.start, again.loadsNotOnKeyboard);
 }
 
 void AppPageController::repeatWithoutBackup() {
-    if (running_ || !state_.isFailed() || state_.error->kind() != model::KeyboardErrorType::backupFailed ||
-        !last_.start)
-        return;
-    const Started again = last_;
     // The write takes the setting when it starts.
     loaded_.setBackupsEnabled(false);
-    run(again.name, again.marksBusy, again.drops, again.start);
+    repeatAfter(model::KeyboardErrorType::backupFailed);
     loaded_.setBackupsEnabled(true);
+}
+
+void AppPageController::repeatInterruptedWrite() {
+    repeatAfter(model::KeyboardErrorType::writeInterrupted);
 }
 
 void AppPageController::saveFile() {

@@ -36,8 +36,14 @@ public:
     void uploadAll();
     void resetAll();
     void openFile();
-    // Opens one backup of the history as openFile opens the file the user picks.
+    // Opens one backup of the history as openFile opens the file the user picks; its done state
+    // says the keyboard holds what it held.
     void openBackup(const QString& path);
+    // Writes one backup of the history to the keyboard (with a backup of its own first) and loads
+    // what the keyboard then holds.
+    void restoreBackup(const QString& path);
+    // Shows the keymap as edited against one backup of the history in the keymap comparison.
+    void compareWithBackup(const QString& path);
     void saveFile();
     // Reads a file to compare the keymap with; the loaded configuration and the edits stay.
     void compareWithFile();
@@ -51,6 +57,9 @@ public:
     // Runs the last operation again without a backup first: the user's answer when its backup
     // could not be made. Does nothing unless the last operation failed that way.
     void repeatWithoutBackup();
+    // Runs the last write again, with a backup first: the user's answer when it was cut off
+    // (writeInterrupted). Does nothing unless the last operation failed that way.
+    void repeatInterruptedWrite();
 
     // Immediate edits operations: no state change.
     void undoLayerEdit();
@@ -72,7 +81,10 @@ private:
     enum Drop { dropNothing = 0, dropLayers = 1, dropMacros = 2, dropDevice = 4, dropAll = 7 };
 
     // `start` begins one operation of the loaded configuration.
-    void run(const char* name, bool marksBusy, int drops, const std::function<void()>& start);
+    void run(const char* name, bool marksBusy, int drops, const std::function<void()>& start,
+             bool loadsNotOnKeyboard = false);
+    // Runs the last operation again when it failed with `kind`.
+    void repeatAfter(model::KeyboardErrorType kind);
     void finish(const std::exception_ptr& error);
     void dropEdits(int drops);
     void setState(OperationState next);
@@ -91,6 +103,7 @@ private:
         bool marksBusy = false;
         int drops = dropNothing;
         std::function<void()> start;
+        bool loadsNotOnKeyboard = false;
     };
     Started last_;
     DiscardedEdits discarded_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "keyboard_link/operation_progress.h"
+
 #include <exception>
 #include <functional>
 #include <memory>
@@ -11,7 +13,7 @@
 namespace ruzedor::config {
 
 // Reports how far a keyboard job has come; called on the worker thread.
-using JobProgress = std::function<void(int done, int planned)>;
+using JobProgress = link::ProgressCallback;
 
 // The result of a job: its value, or the exception it ended with.
 template <typename T> using JobOutcome = std::variant<T, std::exception_ptr>;
@@ -29,11 +31,11 @@ public:
     KeyboardJobRunner& operator=(const KeyboardJobRunner&) = delete;
 
     template <typename T>
-    void run(std::function<T(const JobProgress&)> job, std::function<void(int done, int planned)> onProgress,
+    void run(std::function<T(const JobProgress&)> job, JobProgress onProgress,
              std::function<void(JobOutcome<T>)> onDone) {
-        JobProgress report = [this, onProgress](int done, int planned) {
+        JobProgress report = [this, onProgress](const link::ProgressReport& progress) {
             if (onProgress)
-                deliver([onProgress, done, planned] { onProgress(done, planned); });
+                deliver([onProgress, progress] { onProgress(progress); });
         };
         submit([this, job = std::move(job), report, onDone = std::move(onDone)] {
             auto outcome = std::make_shared<JobOutcome<T>>(capture<T>(job, report));

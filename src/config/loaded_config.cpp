@@ -30,14 +30,55 @@ std::optional<QString> writtenDifference(const std::optional<model::Keymap>& key
     return std::nullopt;
 }
 
-// A job that failed making its backup wrote nothing.
-bool failedBeforeWriting(const std::exception_ptr& error) {
+std::optional<model::KeyboardErrorType> errorKind(const std::exception_ptr& error) {
     try {
         std::rethrow_exception(error);
     } catch (const model::KeyboardException& fault) {
-        return fault.kind() == model::KeyboardErrorType::backupFailed;
+        return fault.kind();
     } catch (...) {
+        return std::nullopt;
+    }
+}
+
+// A job that failed making its backup wrote nothing.
+bool failedBeforeWriting(const std::exception_ptr& error) {
+    return errorKind(error) == model::KeyboardErrorType::backupFailed;
+}
+
+// Failures of reaching the keyboard: a write would fail the same way, so they are no reason to
+// offer writing without a backup.
+bool keyboardUnreachable(model::KeyboardErrorType kind) {
+    using Kind = model::KeyboardErrorType;
+    switch (kind) {
+    case Kind::hidException:
+    case Kind::timeout:
+    case Kind::deviceNotFound:
+    case Kind::deviceNotFoundForWrite:
+    case Kind::deviceBusy:
+    case Kind::multipleDevices:
+    case Kind::deviceOpenError:
+    case Kind::protocolVersionError:
+    case Kind::notMatchedKeyboardModel:
+    case Kind::unknownKeyboardModel:
+    case Kind::unknownKeyboardSpec:
+        return true;
+    default:
         return false;
+    }
+}
+
+// A failure once writing has begun leaves the keyboard holding anything between what it held
+// and what was written. A storage fault keeps its own kind: its advice is the more useful.
+[[noreturn]] void rethrowAfterWriting(const link::OperationProgress& progress) {
+    try {
+        throw;
+    } catch (const model::KeyboardException& fault) {
+        const link::OperationPhase phase = progress.phase();
+        const bool writing = phase == link::OperationPhase::writing || phase == link::OperationPhase::storing;
+        if (!writing || !progress.keyboardChanged() || fault.kind() == model::KeyboardErrorType::storageError)
+            throw;
+        logging::warning(QStringLiteral("The write was cut off: ") + fault.toString());
+        throw model::KeyboardException(model::KeyboardErrorType::writeInterrupted, fault.toString());
     }
 }
 
@@ -78,10 +119,12 @@ const model::KeyboardSpec& LoadedConfig::keyboardSpec() const {
 template <typename T>
 void LoadedConfig::runKeyboardJob(std::function<T(const JobProgress&)> job,
                                   std::function<std::optional<RuzedorConfig>(T)> publishAs,
-                                  KeyboardParts changed) {
+                                  KeyboardParts changed,
+                                  std::function<void(const std::exception_ptr&)> beforeEnd) {
     runner_.run<T>(
-        std::move(job), [this](int count, int planned) { Q_EMIT progress(count, planned); },
-        [this, publishAs = std::move(publishAs), changed](JobOutcome<T> outcome) {
+        std::move(job), [this](const link::ProgressReport& report) { Q_EMIT progress(report); },
+        [this, publishAs = std::move(publishAs), changed,
+         beforeEnd = std::move(beforeEnd)](JobOutcome<T> outcome) {
             std::exception_ptr error;
             if (outcome.index() == 1) {
                 error = std::get<1>(outcome);
@@ -96,6 +139,8 @@ void LoadedConfig::runKeyboardJob(std::function<T(const JobProgress&)> job,
                     error = std::current_exception();
                 }
             }
+            if (beforeEnd)
+                beforeEnd(error);
             Q_EMIT operationEnded(error);
         });
 }
@@ -152,29 +197,76 @@ void LoadedConfig::rememberFile(const RuzedorConfig& config) {
     Q_EMIT knownContentChanged();
 }
 
-LoadedConfig::BackupStep LoadedConfig::backupStep(BackupOperation operation) const {
+LoadedConfig::BackupStep LoadedConfig::backupStep(BackupOperation operation,
+                                                  const std::shared_ptr<QString>& savedTo) const {
     if (!backups_ || !backupsEnabled_)
         return {};
     std::optional<RuzedorConfig> known;
     if (state_ && keyboardKeymap_ && keyboardDeviceConfig_)
         known = RuzedorConfig{state_->firmware, *keyboardKeymap_, *keyboardDeviceConfig_};
-    return [backups = backups_, known, operation](link::KeyboardConfigIo& keyboardIo,
-                                                  const JobProgress& report) {
+    auto run = [backups = backups_, known, operation, savedTo](link::KeyboardConfigIo& keyboardIo,
+                                                               link::OperationProgress* progress) {
+        RuzedorConfig held;
         try {
-            backups->save(known ? *known : keyboardIo.readConfigAll(report), operation);
+            held = known ? *known : keyboardIo.readConfigAll(progress);
         } catch (const model::KeyboardException& fault) {
+            if (keyboardUnreachable(fault.kind()))
+                throw;
             throw model::KeyboardException(model::KeyboardErrorType::backupFailed, fault.toString());
+        }
+        try {
+            *savedTo = backups->save(held, operation);
         } catch (const std::exception& fault) {
             throw model::KeyboardException(model::KeyboardErrorType::backupFailed,
                                            QString::fromUtf8(fault.what()));
         }
     };
+    return BackupStep{std::move(run), known ? 0 : link::KeyboardConfigIo::plannedReadConfigAll()};
+}
+
+void LoadedConfig::writeAndReload(BackupOperation operation, int writeCommands, WriteStep write,
+                                  std::function<std::optional<RuzedorConfig>(RuzedorConfig)> publishAs,
+                                  KeyboardParts changed) {
+    auto keyboardIo = keyboardIo_;
+    auto savedTo = std::make_shared<QString>();
+    BackupStep backup = backupStep(operation, savedTo);
+    const int planned =
+        backup.plannedCommands + writeCommands + link::KeyboardConfigIo::plannedReadConfigAll();
+    auto job = [keyboardIo, backup = std::move(backup.run), write = std::move(write),
+                planned](const JobProgress& report) {
+        link::OperationProgress progress(report, planned);
+        if (backup)
+            backup(*keyboardIo, &progress);
+        progress.startPhase(link::OperationPhase::writing);
+        try {
+            write(*keyboardIo, &progress);
+        } catch (...) {
+            rethrowAfterWriting(progress);
+        }
+        progress.startPhase(link::OperationPhase::readingBack);
+        return keyboardIo->readConfigAll(&progress);
+    };
+    // Read on this thread once the job has ended: the backup step wrote it on the worker before.
+    auto noteBackup = [this, savedTo](const std::exception_ptr& error) {
+        // A write repeated after a cut-off one backs up the half-written keyboard; the backup to
+        // restore stays the one made before the first cut.
+        if (!halfWritten_)
+            lastWriteBackup_ = savedTo->isEmpty() ? std::nullopt : std::optional(*savedTo);
+        if (!error)
+            halfWritten_ = false;
+        else if (errorKind(error) == model::KeyboardErrorType::writeInterrupted)
+            halfWritten_ = true;
+    };
+    runKeyboardJob<RuzedorConfig>(std::move(job), std::move(publishAs), changed, std::move(noteBackup));
 }
 
 void LoadedConfig::loadConfigAll() {
     auto keyboardIo = keyboardIo_;
     runKeyboardJob<RuzedorConfig>(
-        [keyboardIo](const JobProgress& report) { return keyboardIo->readConfigAll(report); },
+        [keyboardIo](const JobProgress& report) {
+            link::OperationProgress progress(report, link::KeyboardConfigIo::plannedReadConfigAll());
+            return keyboardIo->readConfigAll(&progress);
+        },
         [this](RuzedorConfig read) {
             rememberKeyboard(read.keymap, read.deviceConfig);
             // Loaded as the keyboard holds it; what an upload would change is reported now.
@@ -195,10 +287,19 @@ void LoadedConfig::loadConfigFromBackup(const QString& path) {
 }
 
 void LoadedConfig::readComparisonFile() {
+    deliverComparison([this] { return fileIo_->readConfigFile(); });
+}
+
+void LoadedConfig::readComparisonBackup(const QString& path) {
+    Q_EMIT comparisonStarting();
+    deliverComparison([this, path] { return fileIo_->readConfigFile(path); });
+}
+
+void LoadedConfig::deliverComparison(const std::function<RuzedorConfig()>& read) {
     std::optional<RuzedorConfig> file;
     std::exception_ptr error;
     try {
-        file = fileIo_->readConfigFile();
+        file = read();
     } catch (...) {
         error = std::current_exception();
     }
@@ -238,7 +339,8 @@ void LoadedConfig::fetchKeymap() {
     const int productCode = state_->firmware.productCode;
     runKeyboardJob<model::Keymap>(
         [keyboardIo, productCode](const JobProgress& report) {
-            return keyboardIo->readKeymap(productCode, report);
+            link::OperationProgress progress(report, link::KeyboardConfigIo::plannedReadKeymap(productCode));
+            return keyboardIo->readKeymap(productCode, &progress);
         },
         [this](model::Keymap read) {
             rememberKeyboard(read, std::nullopt);
@@ -257,7 +359,8 @@ void LoadedConfig::fetchDeviceConfig() {
     const int productCode = state_->firmware.productCode;
     runKeyboardJob<model::DeviceConfig>(
         [keyboardIo, productCode](const JobProgress& report) {
-            return keyboardIo->readDeviceConfig(productCode, report);
+            link::OperationProgress progress(report, link::KeyboardConfigIo::plannedReadDeviceConfig());
+            return keyboardIo->readDeviceConfig(productCode, &progress);
         },
         [this](model::DeviceConfig read) {
             rememberKeyboard(std::nullopt, read);
@@ -274,31 +377,52 @@ void LoadedConfig::uploadConfig(std::optional<model::Keymap> keymap,
     if (!requireLoaded())
         return;
     const RuzedorConfig& current = *state_;
+    const RuzedorConfig written{current.firmware, keymap.value_or(current.keymap),
+                                deviceConfig.value_or(current.deviceConfig)};
+    writeConfig(written, std::move(keymap), deviceConfig);
+}
+
+void LoadedConfig::restoreBackup(const QString& path) {
+    RuzedorConfig backup;
+    try {
+        backup = backups_ ? backups_->read(path) : fileIo_->readConfigFile(path);
+    } catch (...) {
+        Q_EMIT operationEnded(std::current_exception());
+        return;
+    }
+    writeConfig(backup, backup.keymap, backup.deviceConfig);
+}
+
+void LoadedConfig::writeConfig(const RuzedorConfig& given, std::optional<model::Keymap> keymap,
+                               std::optional<model::DeviceConfig> deviceConfig) {
     // What the keyboard may hold but not be given is fitted here, so the read-back compares
     // with what was really sent.
-    const RuzedorConfig written = model::fitForWriting(RuzedorConfig{
-        current.firmware, keymap.value_or(current.keymap), deviceConfig.value_or(current.deviceConfig)});
+    const RuzedorConfig written = model::fitForWriting(given);
     if (keymap)
         keymap = written.keymap;
     if (deviceConfig)
         deviceConfig = written.deviceConfig;
-    auto keyboardIo = keyboardIo_;
-    auto job = [keyboardIo, written, backup = backupStep(BackupOperation::upload),
-                writeKeymap = keymap.has_value(),
-                writeDevice = deviceConfig.has_value()](const JobProgress& report) {
-        if (backup)
-            backup(*keyboardIo, report);
+    const bool writeKeymap = keymap.has_value();
+    const bool writeDevice = deviceConfig.has_value();
+    int writeCommands = 0;
+    if (writeKeymap && writeDevice)
+        writeCommands = link::KeyboardConfigIo::plannedWriteConfigAll(written);
+    else if (writeKeymap)
+        writeCommands = link::KeyboardConfigIo::plannedWriteKeymap(written);
+    else if (writeDevice)
+        writeCommands = link::KeyboardConfigIo::plannedWriteDeviceConfig();
+    auto write = [written, writeKeymap, writeDevice](link::KeyboardConfigIo& keyboardIo,
+                                                     link::OperationProgress* progress) {
         if (writeKeymap && writeDevice)
-            keyboardIo->writeConfigAll(written, report);
+            keyboardIo.writeConfigAll(written, progress);
         else if (writeKeymap)
-            keyboardIo->writeKeymap(written, report);
+            keyboardIo.writeKeymap(written, progress);
         else if (writeDevice)
-            keyboardIo->writeDeviceConfig(written, report);
+            keyboardIo.writeDeviceConfig(written, progress);
         logging::info(QStringLiteral("reload: true"));
-        return keyboardIo->readConfigAll(report);
     };
-    const auto changed =
-        static_cast<KeyboardParts>((keymap ? keymapPart : noParts) | (deviceConfig ? devicePart : noParts));
+    const auto changed = static_cast<KeyboardParts>((writeKeymap ? keymapPart : noParts) |
+                                                    (writeDevice ? devicePart : noParts));
     auto check = [this, written, keymap = std::move(keymap), deviceConfig = std::move(deviceConfig)](
                      RuzedorConfig reread) -> std::optional<RuzedorConfig> {
         // Read back, so known even when it is not what was written.
@@ -314,24 +438,21 @@ void LoadedConfig::uploadConfig(std::optional<model::Keymap> keymap,
             throw model::KeyboardException(model::KeyboardErrorType::storageError, *difference);
         return reread;
     };
-    runKeyboardJob<RuzedorConfig>(std::move(job), std::move(check), changed);
+    writeAndReload(BackupOperation::upload, writeCommands, std::move(write), std::move(check), changed);
 }
 
-void LoadedConfig::resetAndReload(DeleteStep remove, KeyboardParts reset) {
-    auto keyboardIo = keyboardIo_;
+void LoadedConfig::resetAndReload(DeleteStep remove, int deleteCommands, KeyboardParts reset) {
     const std::optional<RuzedorConfig> current = state_;
-    runKeyboardJob<RuzedorConfig>(
-        [keyboardIo, current, remove,
-         backup = backupStep(BackupOperation::reset)](const JobProgress& report) {
-            // Only the product code matters to a delete. Asked first, so that a keyboard that does
-            // not answer fails as a read, not as a backup.
+    // Only the product code matters to a delete; with nothing loaded the keyboard is asked.
+    const int identityCommands = current ? 0 : link::KeyboardConfigIo::plannedReadFirmwareInfo();
+    writeAndReload(
+        BackupOperation::reset, identityCommands + deleteCommands,
+        [current, remove = std::move(remove)](link::KeyboardConfigIo& keyboardIo,
+                                              link::OperationProgress* progress) {
             const RuzedorConfig target =
-                current ? *current : model::emptyConfig().withFirmware(keyboardIo->readFirmwareInfo(report));
-            if (backup)
-                backup(*keyboardIo, report);
-            remove(*keyboardIo, target, report);
+                current ? *current : model::emptyConfig().withFirmware(keyboardIo.readFirmwareInfo(progress));
+            remove(keyboardIo, target, progress);
             logging::info(QStringLiteral("Reload."));
-            return keyboardIo->readConfigAll(report);
         },
         [this](RuzedorConfig read) {
             rememberKeyboard(read.keymap, read.deviceConfig);
@@ -344,20 +465,20 @@ void LoadedConfig::resetAndReload(DeleteStep remove, KeyboardParts reset) {
 
 void LoadedConfig::factoryResetKeymap() {
     resetAndReload([](link::KeyboardConfigIo& keyboardIo, const RuzedorConfig& config,
-                      const JobProgress& report) { keyboardIo.deleteKeymap(config, report); },
-                   keymapPart);
+                      link::OperationProgress* progress) { keyboardIo.deleteKeymap(config, progress); },
+                   link::KeyboardConfigIo::plannedDeleteKeymap(), keymapPart);
 }
 
 void LoadedConfig::factoryResetDeviceConfig() {
     resetAndReload([](link::KeyboardConfigIo& keyboardIo, const RuzedorConfig& config,
-                      const JobProgress& report) { keyboardIo.deleteDeviceConfig(config, report); },
-                   devicePart);
+                      link::OperationProgress* progress) { keyboardIo.deleteDeviceConfig(config, progress); },
+                   link::KeyboardConfigIo::plannedDeleteDeviceConfig(), devicePart);
 }
 
 void LoadedConfig::factoryResetAll() {
     resetAndReload([](link::KeyboardConfigIo& keyboardIo, const RuzedorConfig& config,
-                      const JobProgress& report) { keyboardIo.deleteConfigAll(config, report); },
-                   bothParts);
+                      link::OperationProgress* progress) { keyboardIo.deleteConfigAll(config, progress); },
+                   link::KeyboardConfigIo::plannedDeleteConfigAll(), bothParts);
 }
 
 } // namespace ruzedor::config

@@ -60,6 +60,8 @@ public:
     // Lets the user pick a file and hands its configuration to comparisonFileRead without loading
     // it; ends like the other file operations.
     void readComparisonFile();
+    // The same with one backup of the history instead of a picked file.
+    void readComparisonBackup(const QString& path);
     // Save through the save dialog; the loaded configuration stays as it is.
     void saveConfigToFile(const model::RuzedorConfig& config);
 
@@ -91,6 +93,15 @@ public:
     void factoryResetKeymap();
     void factoryResetDeviceConfig();
     void factoryResetAll();
+    // Writes one backup of the history to the keyboard as an upload of everything does (with a
+    // backup of its own first) and loads what the keyboard then holds. Needs no loaded
+    // configuration: the backup names its keyboard model.
+    void restoreBackup(const QString& path);
+
+    // What to restore when a write was cut off (writeInterrupted): the backup the last upload,
+    // reset or restore made, or after cut-off writes the one made before the first of them. None
+    // when that write made no backup.
+    const std::optional<QString>& lastWriteBackup() const { return lastWriteBackup_; }
 
     // What the keyboard holds as far as this session knows; nothing before the first download, and
     // nothing after an upload or reset failed (it may have stopped half-way).
@@ -108,9 +119,10 @@ Q_SIGNALS:
     void isLoadedChanged(bool loaded);
     // What the keyboard or the last file is known to hold changed.
     void knownContentChanged();
-    // Progress of the running keyboard job, delivered on this object's thread: commands done of
-    // commands planned, ending at planned of planned when the job succeeded.
-    void progress(int done, int planned);
+    // Progress of the running keyboard job, delivered on this object's thread: its phase and
+    // commands done of the job's planned total, which stays the same for the whole job and is
+    // reached when the job succeeded.
+    void progress(const ruzedor::link::ProgressReport& report);
     // Every operation above ends with exactly one of these, on this object's thread, after what it
     // published: a null pointer on success, otherwise what it failed with (a
     // model::KeyboardException for every failure the user is meant to see). Keyboard operations end
@@ -121,6 +133,8 @@ Q_SIGNALS:
     void repairsChanged();
     // The file readComparisonFile read, before its operationEnded.
     void comparisonFileRead(const ruzedor::model::RuzedorConfig& file);
+    // readComparisonBackup starts: the comparison view is about to get a file to show.
+    void comparisonStarting();
 
 private:
     // The parts of the keyboard's configuration a job may change.
@@ -128,19 +142,46 @@ private:
 
     // Runs `job` on the worker; on success `publishAs` turns its result into the configuration to
     // publish. When the job fails, what the keyboard holds of `changed` is no longer known.
+    // `beforeEnd` runs on this thread with the job's outcome, just before operationEnded.
     template <typename T>
     void runKeyboardJob(std::function<T(const JobProgress&)> job,
                         std::function<std::optional<model::RuzedorConfig>(T)> publishAs,
-                        KeyboardParts changed = noParts);
-    using DeleteStep =
-        std::function<void(link::KeyboardConfigIo&, const model::RuzedorConfig&, const JobProgress&)>;
+                        KeyboardParts changed = noParts,
+                        std::function<void(const std::exception_ptr&)> beforeEnd = {});
+    using WriteStep = std::function<void(link::KeyboardConfigIo&, link::OperationProgress*)>;
+    // A write job: the backup, `write` (planned at `writeCommands`), then a whole read; the
+    // read-back is handed to `publishAs`. A failure after the first write command, other than a
+    // storage fault, becomes writeInterrupted: the keyboard may hold part of what was written.
+    void writeAndReload(BackupOperation operation, int writeCommands, WriteStep write,
+                        std::function<std::optional<model::RuzedorConfig>(model::RuzedorConfig)> publishAs,
+                        KeyboardParts changed);
+    // Writes what is given of `written`, reads back and publishes it (fails with storageError when
+    // the keyboard holds something else).
+    void writeConfig(const model::RuzedorConfig& written, std::optional<model::Keymap> keymap,
+                     std::optional<model::DeviceConfig> deviceConfig);
     // A factory reset: the given delete, then a whole read that becomes the loaded configuration.
+<<<<<<< HEAD
     // The delete is handed the loaded configuration, or the keyboard's identity when none is.
     void resetAndReload(DeleteStep remove, KeyboardParts reset);
     using BackupStep = std::function<void(link::KeyboardConfigIo&, const JobProgress&)>;
     // What a write job does first; empty when no backup is to be made.
     BackupStep backupStep(BackupOperation operation) const;
+=======
+    using DeleteStep =
+        std::function<void(link::KeyboardConfigIo&, const model::RuzedorConfig&, link::OperationProgress*)>;
+    void resetAndReload(DeleteStep remove, int deleteCommands, KeyboardParts reset);
+    // What a write job does first; empty when no backup is to be made. The step stores the path
+    // of the backup it made in `savedTo`.
+    struct BackupStep {
+        std::function<void(link::KeyboardConfigIo&, link::OperationProgress*)> run;
+        // Commands it sends (a read when what the keyboard holds is not known).
+        int plannedCommands = 0;
+    };
+    BackupStep backupStep(BackupOperation operation, const std::shared_ptr<QString>& savedTo) const;
+>>>>>>> history
     bool requireLoaded();
+    // Hands what `read` opens to comparisonFileRead.
+    void deliverComparison(const std::function<model::RuzedorConfig()>& read);
     // Publishes what `read` opens as the file's configuration.
     void publishFile(const std::function<model::RepairedConfig()>& read);
     void publish(model::RuzedorConfig next);
@@ -158,7 +199,13 @@ private:
     std::optional<model::Keymap> keyboardKeymap_;
     std::optional<model::DeviceConfig> keyboardDeviceConfig_;
     std::optional<model::RuzedorConfig> fileConfig_;
+<<<<<<< HEAD
     model::ConfigRepairs repairs_;
+=======
+    std::optional<QString> lastWriteBackup_;
+    // The last write was cut off and no write has succeeded since.
+    bool halfWritten_ = false;
+>>>>>>> history
     // Last member: destroyed first, so no job outlives the state it reports to.
     KeyboardJobRunner runner_;
 };

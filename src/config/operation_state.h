@@ -15,6 +15,8 @@ struct OperationState {
     // Set exactly when failed. Errors that are not keyboard exceptions arrive as the fatal kind
     // with the error's text as detail.
     std::optional<model::KeyboardException> error;
+    // Done, and what is now loaded came from a file, not from the keyboard, which holds what it held.
+    bool loadedNotOnKeyboard = false;
 
     bool isBusy() const { return status == OperationStatus::busy; }
     bool isDone() const { return status == OperationStatus::done; }

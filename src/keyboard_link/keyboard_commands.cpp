@@ -49,6 +49,8 @@ PacketData KeyboardCommands::execute(CommandId id, const PacketData& request) {
 }
 
 void KeyboardCommands::acknowledge(CommandId id, const PacketData& request) {
+    // Every acknowledged command writes; once one has left, the keyboard may be half-written.
+    progress_.writeSending();
     const PacketData response = execute(id, request);
     if (!acceptsAcknowledgement(response, id)) {
         reject(request, response);

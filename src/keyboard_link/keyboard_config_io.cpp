@@ -29,17 +29,24 @@ const model::KeyboardSpec& plannedSpec(std::optional<int> productCode) {
 }
 
 int plannedKeymapRead(std::optional<int> productCode) {
-    const model::KeyboardSpec& spec = plannedSpec(productCode);
-    return plannedKeymapReadCommands(spec.layerCount, spec.keymapLength, spec.macroCount);
+    return plannedKeymapReadCommands(plannedSpec(productCode));
 }
+
+// getDeviceConfig or setDeviceConfig.
+constexpr int deviceConfigCommands = 1;
+// The available-bytes query that ends a write or delete of the device settings or the keymap.
+constexpr int settingsStatusCommands = 1;
+constexpr int deviceWriteCommands = deviceConfigCommands + settingsStatusCommands;
+// keymapSettingsDelete.
+constexpr int keymapDeleteCommands = 1;
 
 void logAvailableBytes(KeyboardCommands& commands) {
     const SettingsStatus status = commands.getSettingsStatus();
     logging::info(QStringLiteral("Setting is %1 bytes available.").arg(status.availableByte));
 }
 
-Conversation writing(const model::RuzedorConfig& config, int plannedCommands) {
-    return Conversation{OpenPurpose::write, config.firmware.productCode, plannedCommands};
+Conversation writing(const model::RuzedorConfig& config) {
+    return Conversation{OpenPurpose::write, config.firmware.productCode};
 }
 
 } // namespace
@@ -47,9 +54,9 @@ Conversation writing(const model::RuzedorConfig& config, int plannedCommands) {
 KeyboardConfigIo::KeyboardConfigIo(std::shared_ptr<HidKeyboardService> service)
     : service_(std::move(service)) {}
 
-model::RuzedorConfig KeyboardConfigIo::readConfigAll(const ProgressCallback& progress) const {
+model::RuzedorConfig KeyboardConfigIo::readConfigAll(OperationProgress* progress) const {
     logging::info(QStringLiteral("Load keyboard config all from keyboard."));
-    const Conversation how{OpenPurpose::read, std::nullopt, 1 + plannedKeymapRead(std::nullopt) + 1};
+    const Conversation how{OpenPurpose::read, std::nullopt};
     return converse(*service_, how, progress, [](KeyboardCommands& commands) {
         model::FirmwareInfo firmware = commands.getFirmwareInfo();
         model::Keymap keymap = readKeymapFrom(commands);
@@ -60,9 +67,9 @@ model::RuzedorConfig KeyboardConfigIo::readConfigAll(const ProgressCallback& pro
     });
 }
 
-model::Keymap KeyboardConfigIo::readKeymap(int productCode, const ProgressCallback& progress) const {
+model::Keymap KeyboardConfigIo::readKeymap(int productCode, OperationProgress* progress) const {
     logging::info(QStringLiteral("Load keymap from keyboard(%1).").arg(productCode));
-    const Conversation how{OpenPurpose::read, productCode, 1 + plannedKeymapRead(productCode)};
+    const Conversation how{OpenPurpose::read, productCode};
     return converse(*service_, how, progress, [](KeyboardCommands& commands) {
         const model::FirmwareInfo firmware = commands.getFirmwareInfo();
         model::Keymap keymap = readKeymapFrom(commands);
@@ -72,10 +79,9 @@ model::Keymap KeyboardConfigIo::readKeymap(int productCode, const ProgressCallba
     });
 }
 
-model::DeviceConfig KeyboardConfigIo::readDeviceConfig(int productCode,
-                                                       const ProgressCallback& progress) const {
+model::DeviceConfig KeyboardConfigIo::readDeviceConfig(int productCode, OperationProgress* progress) const {
     logging::info(QStringLiteral("Load device config from keyboard(%1).").arg(productCode));
-    const Conversation how{OpenPurpose::read, productCode, 1};
+    const Conversation how{OpenPurpose::read, productCode};
     return converse(*service_, how, progress, [](KeyboardCommands& commands) {
         const model::DeviceConfig deviceConfig = commands.getDeviceConfig();
         model::verifyDeviceConfig(deviceConfig, lenient);
@@ -83,77 +89,110 @@ model::DeviceConfig KeyboardConfigIo::readDeviceConfig(int productCode,
     });
 }
 
-model::FirmwareInfo KeyboardConfigIo::readFirmwareInfo(const ProgressCallback& progress) const {
-    const Conversation how{OpenPurpose::read, std::nullopt, 1};
+model::FirmwareInfo KeyboardConfigIo::readFirmwareInfo(OperationProgress* progress) const {
+    const Conversation how{OpenPurpose::read, std::nullopt};
     return converse(*service_, how, progress,
                     [](KeyboardCommands& commands) { return commands.getFirmwareInfo(); });
 }
 
-void KeyboardConfigIo::writeConfigAll(const model::RuzedorConfig& config,
-                                      const ProgressCallback& progress) const {
+void KeyboardConfigIo::writeConfigAll(const model::RuzedorConfig& config, OperationProgress* progress) const {
     logging::info(QStringLiteral("Save keyboard config all"));
     model::verifyConfig(config, strict);
     model::modelByProductCode(config.firmware.productCode);
-    const int planned = plannedKeymapWriteCommands(config.keymap) + plannedStorageWaitCommands + 2;
-    converse(*service_, writing(config, planned), progress, [&](KeyboardCommands& commands) {
+    converse(*service_, writing(config), progress, [&](KeyboardCommands& commands) {
         writeKeymapTo(commands, config.keymap);
         commands.setDeviceConfig(config.deviceConfig);
         logAvailableBytes(commands);
     });
 }
 
-void KeyboardConfigIo::writeKeymap(const model::RuzedorConfig& config,
-                                   const ProgressCallback& progress) const {
+void KeyboardConfigIo::writeKeymap(const model::RuzedorConfig& config, OperationProgress* progress) const {
     logging::info(QStringLiteral("Save keymap"));
     model::modelByProductCode(config.firmware.productCode);
     model::verifyKeymap(config.keymap, strict);
-    const int planned = plannedKeymapWriteCommands(config.keymap) + plannedStorageWaitCommands;
-    converse(*service_, writing(config, planned), progress,
+    converse(*service_, writing(config), progress,
              [&](KeyboardCommands& commands) { writeKeymapTo(commands, config.keymap); });
 }
 
 void KeyboardConfigIo::writeDeviceConfig(const model::RuzedorConfig& config,
-                                         const ProgressCallback& progress) const {
+                                         OperationProgress* progress) const {
     logging::info(QStringLiteral("Save device config"));
     model::verifyDeviceConfig(config.deviceConfig, strict);
     model::modelByProductCode(config.firmware.productCode);
-    converse(*service_, writing(config, 1), progress,
+    converse(*service_, writing(config), progress,
              [&](KeyboardCommands& commands) { commands.setDeviceConfig(config.deviceConfig); });
 }
 
 void KeyboardConfigIo::deleteConfigAll(const model::RuzedorConfig& config,
-                                       const ProgressCallback& progress) const {
+                                       OperationProgress* progress) const {
     logging::info(QStringLiteral("Delete config all from settings."));
     model::modelByProductCode(config.firmware.productCode);
-    converse(*service_, writing(config, 1 + plannedStorageWaitCommands + 2), progress,
-             [](KeyboardCommands& commands) {
-                 commands.keymapSettingsDelete();
-                 waitForStorage(commands);
-                 commands.setDeviceConfig(factoryDeviceConfig);
-                 logAvailableBytes(commands);
-             });
-}
-
-void KeyboardConfigIo::deleteKeymap(const model::RuzedorConfig& config,
-                                    const ProgressCallback& progress) const {
-    logging::info(QStringLiteral("Delete keymap from settings."));
-    model::modelByProductCode(config.firmware.productCode);
-    converse(*service_, writing(config, 1 + plannedStorageWaitCommands + 1), progress,
-             [](KeyboardCommands& commands) {
-                 commands.keymapSettingsDelete();
-                 waitForStorage(commands);
-                 logAvailableBytes(commands);
-             });
-}
-
-void KeyboardConfigIo::deleteDeviceConfig(const model::RuzedorConfig& config,
-                                          const ProgressCallback& progress) const {
-    logging::info(QStringLiteral("Delete device config from settings."));
-    model::modelByProductCode(config.firmware.productCode);
-    converse(*service_, writing(config, 2), progress, [](KeyboardCommands& commands) {
+    converse(*service_, writing(config), progress, [](KeyboardCommands& commands) {
+        commands.keymapSettingsDelete();
+        waitForStorage(commands);
         commands.setDeviceConfig(factoryDeviceConfig);
         logAvailableBytes(commands);
     });
+}
+
+void KeyboardConfigIo::deleteKeymap(const model::RuzedorConfig& config, OperationProgress* progress) const {
+    logging::info(QStringLiteral("Delete keymap from settings."));
+    model::modelByProductCode(config.firmware.productCode);
+    converse(*service_, writing(config), progress, [](KeyboardCommands& commands) {
+        commands.keymapSettingsDelete();
+        waitForStorage(commands);
+        logAvailableBytes(commands);
+    });
+}
+
+void KeyboardConfigIo::deleteDeviceConfig(const model::RuzedorConfig& config,
+                                          OperationProgress* progress) const {
+    logging::info(QStringLiteral("Delete device config from settings."));
+    model::modelByProductCode(config.firmware.productCode);
+    converse(*service_, writing(config), progress, [](KeyboardCommands& commands) {
+        commands.setDeviceConfig(factoryDeviceConfig);
+        logAvailableBytes(commands);
+    });
+}
+
+int KeyboardConfigIo::plannedReadConfigAll() {
+    return plannedCheckCommands + 1 + plannedKeymapRead(std::nullopt) + deviceConfigCommands;
+}
+
+int KeyboardConfigIo::plannedReadKeymap(int productCode) {
+    return plannedCheckCommands + 1 + plannedKeymapRead(productCode);
+}
+
+int KeyboardConfigIo::plannedReadFirmwareInfo() {
+    return plannedCheckCommands + 1;
+}
+
+int KeyboardConfigIo::plannedReadDeviceConfig() {
+    return plannedCheckCommands + deviceConfigCommands;
+}
+
+int KeyboardConfigIo::plannedWriteConfigAll(const model::RuzedorConfig& config) {
+    return plannedCheckCommands + plannedKeymapWriteCommands(config.keymap) + deviceWriteCommands;
+}
+
+int KeyboardConfigIo::plannedWriteKeymap(const model::RuzedorConfig& config) {
+    return plannedCheckCommands + plannedKeymapWriteCommands(config.keymap);
+}
+
+int KeyboardConfigIo::plannedWriteDeviceConfig() {
+    return plannedCheckCommands + deviceConfigCommands;
+}
+
+int KeyboardConfigIo::plannedDeleteConfigAll() {
+    return plannedCheckCommands + keymapDeleteCommands + deviceWriteCommands;
+}
+
+int KeyboardConfigIo::plannedDeleteKeymap() {
+    return plannedCheckCommands + keymapDeleteCommands + settingsStatusCommands;
+}
+
+int KeyboardConfigIo::plannedDeleteDeviceConfig() {
+    return plannedCheckCommands + deviceWriteCommands;
 }
 
 } // namespace ruzedor::link

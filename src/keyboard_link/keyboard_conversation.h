@@ -17,19 +17,18 @@ namespace ruzedor::link {
 struct Conversation {
     OpenPurpose purpose = OpenPurpose::read;
     std::optional<int> expectedProductCode;
-    // Commands expected after the identity check, for the progress report.
-    int plannedCommands = 0;
 };
 
 // The frame every keyboard operation runs in: open (locking the keyboard), identity check, the
 // operation's own steps, close, and the elapsed-time line. The connection closes on every path;
-// a failure passes on unchanged.
+// a failure passes on unchanged. Every command is counted in `counted` (when given), whose plan is
+// the caller's.
 template <typename Steps>
-auto converse(HidKeyboardService& service, const Conversation& how, const ProgressCallback& callback,
+auto converse(HidKeyboardService& service, const Conversation& how, OperationProgress* counted,
               Steps&& steps) {
     Clock& clock = service.clock();
-    OperationProgress progress(callback);
-    progress.plan(plannedCheckCommands + how.plannedCommands);
+    OperationProgress uncounted;
+    OperationProgress& progress = counted != nullptr ? *counted : uncounted;
     // Reads time the open as well; writes and resets only their traffic.
     auto start = clock.now();
     KeyboardConnection connection =

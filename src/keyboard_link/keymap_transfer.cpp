@@ -54,8 +54,9 @@ int chunkCount(int length) {
     return length > 0 ? (length + chunkSize - 1) / chunkSize : 0;
 }
 
-int plannedKeymapReadCommands(int layerCount, int keymapLength, int macroCount) {
-    return 1 + layerCount * chunkCount(keymapLength) + macroCount;
+int plannedKeymapReadCommands(const model::KeyboardSpec& spec) {
+    return 1 + spec.layerCount * chunkCount(spec.keymapLength) +
+           spec.macroCount * (1 + chunkCount(spec.macroBindingsMax));
 }
 
 model::Keymap readKeymapFrom(KeyboardCommands& commands) {
@@ -74,7 +75,7 @@ model::Keymap readKeymapFrom(KeyboardCommands& commands) {
     for (int macro = 0; macro < spec.macroCount; ++macro) {
         const model::MacroConfig config = commands.getMacroConfig(macro);
         logging::trace([&] { return QStringLiteral("macro config:%1 ").arg(macro) + config.toString(); });
-        commands.progress().plan(chunkCount(config.bindingsCount));
+        commands.progress().skip(chunkCount(spec.macroBindingsMax) - chunkCount(config.bindingsCount));
         keymap.macroMap[macro] =
             model::MacroInfo{config, readChunked(macro, config.bindingsCount, [&](int offset, int count) {
                                  return commands.getMacro(macro, offset, count);

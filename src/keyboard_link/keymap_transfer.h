@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/keyboard_model.h"
 #include "model/keymap.h"
 
 namespace ruzedor::link {
@@ -11,15 +12,16 @@ class KeyboardCommands;
 // Number of chunk commands for a list of `length` bindings.
 int chunkCount(int length);
 
-// Commands a keymap read sends for a keyboard of these dimensions, not counting the macros'
-// binding chunks (their lengths are known only once each macro's configuration has been read).
-int plannedKeymapReadCommands(int layerCount, int keymapLength, int macroCount);
+// Commands a keymap read of a keyboard with these dimensions sends at most: every macro is planned
+// at its longest, as its length is known only once its configuration has been read. The read
+// skips the chunks a shorter macro does not need.
+int plannedKeymapReadCommands(const model::KeyboardSpec& spec);
 // Reads the keyboard's dimensions, every layer and every macro. The dimensions are checked as
 // strictly as by the identity check before anything else is read (model::KeyboardException
 // unknownKeyboardSpec).
 model::Keymap readKeymapFrom(KeyboardCommands& commands);
 
-// Commands writeKeymapTo sends before the storage wait (the save command included).
+// Commands writeKeymapTo sends, the save command included (the storage wait is not counted).
 int plannedKeymapWriteCommands(const model::Keymap& keymap);
 // Writes every layer and macro in map order, then has the keyboard store the keymap and waits
 // for it (see storage_wait.h).

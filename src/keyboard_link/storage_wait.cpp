@@ -9,6 +9,7 @@
 namespace ruzedor::link {
 
 void waitForStorage(KeyboardCommands& commands) {
+    const PhaseScope storing(commands.progress(), OperationPhase::storing);
     KeymapSettingsStatus status;
     for (int query = 1; query <= storagePollLimit; ++query) {
         commands.clock().sleepFor(storagePollPause);
@@ -16,9 +17,6 @@ void waitForStorage(KeyboardCommands& commands) {
         logging::info(status.toString());
         if (status.busy == 0) {
             break;
-        }
-        if (query < storagePollLimit) {
-            commands.progress().plan(1);
         }
     }
     if (status.busy != 0) {

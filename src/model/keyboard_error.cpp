@@ -57,6 +57,8 @@ constexpr std::array<KindInfo, keyboardErrorTypeCount> kinds{{
     {"backupFailed", QT_TRID_NOOP("core.error.backupFailed")},
     //% "The file could not be read or written."
     {"fileAccessError", QT_TRID_NOOP("core.error.fileAccessError")},
+    //% "The write to the keyboard was cut off: the keyboard may now hold a half-written configuration."
+    {"writeInterrupted", QT_TRID_NOOP("core.error.writeInterrupted")},
 }};
 
 const KindInfo& info(KeyboardErrorType kind) {

@@ -31,9 +31,11 @@ enum class KeyboardErrorType {
     deviceNotFoundForWrite,
     backupFailed,
     fileAccessError,
+    // A write stopped after its first command: the keyboard may hold part of what was written.
+    writeInterrupted,
 };
 
-inline constexpr int keyboardErrorTypeCount = 21;
+inline constexpr int keyboardErrorTypeCount = 22;
 
 // "KeyboardErrorType.deviceBusy"
 QString keyboardErrorTypePrintedName(KeyboardErrorType kind);

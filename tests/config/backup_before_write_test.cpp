@@ -85,7 +85,7 @@ TEST_F(BackupBeforeWriteTest, WithoutAKnownCopyTheKeyboardIsReadFirst) {
     ASSERT_EQ(await([&] { loaded().loadConfigFromFile(); }), nullptr);
     std::vector<int> progress;
     QObject::connect(&loaded(), &LoadedConfig::progress, &loaded(),
-                     [&](int done, int) { progress.push_back(done); });
+                     [&](const link::ProgressReport& report) { progress.push_back(report.done); });
 
     ASSERT_EQ(await([&] { loaded().uploadConfig(loaded().keymap(), loaded().deviceConfig()); }), nullptr);
 

@@ -63,11 +63,11 @@ TEST_F(LoadedConfigTest, LoadingReadsTheKeyboardOffTheUiThreadAndPublishesOnIt) 
     auto threads = std::make_shared<HidThreads>();
     rebuildApp(recordingThreads(bus().hidApi(), threads));
     int keymapChanges = 0;
-    std::vector<std::pair<int, int>> reports;
+    std::vector<link::ProgressReport> reports;
     bool progressOnUiThread = true;
     QObject::connect(&loaded(), &LoadedConfig::keymapChanged, &loaded(), [&] { ++keymapChanges; });
-    QObject::connect(&loaded(), &LoadedConfig::progress, &loaded(), [&](int done, int planned) {
-        reports.emplace_back(done, planned);
+    QObject::connect(&loaded(), &LoadedConfig::progress, &loaded(), [&](const link::ProgressReport& report) {
+        reports.push_back(report);
         progressOnUiThread = progressOnUiThread && QThread::currentThread() == qApp->thread();
     });
 
@@ -78,13 +78,17 @@ TEST_F(LoadedConfigTest, LoadingReadsTheKeyboardOffTheUiThreadAndPublishesOnIt) 
     EXPECT_EQ(loaded().deviceConfig(), keyboard().deviceConfig());
     EXPECT_EQ(loaded().keyboardSpec().layerCount, 8);
     EXPECT_EQ(keymapChanges, 1);
-    // One report per command, in order, never past the plan, ending with the plan fulfilled.
+    // Reading only, counting up to a plan made before the first command, ending with it fulfilled.
     ASSERT_FALSE(reports.empty());
+    EXPECT_EQ(reports.front().done, 1);
     for (std::size_t i = 0; i < reports.size(); ++i) {
-        EXPECT_EQ(reports[i].first, static_cast<int>(i) + 1);
-        EXPECT_LE(reports[i].first, reports[i].second);
+        EXPECT_EQ(reports[i].phase, link::OperationPhase::reading);
+        EXPECT_EQ(reports[i].planned, reports.front().planned);
+        if (i > 0) {
+            EXPECT_GT(reports[i].done, reports[i - 1].done);
+        }
     }
-    EXPECT_EQ(reports.back().first, reports.back().second);
+    EXPECT_EQ(reports.back().done, reports.back().planned);
     EXPECT_TRUE(progressOnUiThread);
     ASSERT_FALSE(threads->ids.empty());
     EXPECT_FALSE(threads->ids.contains(std::this_thread::get_id()));

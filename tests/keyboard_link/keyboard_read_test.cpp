@@ -1,4 +1,5 @@
 #include "base/log.h"
+#include "keyboard_link/operation_progress.h"
 #include "scripted_hid.h"
 #include "virtual_keyboard_fixture.h"
 
@@ -54,9 +55,10 @@ protected:
 };
 
 TEST_F(KeyboardReadTest, WholeReadSendsTheDocumentedCommandsInOrderAndReturnsTheKeyboardsConfiguration) {
-    std::vector<std::pair<int, int>> reports;
-    const model::RuzedorConfig config =
-        keyboardIo->readConfigAll([&](int done, int planned) { reports.emplace_back(done, planned); });
+    std::vector<ProgressReport> reports;
+    OperationProgress progress([&](const ProgressReport& report) { reports.push_back(report); },
+                               KeyboardConfigIo::plannedReadConfigAll());
+    const model::RuzedorConfig config = keyboardIo->readConfigAll(&progress);
 
     EXPECT_EQ(requestHeads(), wholeReadRequests(keyboard->storedKeymap()));
     EXPECT_EQ(config.keymap, keyboard->storedKeymap());
@@ -65,16 +67,19 @@ TEST_F(KeyboardReadTest, WholeReadSendsTheDocumentedCommandsInOrderAndReturnsThe
     EXPECT_TRUE(config.keymap.macroMap.at(3).bindings.empty());
     expectKeyboardFree();
 
-    // Progress: one report per command, planned known from the start (only the macros' chunks are
-    // learnt on the way), ending complete.
+    // Progress: planned before the first command with every macro at its longest (32 bindings, 6
+    // chunks); each shorter macro skips the chunks it does not need, so the count only moves
+    // forward and ends complete, with a report for every command sent.
+    EXPECT_EQ(KeyboardConfigIo::plannedReadConfigAll(), 4 + 1 + 1 + 144 + 8 * (1 + 6) + 1);
     const auto sent = static_cast<int>(bus->received().size());
-    ASSERT_EQ(static_cast<int>(reports.size()), sent);
-    EXPECT_EQ(reports.front().second, 4 + 1 + 1 + 144 + 8 + 1);
+    EXPECT_GE(reports.size(), static_cast<std::size_t>(sent));
     for (std::size_t i = 0; i < reports.size(); ++i) {
-        EXPECT_EQ(reports[i].first, static_cast<int>(i) + 1);
-        EXPECT_LE(reports[i].first, reports[i].second);
+        EXPECT_EQ(reports[i].phase, OperationPhase::reading);
+        EXPECT_EQ(reports[i].planned, KeyboardConfigIo::plannedReadConfigAll());
+        const int before = i > 0 ? reports[i - 1].done : 0;
+        EXPECT_GT(reports[i].done, before) << "report " << i;
     }
-    EXPECT_EQ(reports.back(), std::make_pair(sent, sent));
+    EXPECT_EQ(reports.back().done, KeyboardConfigIo::plannedReadConfigAll());
 }
 
 TEST_F(KeyboardReadTest, ReadsLogTheDocumentedMilestones) {

@@ -1,4 +1,5 @@
 #include "base/log.h"
+#include "keyboard_link/operation_progress.h"
 #include "virtual_keyboard/factory_keymap.h"
 #include "virtual_keyboard_fixture.h"
 
@@ -60,15 +61,25 @@ TEST_F(KeyboardWriteTest, MacroOfThirteenBindingsGoesOutAsCountThirteenAndChunks
 TEST_F(KeyboardWriteTest, WriteAllStoresKeymapAndDeviceSettingsAndReportsFreeSpace) {
     const model::RuzedorConfig config = editedConfig();
     logging::ScopedLogCapture log;
-    std::vector<std::pair<int, int>> reports;
-    keyboardIo->writeConfigAll(config, [&](int done, int planned) { reports.emplace_back(done, planned); });
+    std::vector<ProgressReport> reports;
+    OperationProgress progress([&](const ProgressReport& report) { reports.push_back(report); },
+                               KeyboardConfigIo::plannedWriteConfigAll(config));
+    keyboardIo->writeConfigAll(config, &progress);
 
     EXPECT_EQ(keyboard->storedKeymap(), config.keymap);
     EXPECT_EQ(keyboard->deviceConfig(), config.deviceConfig);
     EXPECT_TRUE(log.contains(logging::Level::info, QStringLiteral("Finished, and save to storage.")));
     EXPECT_TRUE(log.contains(logging::Level::info, QStringLiteral("Setting is ")));
-    const auto sent = static_cast<int>(bus->received().size());
-    EXPECT_EQ(reports.back(), std::make_pair(sent, sent));
+    // Every command but the storage wait's status queries is planned and counted.
+    const std::vector<RequestHead> sentHeads = requestHeads();
+    const auto statusQueries = std::count_if(sentHeads.begin(), sentHeads.end(), [](const RequestHead& h) {
+        return h.id == getKeymapSettingsStatus;
+    });
+    const auto counted = static_cast<int>(sentHeads.size() - static_cast<std::size_t>(statusQueries));
+    EXPECT_EQ(KeyboardConfigIo::plannedWriteConfigAll(config), counted);
+    EXPECT_EQ(reports.back().done, counted);
+    EXPECT_EQ(reports.back().planned, counted);
+    EXPECT_TRUE(progress.keyboardChanged());
     // Storage saves after writing everything; the device settings follow it.
     const std::vector<RequestHead> heads = requestHeads();
     const auto save = std::find_if(heads.begin(), heads.end(),

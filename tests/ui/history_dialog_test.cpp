@@ -1,10 +1,17 @@
 #include "base/app_locale.h"
 #include "config/app_page_controller.h"
+#include "config/backup_store.h"
 #include "config/layers_editor.h"
 #include "config/loaded_config.h"
 #include "model/behavior_codec.h"
+#include "support/dialog_driver.h"
+#include "support/shell_window.h"
 #include "support/virtual_app.h"
+#include "ui/dialogs/backup_question.h"
+#include "ui/dialogs/content_dialog.h"
 #include "ui/dialogs/history_dialog.h"
+#include "ui/pages/keymap/keymap_editor_page.h"
+#include "ui/shell/info_bar_presenter.h"
 #include "virtual_keyboard/factory_keymap.h"
 
 #include <QListWidget>
@@ -13,6 +20,24 @@
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
+
+namespace {
+
+const model::BehaviorRaw uploadedBinding{6, 0, 0x070005, 0};
+
+// Uploads one edited key, so that the history holds the factory keymap from before it.
+bool uploadOneEdit(config::AppState& state) {
+    state.layersEditor().setKeyBehavior({0, 0}, model::behaviorFromRaw(uploadedBinding));
+    state.controller().uploadKeymap();
+    return QTest::qWaitFor([&] { return !state.controller().isRunning(); }, 20000) &&
+           state.controller().state().isDone();
+}
+
+QPushButton* button(const QWidget& dialog, const char* name) {
+    return dialog.findChild<QPushButton*>(QLatin1String(name));
+}
+
+} // namespace
 
 class HistoryDialogTest : public QObject {
     Q_OBJECT
@@ -47,6 +72,97 @@ private Q_SLOTS:
         QVERIFY(app.state->loadedConfig().keymap() == vk::factoryKeymap());
     }
 
+    void restoreWritesTheChosenBackupToTheKeyboardAfterAskingAndBackingUpFirst() {
+        test::VirtualApp app;
+        app.loadConfiguration();
+        QVERIFY(uploadOneEdit(*app.state));
+        config::AppPageController& controller = app.state->controller();
+        HistoryDialog dialog(*app.state, nullptr);
+        QPushButton* restore = button(dialog, "historyRestoreButton");
+        QVERIFY(restore != nullptr && restore->isEnabled());
+
+        test::DialogDriver driver(test::DialogDriver::Answer::primary);
+        QTest::mouseClick(restore, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !controller.isRunning(); }, 20000));
+
+        QCOMPARE(driver.answered(),
+                 QStringList{QStringLiteral("Write this backup to the connected keyboard? What the keyboard "
+                                            "holds now is backed up first.")});
+        QVERIFY(controller.state().isDone());
+        QVERIFY(!controller.state().loadedNotOnKeyboard);
+        QVERIFY(app.keyboard->storedKeymap() == vk::factoryKeymap());
+        QVERIFY(app.state->loadedConfig().keymap() == vk::factoryKeymap());
+        const std::vector<config::BackupEntry> entries = app.state->loadedConfig().backups()->list();
+        QCOMPARE(entries.size(), std::size_t(2));
+        QCOMPARE(app.state->loadedConfig().backups()->read(entries.front().path).keymap.layerMap.at(0)[0],
+                 uploadedBinding);
+    }
+
+    void compareShowsTheKeymapPageAgainstTheBackupAndOpenSaysTheKeyboardIsUnchanged() {
+        test::Shell shell;
+        shell.app.loadConfiguration();
+        QVERIFY(uploadOneEdit(*shell.app.state));
+        shell.page->router().go(routes::home);
+        {
+            HistoryDialog dialog(*shell.app.state, shell.page.get());
+            QTest::mouseClick(button(dialog, "historyCompareButton"), Qt::LeftButton);
+            QVERIFY(QTest::qWaitFor([&] { return shell.finished(); }, 20000));
+        }
+        QCOMPARE(shell.page->router().location(), routes::keymap);
+        auto* keymap = qobject_cast<KeymapEditorPage*>(shell.page->pageHost()->page());
+        QVERIFY(keymap != nullptr);
+        QVERIFY(keymap->comparison()->isActive());
+        QCOMPARE(keymap->comparison()->comparison().keys.size(), std::size_t(1));
+
+        HistoryDialog dialog(*shell.app.state, shell.page.get());
+        QTest::mouseClick(dialog.openButton(), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return shell.finished(); }, 20000));
+
+        InfoBar* bar = shell.page->infoBars()->current();
+        QVERIFY(bar != nullptr);
+        QCOMPARE(bar->title(), QStringLiteral("The configuration is open. It is not on the keyboard yet."));
+        QVERIFY(shell.app.state->loadedConfig().keymap() == vk::factoryKeymap());
+        QCOMPARE(shell.app.keyboard->storedKeymap().layerMap.at(0)[0], uploadedBinding);
+    }
+
+    void compareWaitsForALoadedConfiguration() {
+        test::VirtualApp app;
+        app.loadConfiguration();
+        QVERIFY(uploadOneEdit(*app.state));
+        const std::unique_ptr<config::AppState> fresh = app.makeState();
+        HistoryDialog dialog(*fresh, nullptr);
+        QVERIFY(button(dialog, "historyRestoreButton")->isEnabled());
+        QVERIFY(!button(dialog, "historyCompareButton")->isEnabled());
+    }
+
+    void aCutOffUploadOffersToRestoreTheBackupMadeBeforeIt() {
+        test::VirtualApp app;
+        app.loadConfiguration();
+        config::AppPageController& controller = app.state->controller();
+        app.state->layersEditor().setKeyBehavior({0, 0}, model::behaviorFromRaw(uploadedBinding));
+        vk::Faults pulled;
+        pulled.disconnectAfterAnswers = 20;
+        app.keyboard->setFaults(pulled);
+        controller.uploadKeymap();
+        QVERIFY(QTest::qWaitFor([&] { return !controller.isRunning(); }, 20000));
+        QCOMPARE(controller.state().error->kind(), model::KeyboardErrorType::writeInterrupted);
+        app.keyboard->setFaults({});
+
+        test::DialogDriver driver(test::DialogDriver::Answer::secondary);
+        QString asked;
+        driver.setWhileOpen([&](ContentDialog& question) {
+            asked = question.content();
+            button(question, "restoreBackupButton")->click();
+        });
+        QWidget parent;
+        offerRepairOfInterruptedWrite(&parent, *app.state);
+        QVERIFY(QTest::qWaitFor([&] { return !controller.isRunning(); }, 20000));
+
+        QVERIFY2(asked.contains(QStringLiteral("half-written")), qPrintable(asked));
+        QVERIFY(controller.state().isDone());
+        QVERIFY(app.keyboard->storedKeymap() == vk::factoryKeymap());
+    }
+
     void anEmptyHistorySaysSoAndOpensNothing() {
         test::VirtualApp app;
         HistoryDialog dialog(*app.state, nullptr);
@@ -55,6 +171,8 @@ private Q_SLOTS:
         QCOMPARE(dialog.list()->item(0)->text(),
                  QStringLiteral("No backups yet. One is saved before each upload and reset."));
         QVERIFY(!dialog.openButton()->isEnabled());
+        QVERIFY(!button(dialog, "historyRestoreButton")->isEnabled());
+        QVERIFY(!button(dialog, "historyCompareButton")->isEnabled());
     }
 };
 

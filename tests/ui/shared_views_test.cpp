@@ -191,6 +191,18 @@ private Q_SLOTS:
         }
     }
 
+    void busyOverlayShowsTheCaptionItIsGivenUnderTheBar() {
+        QWidget body;
+        BusyOverlay overlay(QStringLiteral("Busy"), &body);
+        const QLabel* caption = overlay.findChild<QLabel*>(QStringLiteral("busyProgressCaption"));
+        QVERIFY(caption != nullptr);
+        overlay.setProgress(3, 10);
+        QCOMPARE(caption->text(), QStringLiteral("3 of 10 commands"));
+        overlay.setProgress(3, 10, QStringLiteral("Waiting for the keyboard to store the settings…"));
+        QCOMPARE(caption->text(), QStringLiteral("Waiting for the keyboard to store the settings…"));
+        QCOMPARE(overlay.progressValue(), 3);
+    }
+
     void busyOverlayCoversItsParentAndTurnsWhileShown() {
         QWidget body;
         body.resize(500, 300);

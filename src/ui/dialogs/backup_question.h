@@ -12,4 +12,9 @@ namespace ruzedor::ui {
 // without one; repeats the write when the user agrees. Does nothing after any other outcome.
 void offerWriteWithoutBackup(QWidget* parent, config::AppState& state);
 
+// After a write was cut off (the cable pulled): tells that the keyboard may hold a half-written
+// configuration and offers, once it is connected again, to write again or to restore the backup
+// made before the write. Does nothing after any other outcome.
+void offerRepairOfInterruptedWrite(QWidget* parent, config::AppState& state);
+
 } // namespace ruzedor::ui

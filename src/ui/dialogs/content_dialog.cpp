@@ -32,6 +32,7 @@ ContentDialog::ContentDialog(const QString& title, const QString& content, const
     column->addWidget(content_);
     column->addSpacing(12);
     auto* buttons = new QHBoxLayout;
+    buttons_ = buttons;
     buttons->setSpacing(8);
     primary_ = new QPushButton(primaryLabel, this);
     secondary_ = new QPushButton(secondaryLabel, this);
@@ -58,6 +59,14 @@ void ContentDialog::showEvent(QShowEvent* event) {
     content_->setMinimumHeight(content_->heightForWidth(content_->width()));
     adjustSize();
     QDialog::showEvent(event);
+}
+
+QPushButton* ContentDialog::addActionButton(const QString& label, int result) {
+    auto* button = new QPushButton(label, this);
+    button->setAutoDefault(true);
+    buttons_->insertWidget(buttons_->indexOf(secondary_), button, 1);
+    connect(button, &QPushButton::clicked, this, [this, result] { done(result); });
+    return button;
 }
 
 QString ContentDialog::content() const {

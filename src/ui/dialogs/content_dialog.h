@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 
@@ -22,6 +23,9 @@ public:
                   const QString& secondaryLabel, QWidget* parent,
                   DefaultButton defaultButton = DefaultButton::primary);
 
+    // One more action before the cancelling button; pressing it ends the dialog with `result`.
+    QPushButton* addActionButton(const QString& label, int result);
+
     QPushButton* primaryButton() const { return primary_; }
     QPushButton* secondaryButton() const { return secondary_; }
     QString content() const;
@@ -33,6 +37,7 @@ private:
     QPushButton* primary_ = nullptr;
     QPushButton* secondary_ = nullptr;
     QLabel* content_ = nullptr;
+    QHBoxLayout* buttons_ = nullptr;
 };
 
 // Asks with the action label on the primary button and "Cancel" on the other; true only when the

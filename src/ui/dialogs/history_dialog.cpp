@@ -5,6 +5,7 @@
 #include "config/backup_store.h"
 #include "config/config_comparison.h"
 #include "config/loaded_config.h"
+#include "ui/dialogs/content_dialog.h"
 #include "ui/dialogs/edit_questions.h"
 
 #include <QDesktopServices>
@@ -76,6 +77,16 @@ HistoryDialog::HistoryDialog(config::AppState& state, QWidget* parent)
     //% "Open"
     open_ = buttons->addButton(qtTrId("history.open"), QDialogButtonBox::AcceptRole);
     open_->setProperty("role", QStringLiteral("primary"));
+    //% "Restore"
+    restore_ = buttons->addButton(qtTrId("history.restore"), QDialogButtonBox::ActionRole);
+    restore_->setObjectName(QStringLiteral("historyRestoreButton"));
+    //% "Write this backup to the connected keyboard."
+    restore_->setToolTip(qtTrId("history.restore.tooltip"));
+    //% "Compare"
+    compare_ = buttons->addButton(qtTrId("history.compare"), QDialogButtonBox::ActionRole);
+    compare_->setObjectName(QStringLiteral("historyCompareButton"));
+    //% "Show the keymap being edited against this backup."
+    compare_->setToolTip(qtTrId("history.compare.tooltip"));
     //% "Reveal"
     reveal_ = buttons->addButton(qtTrId("history.reveal"), QDialogButtonBox::ActionRole);
     //% "Close"
@@ -88,7 +99,9 @@ HistoryDialog::HistoryDialog(config::AppState& state, QWidget* parent)
         QDesktopServices::openUrl(QUrl::fromLocalFile(state_.loadedConfig().backups()->folder()));
     });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
-    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) { open_->setEnabled(row >= 0); });
+    connect(restore_, &QPushButton::clicked, this, &HistoryDialog::restoreSelected);
+    connect(compare_, &QPushButton::clicked, this, &HistoryDialog::compareSelected);
+    connect(list_, &QListWidget::currentRowChanged, this, &HistoryDialog::enableChoices);
     fill();
 }
 
@@ -111,18 +124,47 @@ void HistoryDialog::fill() {
     } else {
         list_->setCurrentRow(0);
     }
-    open_->setEnabled(!entries.empty());
+    enableChoices();
+}
+
+QString HistoryDialog::selectedPath() const {
+    const QListWidgetItem* item = list_->currentItem();
+    return item ? item->data(Qt::UserRole).toString() : QString();
+}
+
+void HistoryDialog::enableChoices() {
+    const bool chosen = !selectedPath().isEmpty();
+    open_->setEnabled(chosen);
+    restore_->setEnabled(chosen);
+    // The comparison is against the keymap being edited.
+    compare_->setEnabled(chosen && state_.loadedConfig().isLoaded());
 }
 
 void HistoryDialog::openSelected() {
-    const QListWidgetItem* item = list_->currentItem();
-    if (!item || item->data(Qt::UserRole).toString().isEmpty())
+    const QString path = selectedPath();
+    if (path.isEmpty() || !mayReplaceEdits(this, state_, ReplacedPart::everything))
         return;
-    if (!mayReplaceEdits(this, state_, ReplacedPart::everything))
-        return;
-    const QString path = item->data(Qt::UserRole).toString();
     accept();
     state_.controller().openBackup(path);
+}
+
+void HistoryDialog::restoreSelected() {
+    const QString path = selectedPath();
+    //% "Write this backup to the connected keyboard? What the keyboard holds now is backed up first."
+    if (path.isEmpty() ||
+        !confirm(this, qtTrId("history.restore"), qtTrId("history.restore.dialog.content")) ||
+        !mayReplaceEdits(this, state_, ReplacedPart::everything))
+        return;
+    accept();
+    state_.controller().restoreBackup(path);
+}
+
+void HistoryDialog::compareSelected() {
+    const QString path = selectedPath();
+    if (path.isEmpty())
+        return;
+    accept();
+    state_.controller().compareWithBackup(path);
 }
 
 void showHistory(QWidget* parent, config::AppState& state) {

@@ -11,9 +11,11 @@ class AppState;
 
 namespace ruzedor::ui {
 
-// The backups saved before each upload and reset, newest first, each with its date, the
+// The backups saved before each upload, reset and restore, newest first, each with its date, the
 // operation and what differs from the loaded configuration. Open loads the chosen one as
-// File › Open does; Reveal shows the folder in the system's file manager.
+// File › Open does (the keyboard keeps what it holds); Restore writes it to the keyboard; Compare
+// shows the keymap being edited against it on the keymap page; Reveal shows the folder in the
+// system's file manager.
 class HistoryDialog : public QDialog {
     Q_OBJECT
 public:
@@ -24,11 +26,18 @@ public:
 
 private:
     void fill();
+    // The chosen backup's path; empty when none is chosen.
+    QString selectedPath() const;
+    void enableChoices();
     void openSelected();
+    void restoreSelected();
+    void compareSelected();
 
     config::AppState& state_;
     QListWidget* list_ = nullptr;
     QPushButton* open_ = nullptr;
+    QPushButton* restore_ = nullptr;
+    QPushButton* compare_ = nullptr;
     QPushButton* reveal_ = nullptr;
 };
 

@@ -5,6 +5,7 @@
 #include "config/app_state.h"
 #include "config/loaded_config.h"
 #include "config/pending_changes.h"
+#include "config/progress_text.h"
 #include "model/ruzedor_config.h"
 #include "ui/dialogs/backup_question.h"
 #include "ui/dialogs/content_dialog.h"
@@ -117,7 +118,14 @@ RootNavigationPage::RootNavigationPage(config::AppState& state, PageFactory fact
     config::AppPageController& controller = state_.controller();
     connect(&controller, &config::AppPageController::stateChanged, this,
             &RootNavigationPage::onOperationState);
-    connect(&loaded, &config::LoadedConfig::progress, overlay_, &BusyOverlay::setProgress);
+    connect(&loaded, &config::LoadedConfig::progress, overlay_, [this](const link::ProgressReport& report) {
+        overlay_->setProgress(report.done, report.planned, config::progressText(report));
+    });
+    // A backup compared from the history is shown on the keymap page, which must listen first.
+    connect(&loaded, &config::LoadedConfig::comparisonStarting, this, [this] {
+        if (router_->location() != routes::keymap)
+            router_->go(routes::keymap);
+    });
     connect(host_, &PageHost::noticeRequested, infoBars_,
             [this](Severity severity, const QString& title, const QString& content) {
                 infoBars_->show(severity, title, content,
@@ -126,7 +134,11 @@ RootNavigationPage::RootNavigationPage(config::AppState& state, PageFactory fact
     // Asked once the failure has been shown, outside the signal that reports it.
     connect(
         &controller, &config::AppPageController::operationFinished, this,
-        [this] { offerWriteWithoutBackup(window(), state_); }, Qt::QueuedConnection);
+        [this] {
+            offerWriteWithoutBackup(window(), state_);
+            offerRepairOfInterruptedWrite(window(), state_);
+        },
+        Qt::QueuedConnection);
     refreshEntries();
     showLocation(router_->location());
 }
@@ -196,7 +208,14 @@ void RootNavigationPage::onOperationState(const config::OperationState& state) {
             infoBars_->show(Severity::error, model::keyboardErrorMessage(error.kind()), error.detailText(),
                             errorMilliseconds);
         }
-    } else if (state.isDone() && !noticeShown) {
+    } else if (noticeShown) {
+        // The repairs' warning bar says what the read brought; it stands for the success bar.
+    } else if (state.isDone() && state.loadedNotOnKeyboard) {
+        //% "The configuration is open. It is not on the keyboard yet."
+        infoBars_->show(Severity::informational, qtTrId("shell.infoBar.openNotOnKeyboard.title"),
+                        //% "Upload it to write it to the keyboard."
+                        qtTrId("shell.infoBar.openNotOnKeyboard.content"), successMilliseconds);
+    } else if (state.isDone()) {
         //% "Success!"
         infoBars_->show(Severity::success, qtTrId("shell.infoBar.success"), QString(), successMilliseconds);
     }

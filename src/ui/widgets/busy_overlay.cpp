@@ -72,6 +72,7 @@ BusyOverlay::BusyOverlay(const QString& message, QWidget* parent)
     progress_->setAccessibleName(message);
     column->addWidget(progress_, 0, Qt::AlignHCenter);
     progressText_ = new QLabel(this);
+    progressText_->setObjectName(QStringLiteral("busyProgressCaption"));
     progressText_->setStyleSheet(QStringLiteral("color: #E0E0E0;"));
     column->addWidget(progressText_, 0, Qt::AlignHCenter);
     column->addStretch(1);
@@ -85,14 +86,16 @@ QString BusyOverlay::message() const {
     return message_->text();
 }
 
-void BusyOverlay::setProgress(int done, int planned) {
+void BusyOverlay::setProgress(int done, int planned, const QString& caption) {
     const bool known = planned > 0;
     progress_->setVisible(known);
     progressText_->setVisible(known);
     if (known) {
         progress_->setRange(0, planned);
         progress_->setValue(qBound(0, done, planned));
-        progressText_->setText(qtTrId("shell.busy.progress").arg(progress_->value()).arg(planned));
+        //% "%1 of %2 commands"
+        progressText_->setText(
+            caption.isEmpty() ? qtTrId("shell.busy.progress").arg(progress_->value()).arg(planned) : caption);
     }
 }
 
