@@ -151,6 +151,7 @@ int run(const Options& options) {
     // The first cycle creates what lives for the whole run (worker thread, state file, backups
     // folder); the figures after it are the ones that must stay flat.
     std::optional<ProcessFigures> start;
+    std::optional<ProcessFigures> middle;
     std::set<int> reportAfter{options.cycles / 2, options.cycles};
     for (int step = 1; step < 10; ++step)
         reportAfter.insert(options.cycles * step / 10);
@@ -172,6 +173,7 @@ int run(const Options& options) {
         } else if (cycle == options.cycles) {
             printRow("end", cycle, figures, soak, seconds());
         } else if (cycle == options.cycles / 2) {
+            middle = figures;
             printRow("middle", cycle, figures, soak, seconds());
         } else if (reportAfter.contains(cycle)) {
             printRow("", cycle, figures, soak, seconds());
@@ -179,9 +181,17 @@ int run(const Options& options) {
     }
 
     const ProcessFigures end = currentProcessFigures();
-    std::printf("start to end: RSS %+ld KiB, open files %+d, threads %+d; %d of %d cycles not as expected\n",
-                end.residentKiB - start->residentKiB, end.openFiles - start->openFiles,
-                end.threads - start->threads, unexpected, options.cycles);
+    const auto printChange = [&end](const char* from, const ProcessFigures& figures) {
+        std::printf("%s to end: RSS %+ld KiB, open files %+d, threads %+d\n", from,
+                    end.residentKiB - figures.residentKiB, end.openFiles - figures.openFiles,
+                    end.threads - figures.threads);
+    };
+    printChange("start", *start);
+    // In a long run the middle comes after what fills up once and then stays: the virtual keyboard's
+    // record of recent requests and the backup history.
+    if (middle)
+        printChange("middle", *middle);
+    std::printf("%d of %d cycles not as expected\n", unexpected, options.cycles);
     const bool sound = unexpected == 0 && soak.openHandles() == 0 && end.openFiles <= start->openFiles;
     return sound ? 0 : 1;
 }
