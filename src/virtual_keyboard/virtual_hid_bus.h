@@ -32,7 +32,7 @@ public:
     // The keyboard listed only when the faults ask for a second one (factory state, no faults).
     std::shared_ptr<VirtualKeyboard> secondKeyboard() const;
 
-    // Requests the main keyboard received, in order.
+    // The most recent requests the main keyboard received, in order (see VirtualKeyboard::received).
     std::vector<ReceivedReport> received() const;
     void clearReceived();
 

@@ -97,6 +97,10 @@ std::optional<Report> VirtualKeyboard::receive(const Report& request) {
     if (!pluggedInLocked()) {
         return std::nullopt;
     }
+    // Dropping a whole block at a time keeps the record's cost per request constant.
+    if (received_.size() >= 2 * keptRequests) {
+        received_.erase(received_.begin(), received_.end() - static_cast<std::ptrdiff_t>(keptRequests));
+    }
     received_.push_back({request[0], request});
     const Faults& faults = firmware_.faults();
     if (faults.unansweredCommand && faults.unansweredCommand->matches(request[0], request[1])) {

@@ -68,6 +68,11 @@ public:
     Clock& clock() const { return *clock_; }
     std::shared_ptr<Clock> sharedClock() const { return clock_; }
 
+    // The record keeps at least this many of the most recent requests and drops older ones, so
+    // that a keyboard serving a whole session of the tool does not grow with every command.
+    static constexpr std::size_t keptRequests = 8192;
+
+    // The most recent requests (all of them up to keptRequests), in order.
     std::vector<ReceivedReport> received() const;
     void clearReceived();
 

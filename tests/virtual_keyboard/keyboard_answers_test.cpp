@@ -83,6 +83,27 @@ TEST_P(KeyboardAnswerTest, AnswersWithTheTableBytes) {
 INSTANTIATE_TEST_SUITE_P(Commands, KeyboardAnswerTest, ::testing::ValuesIn(answerCases),
                          [](const auto& info) { return info.param.name; });
 
+using KeyboardRecordTest = KeyboardFixture;
+
+TEST_F(KeyboardRecordTest, RecordOfRequestsKeepsTheMostRecentWithoutGrowingForever) {
+    start();
+    // Requests told apart by their layer, offset and count bytes.
+    const auto numbered = [](std::size_t n) {
+        return reportOf(
+            {0x20, static_cast<int>(n % 8), static_cast<int>(n / 8 % 256), static_cast<int>(n / 2048)});
+    };
+    const std::size_t sent = 3 * VirtualKeyboard::keptRequests + 5;
+    for (std::size_t n = 0; n < sent; ++n)
+        keyboard->receive(numbered(n));
+
+    const std::vector<ReceivedReport> kept = keyboard->received();
+    ASSERT_GE(kept.size(), VirtualKeyboard::keptRequests);
+    ASSERT_LE(kept.size(), 2 * VirtualKeyboard::keptRequests);
+    const std::size_t first = sent - kept.size();
+    for (std::size_t at = 0; at < kept.size(); ++at)
+        ASSERT_EQ(kept[at].data, numbered(first + at)) << "request " << first + at;
+}
+
 using KeyboardStatusTest = KeyboardFixture;
 
 TEST_F(KeyboardStatusTest, UpTimeAdvancesWithTheClock) {
