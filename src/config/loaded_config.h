@@ -160,15 +160,9 @@ private:
     void writeConfig(const model::RuzedorConfig& written, std::optional<model::Keymap> keymap,
                      std::optional<model::DeviceConfig> deviceConfig);
     // A factory reset: the given delete, then a whole read that becomes the loaded configuration.
-<<<<<<< HEAD
-    // The delete is handed the loaded configuration, or the keyboard's identity when none is.
-    void resetAndReload(DeleteStep remove, KeyboardParts reset);
-    using BackupStep = std::function<void(link::KeyboardConfigIo&, const JobProgress&)>;
-    // What a write job does first; empty when no backup is to be made.
-    BackupStep backupStep(BackupOperation operation) const;
-=======
     using DeleteStep =
         std::function<void(link::KeyboardConfigIo&, const model::RuzedorConfig&, link::OperationProgress*)>;
+    // The delete is handed the loaded configuration, or the keyboard's identity when none is.
     void resetAndReload(DeleteStep remove, int deleteCommands, KeyboardParts reset);
     // What a write job does first; empty when no backup is to be made. The step stores the path
     // of the backup it made in `savedTo`.
@@ -178,7 +172,6 @@ private:
         int plannedCommands = 0;
     };
     BackupStep backupStep(BackupOperation operation, const std::shared_ptr<QString>& savedTo) const;
->>>>>>> history
     bool requireLoaded();
     // Hands what `read` opens to comparisonFileRead.
     void deliverComparison(const std::function<model::RuzedorConfig()>& read);
@@ -199,13 +192,10 @@ private:
     std::optional<model::Keymap> keyboardKeymap_;
     std::optional<model::DeviceConfig> keyboardDeviceConfig_;
     std::optional<model::RuzedorConfig> fileConfig_;
-<<<<<<< HEAD
     model::ConfigRepairs repairs_;
-=======
     std::optional<QString> lastWriteBackup_;
     // The last write was cut off and no write has succeeded since.
     bool halfWritten_ = false;
->>>>>>> history
     // Last member: destroyed first, so no job outlives the state it reports to.
     KeyboardJobRunner runner_;
 };
