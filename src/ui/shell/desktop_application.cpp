@@ -132,7 +132,9 @@ void DesktopApplication::prepareWindow() {
 }
 
 bool DesktopApplication::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_.data() && event->type() == QEvent::LanguageChange) {
+    // The type first: the window's own destruction sends events while it is no MainWindow any more,
+    // and reading window_ then would be a downcast of a half-destroyed object.
+    if (event->type() == QEvent::LanguageChange && watched == window_.data()) {
         window_->setWindowTitle(windowTitle());
     }
     return QObject::eventFilter(watched, event);
