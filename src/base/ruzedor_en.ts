@@ -1441,6 +1441,7 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="configLoadPage.keyboardChooser.accessibleName">
         <source>Keyboard to talk to</source>
         <translation>Keyboard to talk to</translation>
+    </message>
     <message id="repairs.place.layerKey">
         <source>layer %1, key %2</source>
         <translation>layer %1, key %2</translation>
@@ -1555,6 +1556,7 @@ This setting only affects the notation on the tool. The key codes sent to the ho
             <numerusform>This configuration was repaired when it was read: %n value will be uploaded as repaired, not as it was read.</numerusform>
             <numerusform>This configuration was repaired when it was read: %n values will be uploaded as repaired, not as they were read.</numerusform>
         </translation>
+    </message>
     <message id="core.error.writeInterrupted">
         <source>The write to the keyboard was cut off: the keyboard may now hold a half-written configuration.</source>
         <translation>The write to the keyboard was cut off: the keyboard may now hold a half-written configuration.</translation>

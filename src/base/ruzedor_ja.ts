@@ -1433,6 +1433,7 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="configLoadPage.keyboardChooser.accessibleName">
         <source>Keyboard to talk to</source>
         <translation>通信するキーボード</translation>
+    </message>
     <message id="repairs.place.layerKey">
         <source>layer %1, key %2</source>
         <translation>レイヤー %1、キー %2</translation>
@@ -1546,6 +1547,7 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <translation>
             <numerusform>この設定は読み込み時に修復されています。%n 個の値は読み込んだ値ではなく、修復後の値でアップロードされます。</numerusform>
         </translation>
+    </message>
     <message id="core.error.writeInterrupted">
         <source>The write to the keyboard was cut off: the keyboard may now hold a half-written configuration.</source>
         <translation>キーボードへの書き込みが途中で切れました。キーボードには書きかけの設定が残っている可能性があります。</translation>
