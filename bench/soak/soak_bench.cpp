@@ -73,6 +73,7 @@ public:
             .toolVersion = {},
             .keyboardLanguage = [] { return model::AppKeyboardLanguage::us; },
             .backupFolder = backupFolder_,
+            .hotplug = {},
         });
     }
 

@@ -10,6 +10,7 @@
 #include "ui/dialogs/backup_question.h"
 #include "ui/dialogs/content_dialog.h"
 #include "ui/dialogs/history_dialog.h"
+#include "ui/pages/keymap/keymap_comparison.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
 #include "ui/shell/info_bar_presenter.h"
 #include "virtual_keyboard/factory_keymap.h"

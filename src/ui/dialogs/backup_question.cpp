@@ -5,6 +5,8 @@
 #include "config/loaded_config.h"
 #include "ui/dialogs/content_dialog.h"
 
+#include <QPushButton>
+
 namespace ruzedor::ui {
 
 void offerWriteWithoutBackup(QWidget* parent, config::AppState& state) {
