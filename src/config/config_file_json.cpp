@@ -72,7 +72,7 @@ ConfigFile decodeConfigFile(const QByteArray& bytes, std::string_view fileName) 
             // it stays at the end for whoever looks into it.
             throw model::KeyboardException(model::KeyboardErrorType::jsonParseError,
                                            //% "\"%1\" is not a configuration file: it is JSON, but holds no
-                                           //keyboard configuration.\n(%2)"
+                                           // keyboard configuration.\n(%2)"
                                            qtTrId("core.error.jsonParseError.notConfiguration")
                                                .arg(name, QString::fromUtf8(error.what())));
         }

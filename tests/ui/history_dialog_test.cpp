@@ -159,7 +159,8 @@ private Q_SLOTS:
         offerRepairOfInterruptedWrite(&parent, *app.state);
         QVERIFY(QTest::qWaitFor([&] { return !controller.isRunning(); }, 20000));
 
-        QVERIFY2(asked.contains(QStringLiteral("half-written")), qPrintable(asked));
+        QVERIFY2(asked.contains(QStringLiteral("restore the backup made before this write")),
+                 qPrintable(asked));
         QVERIFY(controller.state().isDone());
         QVERIFY(app.keyboard->storedKeymap() == vk::factoryKeymap());
     }

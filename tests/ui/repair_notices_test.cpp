@@ -38,9 +38,9 @@ using test::Shell;
 
 namespace {
 
-const model::KeyPosition layerKey{1, 7};
+const model::KeyPosition layerKey{1, 1};
 
-// A file whose layer 1 key 7 names layer 12 and whose macro 0 waits 20000 ms.
+// A file whose layer 1 key 1 names layer 12 and whose macro 0 waits 20000 ms.
 QString writeFaultyFile(Shell& shell) {
     const vk::KeyboardState factory = vk::factoryState();
     model::RuzedorConfig config{factory.firmware, factory.keymap, factory.deviceConfig};
@@ -83,7 +83,7 @@ private Q_SLOTS:
         auto* list = bar->findChild<QListWidget*>(QStringLiteral("repairList"));
         QVERIFY(list != nullptr);
         QCOMPARE(list->count(), 2);
-        QVERIFY2(list->item(0)->text().startsWith(QStringLiteral("layer 1, key 7")),
+        QVERIFY2(list->item(0)->text().startsWith(QStringLiteral("layer 1, key 1")),
                  qPrintable(list->item(0)->text()));
         QVERIFY(
             list->item(0)->text().endsWith(QStringLiteral(": mo 12 → Undefined: the layer does not exist")));

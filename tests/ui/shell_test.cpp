@@ -208,6 +208,8 @@ private Q_SLOTS:
     void fileOutcomesSayWhatHappened() {
         Shell shell;
         shell.app.loadConfiguration();
+        // The download's own success bar is not what this test looks at.
+        shell.page->infoBars()->dismiss();
         QSignalSpy operations(&shell.controller(), &config::AppPageController::operationFinished);
         shell.app.dialogs->cancelNext();
         shell.page->globalMenu()->openAction()->trigger();
