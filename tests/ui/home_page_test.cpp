@@ -160,9 +160,11 @@ private Q_SLOTS:
         auto* chooser = page.findChild<QComboBox*>(QStringLiteral("keyboardChooser"));
         auto* inUse = page.findChild<QLabel*>(QStringLiteral("keyboardInUse"));
         QVERIFY(chooser != nullptr && inUse != nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(page.offlineBar() != nullptr && chooser->isVisible(), 20000);
-        QCOMPARE(page.offlineBar()->title(),
-                 model::keyboardErrorMessage(model::KeyboardErrorType::multipleDevices));
+        QTRY_VERIFY_WITH_TIMEOUT(chooser->isVisible(), 20000);
+        // The chooser stands in for "connect only one keyboard", which would contradict it.
+        QTRY_VERIFY(app.state->onlineStatus().latestStatus().has_value());
+        QVERIFY(page.offlineBar() == nullptr);
+        QVERIFY(!page.loadFromKeyboardButton()->isEnabled());
         QCOMPARE(chooser->count(), 3);
         QCOMPARE(chooser->currentText(), QStringLiteral("Several keyboards are connected: choose one"));
         QVERIFY(!inUse->isVisible());

@@ -81,6 +81,11 @@ void HomePage::watchKeyboards() {
     // A new choice is shown at once; a chosen keyboard that went away falls back the same way.
     connect(&choice, &config::KeyboardChoice::choiceChanged, this,
             [this] { state_.onlineStatus().refresh(); });
+    // Whether the chooser stands in for the status message depends on the list.
+    connect(&choice, &config::KeyboardChoice::keyboardsChanged, this, [this] {
+        if (const auto& status = state_.onlineStatus().latestStatus())
+            showStatus(*status);
+    });
     // The poll notices keyboards coming and going even without hotplug events.
     connect(&monitor, &link::OnlineStatusMonitor::statusChanged, this,
             [this] { state_.keyboardChoice().refreshIfChanged(); });
@@ -154,7 +159,9 @@ void HomePage::lookAgain() {
 void HomePage::showStatus(const link::OnlineStatus& status) {
     delete statusContent_;
     statusContent_ = nullptr;
-    if (!status.isOnline) {
+    if (!status.isOnline && offeredTheChooser(status)) {
+        // The chooser above asks for one of the keyboards; "connect only one" would contradict it.
+    } else if (!status.isOnline) {
         const QString message = status.error ? model::keyboardErrorMessage(status.error->kind()) : QString();
         statusContent_ = new InfoBar(message, QString(), InfoBar::Options{}, statusArea_);
     } else if (const std::optional<QString> name = knownModelName(status.firmwareInfo.productCode)) {
@@ -164,6 +171,11 @@ void HomePage::showStatus(const link::OnlineStatus& status) {
         statusContent_->setMaximumWidth(640);
         statusArea_->layout()->addWidget(statusContent_);
     }
+}
+
+bool HomePage::offeredTheChooser(const link::OnlineStatus& status) const {
+    return status.error && status.error->kind() == model::KeyboardErrorType::multipleDevices &&
+           state_.keyboardChoice().keyboards().size() > 1;
 }
 
 KeyboardStatusCard* HomePage::statusCard() const {

@@ -45,6 +45,8 @@ private:
     // Keeps the list of keyboards, the choice and the status in step, and reacts to hotplug events.
     void watchKeyboards();
     void showStatus(const link::OnlineStatus& status);
+    // Several keyboards are listed and none is chosen: the chooser asks instead of the status.
+    bool offeredTheChooser(const link::OnlineStatus& status) const;
     void loadFromFile();
     void loadFromKeyboard();
     void refreshIcons();
