@@ -1538,6 +1538,10 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>%1 (%2): %3. %4</source>
         <translation>%1 (%2): %3. %4</translation>
     </message>
+    <message id="repairs.list.accessibleName">
+        <source>Repaired values</source>
+        <translation>Repaired values</translation>
+    </message>
     <message id="repairs.infoBar.title">
         <source>Some values were repaired</source>
         <translation>Some values were repaired</translation>

@@ -1530,6 +1530,10 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>%1 (%2): %3. %4</source>
         <translation>%1（%2）: %3。%4</translation>
     </message>
+    <message id="repairs.list.accessibleName">
+        <source>Repaired values</source>
+        <translation>修復された値</translation>
+    </message>
     <message id="repairs.infoBar.title">
         <source>Some values were repaired</source>
         <translation>一部の値を修復しました</translation>

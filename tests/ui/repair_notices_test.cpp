@@ -90,6 +90,12 @@ private Q_SLOTS:
         QCOMPARE(list->item(1)->text(),
                  QStringLiteral("macro 0, wait time: 20000 → 10000: the time is out of range"));
 
+        // The bar stays until closed, so a live switch of the interface language reaches it.
+        i18n::setCurrentLocale(i18n::AppLocale::ja);
+        QTRY_COMPARE(shell.page->infoBars()->current()->title(), QStringLiteral("一部の値を修復しました"));
+        i18n::setCurrentLocale(i18n::AppLocale::en);
+        QTRY_COMPARE(shell.page->infoBars()->current()->title(), QStringLiteral("Some values were repaired"));
+
         auto* page = shell.shown<KeymapEditorPage>(routes::keymap);
         QVERIFY(page != nullptr);
         page->layerTab()->selectLayer(layerKey.layer);

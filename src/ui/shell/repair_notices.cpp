@@ -10,14 +10,17 @@
 #include "ui/shell/info_bar_presenter.h"
 #include "ui/shell/page_host.h"
 #include "ui/shell/router.h"
+#include "ui/widgets/info_bar.h"
 
+#include <algorithm>
 #include <QListWidget>
 
 namespace ruzedor::ui {
 namespace {
 
-// The repair lines scroll past this height.
-constexpr int listMaxHeight = 160;
+// The repair lines scroll past this many.
+constexpr int listMaxRows = 6;
+const auto repairListName = QStringLiteral("repairList");
 
 } // namespace
 
@@ -49,17 +52,28 @@ bool RepairNotices::showRepairs() {
         return false;
     }
     auto* list = new QListWidget;
-    list->setObjectName(QStringLiteral("repairList"));
-    list->setMaximumHeight(listMaxHeight);
+    list->setObjectName(repairListName);
     list->setSelectionMode(QAbstractItemView::NoSelection);
+    //% "Repaired values"
+    list->setAccessibleName(qtTrId("repairs.list.accessibleName"));
     for (const model::ConfigRepair& repair : loaded.repairs()) {
         list->addItem(model::repairText(repair, loaded.keymap(), model::baseKeyTable()));
     }
+    // As tall as its lines, up to a few: a short list leaves no empty box behind it.
+    const int rows = std::min(list->count(), listMaxRows);
+    list->setFixedHeight(rows * list->sizeHintForRow(0) + 2 * list->frameWidth());
     //% "Some values were repaired"
     bars_.show(Severity::warning, qtTrId("repairs.infoBar.title"),
                //% "What was read cannot all be written back as it is; the tool changed these values:"
                qtTrId("repairs.infoBar.content"), 0, list);
     return true;
+}
+
+void RepairNotices::retranslate() {
+    const InfoBar* bar = bars_.current();
+    if (bar != nullptr && bar->findChild<QListWidget*>(repairListName) != nullptr) {
+        showRepairs();
+    }
 }
 
 bool RepairNotices::showRefusal(const config::OperationState& state, int errorMilliseconds) {

@@ -25,6 +25,8 @@ public:
     // Shows the bar for a finished operation when it is one of the above; false otherwise, and
     // the caller shows its own.
     bool showFor(const config::OperationState& state, int errorMilliseconds);
+    // The list of repairs stays until closed, so it follows a change of the interface language.
+    void retranslate();
 
 private:
     bool showRepairs();

@@ -257,6 +257,8 @@ void RootNavigationPage::nameEntries() {
 void RootNavigationPage::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         nameEntries();
+        if (repairNotices_ != nullptr)
+            repairNotices_->retranslate();
     }
     QWidget::changeEvent(event);
 }
