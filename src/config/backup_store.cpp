@@ -104,78 +104,12 @@ void removeBackup(const QString& path) {
         logging::warning(QStringLiteral("Cannot remove old backup ") + path);
 }
 
-} // namespace
-
-QString backupOperationName(BackupOperation operation) {
-    return operation == BackupOperation::reset ? QStringLiteral("reset") : QStringLiteral("upload");
-}
-
-QString defaultBackupFolder() {
-    // The desktop application's own data folder, spelled out so the command-line tool (another
-    // application name) finds the same history.
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/Ruzedor/ruzedor-tool/backups");
-}
-
-BackupStore::BackupStore(QString folder, QString toolVersion, Clock now, BackupLimits limits)
-    : folder_(std::move(folder))
-    , toolVersion_(std::move(toolVersion))
-    , now_(now ? std::move(now) : Clock([] { return QDateTime::currentDateTime(); }))
-    , limits_(limits) {}
-
-QString BackupStore::save(const model::RuzedorConfig& config, BackupOperation operation) const {
-    if (!QDir().mkpath(folder_))
-        throw FileAccessError(FileAccessError::Access::write, folder_,
-                              QStringLiteral("the folder cannot be made"));
-    const std::vector<StoredBackup> stored = readBackups(folder_);
-    // Retried writes would otherwise fill the history with copies of one state and push out
-    // what the keyboard held before them.
-    for (const StoredBackup& backup : stored) {
-        if (backup.keyboard() != config.firmware.productCode)
-            continue;
-        if (*backup.config == config) {
-            logging::info(QStringLiteral("Backup unchanged since ") + backup.path());
-            return backup.path();
-        }
-        break;
-    }
-    const QString stamp = now_().toString(timeFormat);
-    // Backups of one second are told apart, and ordered, by a number shared by all operations.
-    int sequence = 0;
-    for (const StoredBackup& backup : stored) {
-        const FoundBackup& found = backup.found;
-        if (found.entry.time.toString(timeFormat) == stamp)
-            sequence = std::max(sequence, found.sequence);
-    }
-    QString name = stamp + QStringLiteral("_before-") + backupOperationName(operation);
-    if (++sequence > 1)
-        name += QStringLiteral("-%1").arg(sequence);
-    const QString path = QDir(folder_).filePath(name + QStringLiteral(".config"));
-    if (QFileInfo::exists(path))
-        throw FileAccessError(FileAccessError::Access::write, path, QStringLiteral("it exists"));
-    writeFileAtomically(path, encodeConfigFile(ConfigFile{toolVersion_, config}));
-    logging::info(QStringLiteral("Backup saved to ") + path);
-    prune(path);
-    return path;
-}
-
-std::vector<BackupEntry> BackupStore::list() const {
-    std::vector<BackupEntry> entries;
-    for (FoundBackup& found : findBackups(folder_))
-        entries.push_back(std::move(found.entry));
-    return entries;
-}
-
-model::RuzedorConfig BackupStore::read(const QString& path) const {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileAccessError(FileAccessError::Access::read, path, file.errorString());
-    return loadConfigFile(file.readAll(), toolVersion_, QFileInfo(path).fileName());
-}
-
-void BackupStore::prune(const QString& kept) const {
+// Removes what the history need not keep from `backups` (newest first, the new one first of all):
+// a backup that holds the same as the one before it of the same keyboard, then the oldest beyond the
+// limits. The new backup and each keyboard's oldest one always stay.
+void prune(std::vector<StoredBackup> backups, const BackupLimits& limits) {
+    const QString kept = backups.front().path();
     // Oldest first from here on.
-    std::vector<StoredBackup> backups = readBackups(folder_);
     std::reverse(backups.begin(), backups.end());
     std::vector<bool> removed(backups.size(), false);
     // Each keyboard's oldest backup is what it held when the tool first wrote to it: nothing
@@ -208,8 +142,8 @@ void BackupStore::prune(const QString& kept) const {
         if (removed[index] || protectedBackup[index])
             continue;
         const std::optional<int> keyboard = backups[index].keyboard();
-        const bool tooMany = keyboard && countOf[*keyboard] > limits_.filesPerKeyboard;
-        if (!tooMany && total <= limits_.totalBytes)
+        const bool tooMany = keyboard && countOf[*keyboard] > limits.filesPerKeyboard;
+        if (!tooMany && total <= limits.totalBytes)
             continue;
         removed[index] = true;
         total -= backups[index].found.size;
@@ -220,6 +154,79 @@ void BackupStore::prune(const QString& kept) const {
         if (removed[index])
             removeBackup(backups[index].path());
     }
+}
+
+} // namespace
+
+QString backupOperationName(BackupOperation operation) {
+    return operation == BackupOperation::reset ? QStringLiteral("reset") : QStringLiteral("upload");
+}
+
+QString defaultBackupFolder() {
+    // The desktop application's own data folder, spelled out so the command-line tool (another
+    // application name) finds the same history.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+           QStringLiteral("/Ruzedor/ruzedor-tool/backups");
+}
+
+BackupStore::BackupStore(QString folder, QString toolVersion, Clock now, BackupLimits limits)
+    : folder_(std::move(folder))
+    , toolVersion_(std::move(toolVersion))
+    , now_(now ? std::move(now) : Clock([] { return QDateTime::currentDateTime(); }))
+    , limits_(limits) {}
+
+QString BackupStore::save(const model::RuzedorConfig& config, BackupOperation operation) const {
+    if (!QDir().mkpath(folder_))
+        throw FileAccessError(FileAccessError::Access::write, folder_,
+                              QStringLiteral("the folder cannot be made"));
+    std::vector<StoredBackup> stored = readBackups(folder_);
+    // Retried writes would otherwise fill the history with copies of one state and push out
+    // what the keyboard held before them.
+    for (const StoredBackup& backup : stored) {
+        if (backup.keyboard() != config.firmware.productCode)
+            continue;
+        if (*backup.config == config) {
+            logging::info(QStringLiteral("Backup unchanged since ") + backup.path());
+            return backup.path();
+        }
+        break;
+    }
+    const QString stamp = now_().toString(timeFormat);
+    // Backups of one second are told apart, and ordered, by a number shared by all operations.
+    int sequence = 0;
+    for (const StoredBackup& backup : stored) {
+        const FoundBackup& found = backup.found;
+        if (found.entry.time.toString(timeFormat) == stamp)
+            sequence = std::max(sequence, found.sequence);
+    }
+    QString name = stamp + QStringLiteral("_before-") + backupOperationName(operation);
+    if (++sequence > 1)
+        name += QStringLiteral("-%1").arg(sequence);
+    const QString path = QDir(folder_).filePath(name + QStringLiteral(".config"));
+    if (QFileInfo::exists(path))
+        throw FileAccessError(FileAccessError::Access::write, path, QStringLiteral("it exists"));
+    const QByteArray bytes = encodeConfigFile(ConfigFile{toolVersion_, config});
+    writeFileAtomically(path, bytes);
+    logging::info(QStringLiteral("Backup saved to ") + path);
+    // The folder as it is now, from what was read above: no file is read twice.
+    FoundBackup written{{path, QDateTime::fromString(stamp, timeFormat), operation}, sequence, bytes.size()};
+    stored.insert(stored.begin(), StoredBackup{std::move(written), config});
+    prune(std::move(stored), limits_);
+    return path;
+}
+
+std::vector<BackupEntry> BackupStore::list() const {
+    std::vector<BackupEntry> entries;
+    for (FoundBackup& found : findBackups(folder_))
+        entries.push_back(std::move(found.entry));
+    return entries;
+}
+
+model::RuzedorConfig BackupStore::read(const QString& path) const {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw FileAccessError(FileAccessError::Access::read, path, file.errorString());
+    return loadConfigFile(file.readAll(), toolVersion_, QFileInfo(path).fileName());
 }
 
 } // namespace ruzedor::config

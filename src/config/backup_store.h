@@ -58,8 +58,6 @@ public:
     model::RuzedorConfig read(const QString& path) const;
 
 private:
-    void prune(const QString& kept) const;
-
     QString folder_;
     QString toolVersion_;
     Clock now_;

@@ -155,9 +155,9 @@ private:
     void writeAndReload(BackupOperation operation, int writeCommands, WriteStep write,
                         std::function<std::optional<model::RuzedorConfig>(model::RuzedorConfig)> publishAs,
                         KeyboardParts changed);
-    // Writes what is given of `written`, reads back and publishes it (fails with storageError when
-    // the keyboard holds something else).
-    void writeConfig(const model::RuzedorConfig& written, std::optional<model::Keymap> keymap,
+    // Writes the parts of `given` named by `keymap` and `deviceConfig`, fitted to what the keyboard
+    // takes, reads back and publishes it (fails with storageError when the keyboard holds something else).
+    void writeConfig(const model::RuzedorConfig& given, std::optional<model::Keymap> keymap,
                      std::optional<model::DeviceConfig> deviceConfig);
     // A factory reset: the given delete, then a whole read that becomes the loaded configuration.
     using DeleteStep =
