@@ -4,6 +4,7 @@
 #include "config/config_difference.h"
 #include "config/config_file_io.h"
 #include "config/lifetime_log.h"
+#include "keyboard_link/hid_keyboard_service.h"
 #include "keyboard_link/keyboard_config_io.h"
 #include "model/config_verification_repair.h"
 #include "model/keyboard_error.h"
@@ -235,6 +236,10 @@ void LoadedConfig::writeAndReload(BackupOperation operation, int writeCommands, 
     auto job = [keyboardIo, backup = std::move(backup.run), write = std::move(write),
                 planned](const JobProgress& report) {
         link::OperationProgress progress(report, planned);
+        // Held from the backup to the read-back, so that no other program changes the keyboard in
+        // between and the read-back compares with this write only.
+        const std::optional<link::KeyboardHold> hold =
+            keyboardIo->service().holdKeyboard(link::OpenPurpose::read);
         if (backup)
             backup(*keyboardIo, &progress);
         progress.startPhase(link::OperationPhase::writing);

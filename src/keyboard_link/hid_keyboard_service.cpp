@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstring>
+#include <stdexcept>
 #include <utility>
 
 namespace ruzedor::link {
@@ -68,6 +69,16 @@ std::optional<QString> HidKeyboardService::chosenDevice() const {
 
 KeyboardConnection HidKeyboardService::open(OpenPurpose purpose, const std::optional<QString>& wanted) {
     HidDevice device = selectKeyboard(enumerate(), purpose, wanted);
+    if (const std::optional<QString> held = heldByThisThread()) {
+        // The operation's keyboard is already locked; another keyboard is not its to talk to.
+        if (device.path != *held) {
+            throw KeyboardException(purpose == OpenPurpose::write ? KeyboardErrorType::deviceNotFoundForWrite
+                                                                  : KeyboardErrorType::deviceNotFound);
+        }
+        hid_device* handle = openDevice(device);
+        logging::debug(QStringLiteral("Device opened: ") + device.toString());
+        return KeyboardConnection(this, std::move(device), handle, std::nullopt, std::nullopt);
+    }
     // One wait for both locks, so a busy keyboard fails after the same time whoever holds it.
     const Clock::TimePoint deadline = clock_->now() + lockWait;
     KeyboardLock::Lease lease = lockInProcess(deadline);
@@ -76,6 +87,44 @@ KeyboardConnection HidKeyboardService::open(OpenPurpose purpose, const std::opti
     hid_device* handle = openDevice(device);
     logging::debug(QStringLiteral("Device opened: ") + device.toString());
     return KeyboardConnection(this, std::move(device), handle, std::move(lease), std::move(deviceLock));
+}
+
+std::optional<KeyboardHold> HidKeyboardService::holdKeyboard(OpenPurpose purpose) {
+    if (heldByThisThread()) {
+        throw std::logic_error("The keyboard is already held by this thread.");
+    }
+    HidDevice device;
+    try {
+        device = selectKeyboard(enumerate(), purpose, chosenDevice());
+    } catch (const KeyboardException& error) {
+        logging::debug(QStringLiteral("No keyboard to hold: ") + error.toString());
+        return std::nullopt;
+    }
+    const Clock::TimePoint deadline = clock_->now() + lockWait;
+    KeyboardLock::Lease lease = lockInProcess(deadline);
+    std::optional<DeviceLockFile> deviceLock = lockAcrossProcesses(device, deadline);
+    {
+        std::lock_guard guard(holdMutex_);
+        holdingThread_ = std::this_thread::get_id();
+        heldPath_ = device.path;
+    }
+    logging::debug(QStringLiteral("Keyboard held: ") + device.path);
+    return std::optional<KeyboardHold>(
+        KeyboardHold(this, std::move(device), std::move(lease), std::move(deviceLock)));
+}
+
+std::optional<QString> HidKeyboardService::heldByThisThread() const {
+    std::lock_guard guard(holdMutex_);
+    if (holdingThread_ != std::this_thread::get_id()) {
+        return std::nullopt;
+    }
+    return heldPath_;
+}
+
+void HidKeyboardService::endHold() noexcept {
+    std::lock_guard guard(holdMutex_);
+    holdingThread_.reset();
+    heldPath_.clear();
 }
 
 KeyboardLock::Lease HidKeyboardService::lockInProcess(Clock::TimePoint deadline) {

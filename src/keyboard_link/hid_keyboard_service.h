@@ -8,6 +8,7 @@
 #include "keyboard_link/hid_device.h"
 #include "keyboard_link/hid_raw_packet.h"
 #include "keyboard_link/keyboard_connection.h"
+#include "keyboard_link/keyboard_hold.h"
 #include "keyboard_link/keyboard_lock.h"
 
 #include <chrono>
@@ -16,6 +17,7 @@
 #include <mutex>
 #include <optional>
 #include <QString>
+#include <thread>
 #include <vector>
 
 namespace ruzedor::link {
@@ -56,6 +58,13 @@ public:
     // The keyboard at `path` (or of that serial number), for reading, whatever was chosen.
     KeyboardConnection openConnectionTo(const QString& path);
 
+    // Locks the keyboard that a connection for `purpose` would go to, for one operation of several
+    // connections, with the same wait and lock errors as a connection's open. Nothing when no
+    // keyboard can be chosen: the operation's first connection then fails in its own words. Until
+    // the hold ends, the calling thread's connections go to that keyboard without locking again
+    // (deviceNotFound when it is gone); other threads and processes wait for the hold.
+    std::optional<KeyboardHold> holdKeyboard(OpenPurpose purpose);
+
     // The keyboard that connections go to (a device path or serial number, matched exactly) when
     // several are connected; none keeps the one-keyboard rule. Safe from any thread; a connection
     // already open keeps its keyboard.
@@ -75,7 +84,11 @@ public:
     KeyboardLock& keyboardLock() { return lock_; }
 
 private:
+    friend class KeyboardHold;
     KeyboardConnection open(OpenPurpose purpose, const std::optional<QString>& wanted);
+    // The held keyboard's path when the calling thread holds one.
+    std::optional<QString> heldByThisThread() const;
+    void endHold() noexcept;
     KeyboardLock::Lease lockInProcess(Clock::TimePoint deadline);
     std::optional<DeviceLockFile> lockAcrossProcesses(const HidDevice& device, Clock::TimePoint deadline);
     hid_device* openDevice(const HidDevice& device);
@@ -92,6 +105,9 @@ private:
     mutable std::mutex libraryMutex_;
     mutable std::mutex choiceMutex_;
     std::optional<QString> chosen_;
+    mutable std::mutex holdMutex_;
+    std::optional<std::thread::id> holdingThread_;
+    QString heldPath_;
 };
 
 } // namespace ruzedor::link

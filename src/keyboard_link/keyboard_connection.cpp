@@ -7,7 +7,8 @@
 namespace ruzedor::link {
 
 KeyboardConnection::KeyboardConnection(HidKeyboardService* service, HidDevice device, hid_device* handle,
-                                       KeyboardLock::Lease lease, std::optional<DeviceLockFile> deviceLock)
+                                       std::optional<KeyboardLock::Lease> lease,
+                                       std::optional<DeviceLockFile> deviceLock)
     : service_(service)
     , device_(std::move(device))
     , handle_(handle)

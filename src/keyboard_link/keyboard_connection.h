@@ -16,7 +16,8 @@ namespace ruzedor::link {
 class HidKeyboardService;
 
 // One open keyboard: the device handle, the keyboard lock and the device's lock file (when the
-// device has one), held together from a successful open to the close. Closing happens on destruction at the
+// device has one and no hold of the keyboard holds them already), held together from a successful
+// open to the close. Closing happens on destruction at the
 // latest, so every path that leaves an operation, failures included, gives the device and the lock back.
 class KeyboardConnection {
 public:
@@ -35,7 +36,7 @@ public:
 private:
     friend class HidKeyboardService;
     KeyboardConnection(HidKeyboardService* service, HidDevice device, hid_device* handle,
-                       KeyboardLock::Lease lease, std::optional<DeviceLockFile> deviceLock);
+                       std::optional<KeyboardLock::Lease> lease, std::optional<DeviceLockFile> deviceLock);
 
     HidKeyboardService* service_;
     HidDevice device_;

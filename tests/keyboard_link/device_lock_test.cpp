@@ -1,5 +1,6 @@
 // The device's lock file: one holder among all open files (and so among processes), the wait on
-// the injectable clock, freedom after a crash, and the transport holding it for a connection.
+// the injectable clock, freedom after a crash, and the transport holding it for a connection or
+// for an operation of several connections.
 #include "keyboard_failure.h"
 #include "keyboard_link/device_lock_file.h"
 #include "keyboard_link/hid_keyboard_service.h"
@@ -180,6 +181,55 @@ TEST_F(DeviceLockTest, BothLocksShareOneThreeSecondWait) {
 
     EXPECT_EQ(open.get().kind(), KeyboardErrorType::deviceBusy);
     EXPECT_EQ(clock->elapsed(), 3s) << "not three more seconds for the lock file";
+}
+
+TEST_F(DeviceLockTest, AHoldKeepsBothLocksAcrossTheConnectionsOfItsThread) {
+    auto service = makeService(folder());
+    std::optional<KeyboardHold> hold = service->holdKeyboard(OpenPurpose::read);
+    ASSERT_TRUE(hold);
+    for (int connectionNumber = 0; connectionNumber < 2; ++connectionNumber) {
+        KeyboardConnection connection = service->openConnectionForWrite();
+        EXPECT_TRUE(connection.isOpen());
+        service->closeConnection(connection);
+        EXPECT_FALSE(isFree(lockFile())) << "no other process between the hold's connections";
+        EXPECT_EQ(service->keyboardLock().queueLength(), 1) << "nor another thread";
+    }
+    EXPECT_EQ(hid.openedPaths.size(), 2U);
+
+    auto otherThread =
+        std::async(std::launch::async, [&] { return failureOf([&] { service->openConnection(); }); });
+    ASSERT_TRUE(clock->awaitWaiters(1));
+    clock->advance(3s);
+    EXPECT_EQ(otherThread.get().kind(), KeyboardErrorType::deviceBusy);
+
+    hold.reset();
+    EXPECT_TRUE(isFree(lockFile()));
+    EXPECT_EQ(service->keyboardLock().queueLength(), 0);
+    KeyboardConnection after = service->openConnection();
+    EXPECT_FALSE(isFree(lockFile())) << "connections lock again once the hold has ended";
+}
+
+TEST_F(DeviceLockTest, AHoldOfABusyKeyboardFailsLikeAnOpen) {
+    auto service = makeService(folder());
+    const auto other = DeviceLockFile::acquire(lockFile(), *clock, clock->now());
+
+    EXPECT_EQ(failureOf([&] { service->holdKeyboard(OpenPurpose::read); }).kind(),
+              KeyboardErrorType::deviceBusy);
+    EXPECT_EQ(clock->elapsed(), 3s);
+    EXPECT_EQ(service->keyboardLock().queueLength(), 0);
+    EXPECT_EQ(failureOf([&] { service->openConnection(); }).kind(), KeyboardErrorType::deviceBusy)
+        << "a failed hold leaves no hold behind";
+}
+
+TEST_F(DeviceLockTest, WithoutAKeyboardThereIsNothingToHold) {
+    auto service = makeService(folder());
+    hid.devices.clear();
+
+    EXPECT_FALSE(service->holdKeyboard(OpenPurpose::read));
+    EXPECT_EQ(service->keyboardLock().queueLength(), 0);
+    EXPECT_EQ(failureOf([&] { service->openConnectionForWrite(); }).kind(),
+              KeyboardErrorType::deviceNotFoundForWrite)
+        << "the operation's own connection says what is missing";
 }
 
 TEST_F(DeviceLockTest, ALockFileThatCannotBeMadeFailsTheOpenNamingIt) {
