@@ -9,7 +9,6 @@
 #include "config/device_config_editor.h"
 #include "config/loaded_config.h"
 #include "config/operation_wait.h"
-#include "config/preset_path_dialogs.h"
 #include "fault_rotation.h"
 #include "manual_clock.h"
 #include "process_figures.h"
@@ -68,7 +67,7 @@ public:
             throw std::runtime_error(keyboard_.error.toStdString());
         app_ = std::make_unique<config::AppState>(config::AppStateEnvironment{
             .hidApi = keyboard_.hidApi,
-            .fileDialogs = std::make_shared<config::PresetPathDialogs>(),
+            .fileDialogs = {},
             .clock = std::move(clock),
             .toolVersion = {},
             .keyboardLanguage = [] { return model::AppKeyboardLanguage::us; },

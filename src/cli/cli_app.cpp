@@ -10,7 +10,6 @@
 #include "config/keyboard_choice.h"
 #include "config/loaded_config.h"
 #include "config/operation_wait.h"
-#include "config/preset_path_dialogs.h"
 #include "keyboard_link/online_status_monitor.h"
 #include "model/config_repair_text.h"
 #include "model/keyboard_model.h"
@@ -23,8 +22,7 @@ namespace ruzedor::cli {
 CliApp::CliApp(QTextStream& out, QTextStream& err, bool errIsTerminal)
     : out_(out)
     , err_(err)
-    , progress_(err, errIsTerminal)
-    , dialogs_(std::make_shared<config::PresetPathDialogs>()) {}
+    , progress_(err, errIsTerminal) {}
 
 CliApp::~CliApp() = default;
 
@@ -46,7 +44,7 @@ int CliApp::run(const CliOptions& options) {
                 model::KeyboardException(model::KeyboardErrorType::fatal, keyboard.error)));
         config::AppState app(config::AppStateEnvironment{
             .hidApi = keyboard.hidApi,
-            .fileDialogs = dialogs_,
+            .fileDialogs = {},
             .clock = steadyClock(),
             .toolVersion = {},
             .keyboardLanguage = [] { return model::AppKeyboardLanguage::us; },
@@ -119,7 +117,7 @@ int CliApp::status(config::AppState& app, bool json) {
     return exitSuccess;
 }
 
-bool CliApp::perform(config::AppState& app, void (*start)(config::AppState&)) {
+bool CliApp::perform(config::AppState& app, const std::function<void(config::AppState&)>& start) {
     config::LoadedConfig& loaded = app.loadedConfig();
     const auto connection =
         QObject::connect(&loaded, &config::LoadedConfig::progress, &app,
@@ -148,16 +146,14 @@ void CliApp::reportRepairs(const config::LoadedConfig& loaded) {
 }
 
 int CliApp::download(config::AppState& app, const QString& file) {
-    dialogs_->setPath(file);
     if (!perform(app, [](config::AppState& state) { state.controller().downloadAll(); }) ||
-        !perform(app, [](config::AppState& state) { state.controller().saveFile(); }))
+        !perform(app, [&file](config::AppState& state) { state.controller().saveConfigFile(file); }))
         return exitFailure;
     return succeed();
 }
 
 int CliApp::upload(config::AppState& app, const QString& file) {
-    dialogs_->setPath(file);
-    if (!perform(app, [](config::AppState& state) { state.controller().openFile(); }) ||
+    if (!perform(app, [&file](config::AppState& state) { state.controller().openConfigFile(file); }) ||
         !perform(app, [](config::AppState& state) { state.controller().uploadAll(); }))
         return exitFailure;
     return succeed();
@@ -183,8 +179,9 @@ int CliApp::reset(config::AppState& app, ResetTarget target) {
 
 bool CliApp::loadShown(config::AppState& app, const CliOptions& options) {
     if (options.file) {
-        dialogs_->setPath(*options.file);
-        if (!perform(app, [](config::AppState& state) { state.controller().openFile(); }))
+        if (!perform(app, [&options](config::AppState& state) {
+                state.controller().openConfigFile(*options.file);
+            }))
             return false;
     } else if (!perform(app, [](config::AppState& state) { state.controller().downloadAll(); })) {
         return false;

@@ -4,13 +4,12 @@
 #include "cli/progress_line.h"
 
 #include <exception>
-#include <memory>
+#include <functional>
 #include <QTextStream>
 
 namespace ruzedor::config {
 class AppState;
 class LoadedConfig;
-class PresetPathDialogs;
 struct OperationState;
 } // namespace ruzedor::config
 
@@ -53,7 +52,7 @@ private:
     bool loadSide(config::AppState& app, const QString& side);
 
     // Runs one controller operation with the progress line; false after reporting its failure.
-    bool perform(config::AppState& app, void (*start)(config::AppState&));
+    bool perform(config::AppState& app, const std::function<void(config::AppState&)>& start);
     // One line per value the last read repaired, on standard error.
     void reportRepairs(const config::LoadedConfig& loaded);
     int fail(const config::OperationState& state);
@@ -63,7 +62,6 @@ private:
     QTextStream& out_;
     QTextStream& err_;
     ProgressLine progress_;
-    std::shared_ptr<config::PresetPathDialogs> dialogs_;
 };
 
 } // namespace ruzedor::cli

@@ -6,7 +6,6 @@
 #include "config/backup_store.h"
 #include "config/config_comparison.h"
 #include "config/loaded_config.h"
-#include "config/preset_path_dialogs.h"
 
 namespace ruzedor::cli {
 
@@ -48,8 +47,7 @@ int CliApp::restore(config::AppState& app, const QString& backup) {
 bool CliApp::loadSide(config::AppState& app, const QString& side) {
     if (side == keyboardSide)
         return perform(app, [](config::AppState& state) { state.controller().downloadAll(); });
-    dialogs_->setPath(side);
-    return perform(app, [](config::AppState& state) { state.controller().openFile(); });
+    return perform(app, [&side](config::AppState& state) { state.controller().openConfigFile(side); });
 }
 
 int CliApp::diff(config::AppState& app, const QStringList& sides) {

@@ -97,13 +97,13 @@ void AppPageController::resetAll() {
     run("resetAll", true, dropAll, [this] { loaded_.factoryResetAll(); });
 }
 
-void AppPageController::openFile() {
-    run("openFile", false, dropAll, [this] { loaded_.loadConfigFromFile(); });
+void AppPageController::openConfigFile(const QString& path) {
+    run("openFile", false, dropAll, [this, path] { loaded_.loadConfigFromFile(path); });
 }
 
 void AppPageController::openBackup(const QString& path) {
     run(
-        "openBackup", false, dropAll, [this, path] { loaded_.loadConfigFromBackup(path); }, true);
+        "openBackup", false, dropAll, [this, path] { loaded_.loadConfigFromFile(path); }, true);
 }
 
 void AppPageController::restoreBackup(const QString& path) {
@@ -132,16 +132,16 @@ void AppPageController::repeatInterruptedWrite() {
     repeatAfter(model::KeyboardErrorType::writeInterrupted);
 }
 
-void AppPageController::saveFile() {
-    run("saveFile", false, dropNothing, [this] {
+void AppPageController::saveConfigFile(const QString& path) {
+    run("saveFile", false, dropNothing, [this, path] {
         const model::RuzedorConfig edited{loaded_.config().firmware, macros_.editedKeymap(),
                                           device_.editedDeviceConfig()};
-        loaded_.saveConfigToFile(edited);
+        loaded_.saveConfigToFile(edited, path);
     });
 }
 
-void AppPageController::compareWithFile() {
-    run("compareWithFile", false, dropNothing, [this] { loaded_.readComparisonFile(); });
+void AppPageController::compareWithConfigFile(const QString& path) {
+    run("compareWithFile", false, dropNothing, [this, path] { loaded_.readComparisonFile(path); });
 }
 
 void AppPageController::downloadKeymap() {

@@ -15,7 +15,7 @@ class MacrosEditor;
 class LoadedConfig;
 
 // The single entry of every keyboard and file operation. An operation marks the state busy
-// (except the file ones, whose dialogs must not be covered), runs, drops the edits that the new
+// (except the file ones, which end at once), runs, drops the edits that the new
 // configuration replaces only when it succeeded, and ends done or failed when the loaded
 // configuration's operationEnded arrives. Nothing is thrown to the caller. While an operation
 // runs, starting another is refused with a log warning. Progress is LoadedConfig::progress.
@@ -35,18 +35,20 @@ public:
     void downloadAll();
     void uploadAll();
     void resetAll();
-    void openFile();
-    // Opens one backup of the history as openFile opens the file the user picks; its done state
-    // says the keyboard holds what it held.
+    // The file operations take the path the user chose (in the UI's dialog, or on the command line).
+    void openConfigFile(const QString& path);
+    // Opens one backup of the history as openConfigFile opens a file; its done state says the
+    // keyboard holds what it held.
     void openBackup(const QString& path);
     // Writes one backup of the history to the keyboard (with a backup of its own first) and loads
     // what the keyboard then holds.
     void restoreBackup(const QString& path);
     // Shows the keymap as edited against one backup of the history in the keymap comparison.
     void compareWithBackup(const QString& path);
-    void saveFile();
+    // Saves the configuration as edited.
+    void saveConfigFile(const QString& path);
     // Reads a file to compare the keymap with; the loaded configuration and the edits stay.
-    void compareWithFile();
+    void compareWithConfigFile(const QString& path);
     void downloadKeymap();
     void uploadKeymap();
     void resetKeymap();

@@ -32,7 +32,7 @@ AppState::AppState(AppStateEnvironment environment, QObject* parent)
     , service_(std::make_shared<link::HidKeyboardService>(
           std::move(environment.hidApi), environment.clock ? environment.clock : steadyClock()))
     , keyboardIo_(std::make_shared<link::KeyboardConfigIo>(service_))
-    , fileIo_(std::make_shared<ConfigFileIo>(environment.fileDialogs, toolVersionOf(environment)))
+    , fileIo_(std::make_shared<ConfigFileIo>(toolVersionOf(environment)))
     , loaded_(std::make_unique<LoadedConfig>(keyboardIo_, fileIo_,
                                              std::make_shared<BackupStore>(environment.backupFolder.isEmpty()
                                                                                ? defaultBackupFolder()

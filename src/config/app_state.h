@@ -35,7 +35,8 @@ class LoadedConfig;
 struct AppStateEnvironment {
     // The HID library to talk through: the system's, or a virtual keyboard's table.
     link::HidApi hidApi;
-    // Open and save dialogs (Qt's in the UI, fixed paths in the command-line tool and tests).
+    // The open and save dialogs through which the UI asks for paths; null in the command-line
+    // tool, which takes them from its arguments.
     std::shared_ptr<FileDialogs> fileDialogs;
     // Time source of the keyboard waits; the system clock when null.
     std::shared_ptr<Clock> clock;
@@ -72,7 +73,7 @@ public:
     // The connected keyboards and which of them the tool talks to.
     KeyboardChoice& keyboardChoice() { return *keyboardChoice_; }
     link::DeviceHotplug& hotplug() { return *hotplug_; }
-    // The open and save dialogs of the environment, for files other than configurations.
+    // The open and save dialogs of the environment; only the UI, which supplies them, asks.
     FileDialogs& fileDialogs() { return *fileDialogs_; }
 
 private:

@@ -88,9 +88,8 @@ void writeFileAtomically(const QString& path, const QByteArray& bytes) {
     }
 }
 
-ConfigFileIo::ConfigFileIo(std::shared_ptr<FileDialogs> dialogs, QString toolVersion, Clock now)
-    : dialogs_(std::move(dialogs))
-    , toolVersion_(std::move(toolVersion))
+ConfigFileIo::ConfigFileIo(QString toolVersion, Clock now)
+    : toolVersion_(std::move(toolVersion))
     , now_(now ? std::move(now) : Clock([] { return QDateTime::currentDateTime(); })) {}
 
 std::vector<FileTypeGroup> ConfigFileIo::typeGroups() {
@@ -117,20 +116,8 @@ model::RepairedConfig loadRepairedConfigFile(const QByteArray& bytes, const QStr
     return repaired;
 }
 
-model::RuzedorConfig ConfigFileIo::readConfigFile() const {
-    return readRepairedConfigFile().config;
-}
-
 model::RuzedorConfig ConfigFileIo::readConfigFile(const QString& path) const {
     return readRepairedConfigFile(path).config;
-}
-
-model::RepairedConfig ConfigFileIo::readRepairedConfigFile() const {
-    const std::optional<QString> path = dialogs_->openFilePath(typeGroups());
-    if (!path) {
-        throw KeyboardException(KeyboardErrorType::fileOperaronCancelled);
-    }
-    return readRepairedConfigFile(*path);
 }
 
 model::RepairedConfig ConfigFileIo::readRepairedConfigFile(const QString& path) const {
@@ -140,17 +127,15 @@ model::RepairedConfig ConfigFileIo::readRepairedConfigFile(const QString& path) 
     return loadRepairedConfigFile(bytes, toolVersion_, fileName);
 }
 
-void ConfigFileIo::writeConfigFile(const model::RuzedorConfig& config) const {
+void ConfigFileIo::writeConfigFile(const model::RuzedorConfig& config, const QString& path) const {
     model::verifyConfig(config, false);
     warnAboutValuesToRepair(config);
-    const QByteArray bytes = encodeConfigFile(ConfigFile{toolVersion_, config});
-    const QString suggestedName = defaultConfigFileName(config.firmware.productCode, now_());
-    const std::optional<QString> path = dialogs_->saveFilePath(typeGroups(), suggestedName);
-    if (!path) {
-        throw KeyboardException(KeyboardErrorType::fileOperaronCancelled);
-    }
-    writeFileAtomically(*path, bytes);
-    logging::info(QStringLiteral("Save to ") + *path);
+    writeFileAtomically(path, encodeConfigFile(ConfigFile{toolVersion_, config}));
+    logging::info(QStringLiteral("Save to ") + path);
+}
+
+QString ConfigFileIo::suggestedFileName(int productCode) const {
+    return defaultConfigFileName(productCode, now_());
 }
 
 } // namespace ruzedor::config

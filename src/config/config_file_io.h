@@ -1,12 +1,11 @@
 #pragma once
 
-#include "config/file_dialogs.h"
+#include "config/file_type_group.h"
 #include "model/config_repair_record.h"
 #include "model/keyboard_error.h"
 #include "model/ruzedor_config.h"
 
 #include <functional>
-#include <memory>
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -48,35 +47,32 @@ model::RuzedorConfig loadConfigFile(const QByteArray& bytes, const QString& tool
 model::RepairedConfig loadRepairedConfigFile(const QByteArray& bytes, const QString& toolVersion,
                                              const QString& fileName);
 
-// Backup files of whole configurations. Calls run on the caller's thread (they show dialogs);
-// failures are KeyboardExceptions, except FileAccessError for the file system itself. A failed
-// call changes nothing, and a failed save leaves an existing file as it was.
+// Backup files of whole configurations, at the paths the caller chose (the user in a dialog, or the
+// command line). Failures are KeyboardExceptions, except FileAccessError for the file system
+// itself. A failed call changes nothing, and a failed save leaves an existing file as it was.
 class ConfigFileIo {
 public:
     using Clock = std::function<QDateTime()>;
 
     // `toolVersion` is written into saved files and decides which files may be opened; `now`
     // (local time) names suggested files and defaults to the system clock.
-    ConfigFileIo(std::shared_ptr<FileDialogs> dialogs, QString toolVersion, Clock now = {});
+    explicit ConfigFileIo(QString toolVersion, Clock now = {});
 
-    // Lets the user pick a file and returns its repaired, leniently verified configuration.
-    model::RuzedorConfig readConfigFile() const;
-    // The same for the file at `path`, without a dialog.
+    // The repaired, leniently verified configuration of the file at `path`.
     model::RuzedorConfig readConfigFile(const QString& path) const;
-    // Both, with what the repair changed.
-    model::RepairedConfig readRepairedConfigFile() const;
+    // The same, with what the repair changed.
     model::RepairedConfig readRepairedConfigFile(const QString& path) const;
-    // Lets the user pick a place and writes `config` there as it is: a backup keeps what the
-    // keyboard holds. Refused only when no file could be opened again (an unknown model, a keymap
-    // of the wrong shape); values out of range are saved with a warning, and opening the file
-    // repairs them.
-    void writeConfigFile(const model::RuzedorConfig& config) const;
+    // Writes `config` to `path` as it is: a backup keeps what the keyboard holds. Refused only
+    // when no file could be opened again (an unknown model, a keymap of the wrong shape); values
+    // out of range are saved with a warning, and opening the file repairs them.
+    void writeConfigFile(const model::RuzedorConfig& config, const QString& path) const;
 
-    // The one file type of both dialogs, labelled in the current language.
+    // The name a save dialog suggests for a configuration of `productCode`, made now.
+    QString suggestedFileName(int productCode) const;
+    // The one file type of configuration files, labelled in the current language.
     static std::vector<FileTypeGroup> typeGroups();
 
 private:
-    std::shared_ptr<FileDialogs> dialogs_;
     QString toolVersion_;
     Clock now_;
 };

@@ -1,24 +1,15 @@
 #pragma once
 
+#include "config/file_type_group.h"
+
 #include <optional>
 #include <QString>
-#include <QStringList>
 #include <vector>
 
 namespace ruzedor::config {
 
-// One entry of a dialog's file type filter.
-struct FileTypeGroup {
-    QString label;
-    // Extensions without the dot ("config").
-    QStringList extensions;
-    QStringList mimeTypes;
-
-    friend bool operator==(const FileTypeGroup&, const FileTypeGroup&) = default;
-};
-
-// The open and save dialogs, behind an interface: the UI shows the platform's dialogs, the
-// command-line tool and the tests hand over fixed paths.
+// The open and save dialogs, behind an interface: the UI shows the platform's dialogs and its tests
+// answer with fixed paths. The operations themselves take paths; only the UI asks.
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;

@@ -283,21 +283,17 @@ void LoadedConfig::loadConfigAll() {
         });
 }
 
-void LoadedConfig::loadConfigFromFile() {
-    publishFile([this] { return fileIo_->readRepairedConfigFile(); });
-}
-
-void LoadedConfig::loadConfigFromBackup(const QString& path) {
+void LoadedConfig::loadConfigFromFile(const QString& path) {
     publishFile([this, path] { return fileIo_->readRepairedConfigFile(path); });
 }
 
-void LoadedConfig::readComparisonFile() {
-    deliverComparison([this] { return fileIo_->readConfigFile(); });
+void LoadedConfig::readComparisonFile(const QString& path) {
+    deliverComparison([this, path] { return fileIo_->readConfigFile(path); });
 }
 
 void LoadedConfig::readComparisonBackup(const QString& path) {
     Q_EMIT comparisonStarting();
-    deliverComparison([this, path] { return fileIo_->readConfigFile(path); });
+    readComparisonFile(path);
 }
 
 void LoadedConfig::deliverComparison(const std::function<RuzedorConfig()>& read) {
@@ -326,15 +322,19 @@ void LoadedConfig::publishFile(const std::function<model::RepairedConfig()>& rea
     Q_EMIT operationEnded(error);
 }
 
-void LoadedConfig::saveConfigToFile(const RuzedorConfig& config) {
+void LoadedConfig::saveConfigToFile(const RuzedorConfig& config, const QString& path) {
     std::exception_ptr error;
     try {
-        fileIo_->writeConfigFile(config);
+        fileIo_->writeConfigFile(config, path);
         rememberFile(config);
     } catch (...) {
         error = std::current_exception();
     }
     Q_EMIT operationEnded(error);
+}
+
+QString LoadedConfig::suggestedFileName() const {
+    return fileIo_->suggestedFileName(config().firmware.productCode);
 }
 
 void LoadedConfig::fetchKeymap() {

@@ -53,17 +53,17 @@ public:
 
     // Read everything from whichever supported keyboard is connected.
     void loadConfigAll();
-    // Let the user pick a configuration file; runs the file dialog on this thread.
-    void loadConfigFromFile();
-    // Open one backup of the history, as a file the user picked.
-    void loadConfigFromBackup(const QString& path);
-    // Lets the user pick a file and hands its configuration to comparisonFileRead without loading
-    // it; ends like the other file operations.
-    void readComparisonFile();
-    // The same with one backup of the history instead of a picked file.
+    // Open the configuration file at `path` (a file the user picked, or one backup of the history).
+    void loadConfigFromFile(const QString& path);
+    // Hands the configuration of the file at `path` to comparisonFileRead without loading it;
+    // ends like the other file operations.
+    void readComparisonFile(const QString& path);
+    // The same with one backup of the history, announced by comparisonStarting first.
     void readComparisonBackup(const QString& path);
-    // Save through the save dialog; the loaded configuration stays as it is.
-    void saveConfigToFile(const model::RuzedorConfig& config);
+    // Save to `path`; the loaded configuration stays as it is.
+    void saveConfigToFile(const model::RuzedorConfig& config, const QString& path);
+    // The name to suggest for saving the loaded configuration now.
+    QString suggestedFileName() const;
 
     // What the repair pass changed in the configuration last read from a file or the keyboard, or
     // what writing it will change; empty after an upload or a reset.

@@ -116,10 +116,10 @@ TEST_F(AppPageControllerTest, SavingKeepsTheEditsTheirHistoryAndTheLoadedConfigu
     const model::RuzedorConfig keyboardContent = loaded().config();
     editEverything();
     const model::Keymap editedKeymap = macros().editedKeymap();
-    dialogs().setPath(tempPath(QStringLiteral("saved.config")));
+    const QString file = tempPath(QStringLiteral("saved.config"));
     recordStates();
 
-    ASSERT_TRUE(run(&AppPageController::saveFile).isDone());
+    ASSERT_TRUE(run(&AppPageController::saveConfigFile, file).isDone());
 
     EXPECT_EQ(recordedStates(), std::vector{OperationStatus::done});
     // The keyboard still holds what it held: the edits stay pending over it, undo included.
@@ -129,21 +129,21 @@ TEST_F(AppPageControllerTest, SavingKeepsTheEditsTheirHistoryAndTheLoadedConfigu
     controller().undoLayerEdit();
     EXPECT_FALSE(layers().layerMapIsDirty());
     // The file holds the edited configuration.
-    ASSERT_TRUE(run(&AppPageController::openFile).isDone());
+    ASSERT_TRUE(run(&AppPageController::openConfigFile, file).isDone());
     EXPECT_EQ(loaded().keymap(), editedKeymap);
     EXPECT_EQ(loaded().deviceConfig().idleTime, 25000);
 }
 
-TEST_F(AppPageControllerTest, ACancelledOpenChangesNothingAndNeverCoversTheWindow) {
+TEST_F(AppPageControllerTest, AFailedOpenChangesNothingAndNeverCoversTheWindow) {
     editEverything();
     const model::RuzedorConfig before = loaded().config();
-    dialogs().cancelNext();
     recordStates();
 
-    const OperationState state = run(&AppPageController::openFile);
+    const OperationState state =
+        run(&AppPageController::openConfigFile, tempPath(QStringLiteral("missing.config")));
 
     ASSERT_TRUE(state.isFailed());
-    EXPECT_EQ(state.error->kind(), KeyboardErrorType::fileOperaronCancelled);
+    EXPECT_EQ(state.error->kind(), KeyboardErrorType::fileAccessError);
     EXPECT_EQ(recordedStates(), std::vector{OperationStatus::failed});
     EXPECT_EQ(loaded().config(), before);
     EXPECT_EQ(pending(), (Pending{true, true, true}));
@@ -154,9 +154,8 @@ TEST_F(AppPageControllerTest, ASaveThatCannotWriteNamesTheFileAndTheReason) {
     editEverything();
     // No file can be made in sysfs, whoever runs the test.
     const QString denied = QStringLiteral("/sys/ruzedor-controller-test.config");
-    dialogs().setPath(denied);
 
-    const OperationState state = run(&AppPageController::saveFile);
+    const OperationState state = run(&AppPageController::saveConfigFile, denied);
 
     ASSERT_TRUE(state.isFailed());
     EXPECT_EQ(state.error->kind(), KeyboardErrorType::fileAccessError);
@@ -166,16 +165,16 @@ TEST_F(AppPageControllerTest, ASaveThatCannotWriteNamesTheFileAndTheReason) {
 }
 
 TEST_F(AppPageControllerTest, OpeningASavedFileReplacesEveryEdit) {
-    dialogs().setPath(tempPath(QStringLiteral("backup.config")));
+    const QString file = tempPath(QStringLiteral("backup.config"));
     editEverything();
     const model::RuzedorConfig saved{loaded().config().firmware, macros().editedKeymap(),
                                      device().editedDeviceConfig()};
-    ASSERT_TRUE(run(&AppPageController::saveFile).isDone());
+    ASSERT_TRUE(run(&AppPageController::saveConfigFile, file).isDone());
     controller().discardKeymapEdits();
     ASSERT_TRUE(run(&AppPageController::downloadAll).isDone());
     layers().setKeyBehavior({0, 0}, pressB);
 
-    ASSERT_TRUE(run(&AppPageController::openFile).isDone());
+    ASSERT_TRUE(run(&AppPageController::openConfigFile, file).isDone());
 
     EXPECT_EQ(loaded().config(), saved);
     EXPECT_EQ(pending(), (Pending{false, false, false}));

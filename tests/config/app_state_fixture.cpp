@@ -6,8 +6,7 @@
 namespace ruzedor::config::testing {
 
 AppStateTest::AppStateTest()
-    : bus_(std::make_unique<vk::VirtualHidBus>())
-    , dialogs_(std::make_shared<PresetPathDialogs>()) {
+    : bus_(std::make_unique<vk::VirtualHidBus>()) {
     rebuildApp(bus_->hidApi());
 }
 
@@ -17,7 +16,7 @@ void AppStateTest::rebuildApp(link::HidApi hidApi) {
     app_.reset();
     app_ = std::make_unique<AppState>(AppStateEnvironment{
         .hidApi = std::move(hidApi),
-        .fileDialogs = dialogs_,
+        .fileDialogs = {},
         // Storage waits and lock waits pass at once.
         .clock = std::make_shared<ManualClock>(),
         .toolVersion = QStringLiteral("1.0.0"),
@@ -29,6 +28,10 @@ void AppStateTest::rebuildApp(link::HidApi hidApi) {
 
 OperationState AppStateTest::run(void (AppPageController::*operation)()) {
     return runOperation(controller(), [this, operation] { (controller().*operation)(); });
+}
+
+OperationState AppStateTest::run(void (AppPageController::*operation)(const QString&), const QString& path) {
+    return runOperation(controller(), [this, operation, &path] { (controller().*operation)(path); });
 }
 
 std::exception_ptr AppStateTest::await(const std::function<void()>& start) {

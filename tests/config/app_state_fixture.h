@@ -7,7 +7,6 @@
 #include "config/loaded_config.h"
 #include "config/macros_editor.h"
 #include "config/operation_state.h"
-#include "config/preset_path_dialogs.h"
 #include "virtual_keyboard/virtual_hid_bus.h"
 
 #include <exception>
@@ -19,7 +18,7 @@
 namespace ruzedor::config::testing {
 
 // The application state wired to a virtual keyboard through the real keyboard link, on a clock
-// whose waits pass at once, with file dialogs that answer the paths a test presets.
+// whose waits pass at once.
 class AppStateTest : public ::testing::Test {
 protected:
     AppStateTest();
@@ -36,13 +35,14 @@ protected:
     MacrosEditor& macros() const { return app_->macrosEditor(); }
     DeviceConfigEditor& device() const { return app_->deviceConfigEditor(); }
     AppPageController& controller() const { return app_->controller(); }
-    PresetPathDialogs& dialogs() const { return *dialogs_; }
     QString tempPath(const QString& name) const { return dir_.filePath(name); }
     // Where uploads and resets save their backups.
     QString backupFolder() const { return tempPath(QStringLiteral("backups")); }
 
     // Runs a controller operation to its end.
     OperationState run(void (AppPageController::*operation)());
+    // Runs a controller operation that takes a path to its end.
+    OperationState run(void (AppPageController::*operation)(const QString&), const QString& path);
     // Runs an operation of the loaded configuration to its end.
     std::exception_ptr await(const std::function<void()>& start);
     // Loads the keyboard's configuration; the test fails when that fails.
@@ -53,7 +53,6 @@ protected:
 private:
     QTemporaryDir dir_;
     std::unique_ptr<vk::VirtualHidBus> bus_;
-    std::shared_ptr<PresetPathDialogs> dialogs_;
     std::unique_ptr<AppState> app_;
 };
 

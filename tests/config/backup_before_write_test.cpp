@@ -77,12 +77,12 @@ TEST_F(BackupBeforeWriteTest, EachWriteLeavesOneBackupOfWhatTheKeyboardHeldBefor
 TEST_F(BackupBeforeWriteTest, WithoutAKnownCopyTheKeyboardIsReadFirst) {
     loadFromKeyboard();
     const model::RuzedorConfig onKeyboard = loaded().config();
-    dialogs().setPath(tempPath(QStringLiteral("edited.config")));
+    const QString file = tempPath(QStringLiteral("edited.config"));
     model::RuzedorConfig edited = onKeyboard.withDeviceConfig(onKeyboard.deviceConfig.withIdleTime(45000));
-    ASSERT_EQ(await([&] { loaded().saveConfigToFile(edited); }), nullptr);
+    ASSERT_EQ(await([&] { loaded().saveConfigToFile(edited, file); }), nullptr);
     // A fresh session that only opened a file knows nothing of the keyboard.
     rebuildApp(bus().hidApi());
-    ASSERT_EQ(await([&] { loaded().loadConfigFromFile(); }), nullptr);
+    ASSERT_EQ(await([&] { loaded().loadConfigFromFile(file); }), nullptr);
     std::vector<int> progress;
     QObject::connect(&loaded(), &LoadedConfig::progress, &loaded(),
                      [&](const link::ProgressReport& report) { progress.push_back(report.done); });

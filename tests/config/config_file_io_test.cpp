@@ -26,28 +26,6 @@ using model::testing_support::macroTap;
 using model::testing_support::momentaryLayer9;
 using model::testing_support::validKeymap;
 
-// Hands out fixed paths and remembers what it was asked.
-class FixedDialogs : public FileDialogs {
-public:
-    std::optional<QString> openPath;
-    std::optional<QString> savePath;
-    std::vector<FileTypeGroup> lastGroups;
-    QString lastSuggestedName;
-    int saveRequests = 0;
-
-    std::optional<QString> openFilePath(const std::vector<FileTypeGroup>& typeGroups) override {
-        lastGroups = typeGroups;
-        return openPath;
-    }
-    std::optional<QString> saveFilePath(const std::vector<FileTypeGroup>& typeGroups,
-                                        const QString& suggestedName) override {
-        lastGroups = typeGroups;
-        lastSuggestedName = suggestedName;
-        ++saveRequests;
-        return savePath;
-    }
-};
-
 QString fixturePath(const char* name) {
     return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/config/") +
            QLatin1String(name);
@@ -70,8 +48,7 @@ const model::RuzedorConfig validConfig{model::FirmwareInfo{1, 10, 11}, validKeym
 class ConfigFileIoTest : public testing::Test {
 protected:
     QTemporaryDir folder;
-    std::shared_ptr<FixedDialogs> dialogs = std::make_shared<FixedDialogs>();
-    ConfigFileIo fileIo{dialogs, QStringLiteral("1.0.0"),
+    ConfigFileIo fileIo{QStringLiteral("1.0.0"),
                         [] { return QDateTime(QDate(2024, 5, 1), QTime(14, 3, 9)); }};
 
     QString pathIn(const char* name) const { return folder.filePath(QLatin1String(name)); }
@@ -89,42 +66,42 @@ protected:
 };
 
 TEST_F(ConfigFileIoTest, SavedFileOpensAsTheSameConfiguration) {
-    dialogs->savePath = pathIn("backup.config");
+    const QString path = pathIn("backup.config");
     ScopedLogCapture capture;
-    fileIo.writeConfigFile(validConfig);
-    EXPECT_EQ(dialogs->lastSuggestedName, QStringLiteral("ZORADAV_ID_2024-05-01_14-03-09.config"));
-    EXPECT_EQ(dialogs->lastGroups, (std::vector<FileTypeGroup>{{QStringLiteral("Ruzedor Configuration File"),
-                                                                {QStringLiteral("config")},
-                                                                {QStringLiteral("application/json")}}}));
-    EXPECT_TRUE(hasRecord(capture, Level::info, QStringLiteral("Save to ") + *dialogs->savePath));
+    fileIo.writeConfigFile(validConfig, path);
+    EXPECT_EQ(fileIo.suggestedFileName(validConfig.firmware.productCode),
+              QStringLiteral("ZORADAV_ID_2024-05-01_14-03-09.config"));
+    EXPECT_EQ(ConfigFileIo::typeGroups(),
+              (std::vector<FileTypeGroup>{{QStringLiteral("Ruzedor Configuration File"),
+                                           {QStringLiteral("config")},
+                                           {QStringLiteral("application/json")}}}));
+    EXPECT_TRUE(hasRecord(capture, Level::info, QStringLiteral("Save to ") + path));
 
-    const QByteArray saved = fileBytes(*dialogs->savePath);
+    const QByteArray saved = fileBytes(path);
     EXPECT_EQ(saved, encodeConfigFile(ConfigFile{QStringLiteral("1.0.0"), validConfig}));
     EXPECT_TRUE(saved.startsWith(R"({"toolVersion":"1.0.0","config":{"firmware":{)"));
     EXPECT_FALSE(saved.contains('\n'));
 
-    dialogs->openPath = dialogs->savePath;
-    EXPECT_EQ(fileIo.readConfigFile(), validConfig);
+    EXPECT_EQ(fileIo.readConfigFile(path), validConfig);
     EXPECT_TRUE(hasRecord(capture, Level::info, QStringLiteral("Load file name is backup.config")));
 }
 
-// Refused before any dialog: what no file could be opened with again.
+// Refused before anything is written: what no file could be opened with again.
 TEST_F(ConfigFileIoTest, SaveRefusesOnlyWhatCouldNotBeOpenedAgain) {
-    dialogs->savePath = pathIn("never.config");
+    const QString path = pathIn("never.config");
     const auto badMacro = validConfig.withKeymap(
         validConfig.keymap.withMacro(0, model::MacroInfo{model::MacroConfig{2, 30, 15}, {keyA}}));
     EXPECT_EQ(
-        failure([&] { fileIo.writeConfigFile(badMacro); }),
+        failure([&] { fileIo.writeConfigFile(badMacro, path); }),
         std::make_pair(KeyboardErrorType::keymapError, QStringLiteral("macro(0) binding count error.")));
     model::RuzedorConfig shortLayer = validConfig;
     shortLayer.keymap.layerMap[3].pop_back();
     EXPECT_EQ(
-        failure([&] { fileIo.writeConfigFile(shortLayer); }),
+        failure([&] { fileIo.writeConfigFile(shortLayer, path); }),
         std::make_pair(KeyboardErrorType::keymapError, QStringLiteral("layer(3) binding count error.")));
-    EXPECT_EQ(failure([&] { fileIo.writeConfigFile(validConfig.withFirmware({})); }).first,
+    EXPECT_EQ(failure([&] { fileIo.writeConfigFile(validConfig.withFirmware({}), path); }).first,
               KeyboardErrorType::unknownKeyboardModel);
-    EXPECT_EQ(dialogs->saveRequests, 0);
-    EXPECT_FALSE(QFile::exists(*dialogs->savePath));
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 // A backup keeps what the keyboard holds, even what it should not have been given: the file holds
@@ -159,28 +136,20 @@ TEST_F(ConfigFileIoTest, SaveKeepsValuesOutOfRangeAndOpeningRepairsThem) {
         SCOPED_TRACE(c.name);
         model::RuzedorConfig held = validConfig;
         c.spoil(held);
-        dialogs->savePath = pathIn(c.name);
+        const QString path = pathIn(c.name);
         ScopedLogCapture capture;
 
-        fileIo.writeConfigFile(held);
+        fileIo.writeConfigFile(held, path);
 
-        EXPECT_EQ(fileBytes(*dialogs->savePath), encodeConfigFile(ConfigFile{QStringLiteral("1.0.0"), held}));
+        EXPECT_EQ(fileBytes(path), encodeConfigFile(ConfigFile{QStringLiteral("1.0.0"), held}));
         EXPECT_TRUE(capture.contains(
             Level::warning, QStringLiteral("Saving values out of range as they are; opening the file repairs "
                                            "them: ") +
                                 QString::fromUtf8(c.warning)));
         model::RuzedorConfig repaired = held;
         c.repair(repaired);
-        dialogs->openPath = dialogs->savePath;
-        EXPECT_EQ(fileIo.readConfigFile(), repaired);
+        EXPECT_EQ(fileIo.readConfigFile(path), repaired);
     }
-}
-
-TEST_F(ConfigFileIoTest, CancelledDialogsFailWithoutDetail) {
-    EXPECT_EQ(failure([&] { fileIo.writeConfigFile(validConfig); }),
-              std::make_pair(KeyboardErrorType::fileOperaronCancelled, QString()));
-    EXPECT_EQ(failure([&] { fileIo.readConfigFile(); }),
-              std::make_pair(KeyboardErrorType::fileOperaronCancelled, QString()));
 }
 
 TEST_F(ConfigFileIoTest, BadFilesFailWithTheirKind) {
@@ -203,9 +172,9 @@ TEST_F(ConfigFileIoTest, BadFilesFailWithTheirKind) {
         {"huge_exponent.config", KeyboardErrorType::jsonParseError, "[json.exception.out_of_range.406]"},
     };
     for (const Case& c : cases) {
-        dialogs->openPath = fixturePath(c.fixture);
-        ASSERT_TRUE(QFile::exists(*dialogs->openPath)) << c.fixture;
-        const auto [kind, detail] = failure([&] { fileIo.readConfigFile(); });
+        const QString path = fixturePath(c.fixture);
+        ASSERT_TRUE(QFile::exists(path)) << c.fixture;
+        const auto [kind, detail] = failure([&] { fileIo.readConfigFile(path); });
         EXPECT_EQ(kind, c.kind) << c.fixture;
         EXPECT_TRUE(detail.contains(QString::fromUtf8(c.detailPart)))
             << c.fixture << ": " << detail.toStdString();
@@ -213,9 +182,9 @@ TEST_F(ConfigFileIoTest, BadFilesFailWithTheirKind) {
 }
 
 TEST_F(ConfigFileIoTest, DeeplyNestedFileIsAFormatErrorNamingTheFile) {
-    dialogs->openPath = pathIn("nested.config");
-    writeBytes(*dialogs->openPath, QByteArray(20000, '[') + QByteArray(20000, ']'));
-    EXPECT_EQ(failure([&] { fileIo.readConfigFile(); }),
+    const QString path = pathIn("nested.config");
+    writeBytes(path, QByteArray(20000, '[') + QByteArray(20000, ']'));
+    EXPECT_EQ(failure([&] { fileIo.readConfigFile(path); }),
               std::make_pair(KeyboardErrorType::jsonParseError,
                              QStringLiteral("nested.config nests arrays and objects deeper than 32 levels")));
 }
@@ -223,14 +192,14 @@ TEST_F(ConfigFileIoTest, DeeplyNestedFileIsAFormatErrorNamingTheFile) {
 TEST_F(ConfigFileIoTest, OpeningRepairsWhatTheModelCannotTake) {
     model::RuzedorConfig stored = validConfig.withDeviceConfig(model::DeviceConfig{100, 600000, true});
     stored.keymap.layerMap[2][9] = macroTap;
-    dialogs->openPath = pathIn("old.config");
-    writeBytes(*dialogs->openPath, encodeConfigFile(ConfigFile{QStringLiteral("0.9.0"), stored}));
+    const QString path = pathIn("old.config");
+    writeBytes(path, encodeConfigFile(ConfigFile{QStringLiteral("0.9.0"), stored}));
 
     ScopedLogCapture capture;
-    const model::RepairedConfig repaired = fileIo.readRepairedConfigFile();
+    const model::RepairedConfig repaired = fileIo.readRepairedConfigFile(path);
     const model::RuzedorConfig& opened = repaired.config;
     EXPECT_EQ(repaired.repairs.size(), 2u);
-    EXPECT_EQ(opened, fileIo.readConfigFile());
+    EXPECT_EQ(opened, fileIo.readConfigFile(path));
     EXPECT_EQ(opened.deviceConfig, (model::DeviceConfig{5000, 600000, true}));
     EXPECT_EQ(opened.keymap.layerMap.at(2)[9], model::undefinedBehaviorRaw);
     EXPECT_EQ(opened.keymap.layerMap.at(2)[8], keyA);
@@ -239,30 +208,29 @@ TEST_F(ConfigFileIoTest, OpeningRepairsWhatTheModelCannotTake) {
 }
 
 TEST_F(ConfigFileIoTest, UnreadableFileIsAFileAccessError) {
-    dialogs->openPath = pathIn("missing.config");
-    EXPECT_THROW(fileIo.readConfigFile(), FileAccessError);
+    EXPECT_THROW(fileIo.readConfigFile(pathIn("missing.config")), FileAccessError);
 }
 
 TEST_F(ConfigFileIoTest, SavingOntoAFolderFailsAndLeavesIt) {
-    dialogs->savePath = pathIn("taken");
+    const QString path = pathIn("taken");
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("taken")));
-    writeBytes(*dialogs->savePath + QStringLiteral("/inside"), "kept");
-    EXPECT_THROW(fileIo.writeConfigFile(validConfig), FileAccessError);
-    EXPECT_TRUE(QFileInfo(*dialogs->savePath).isDir());
-    EXPECT_EQ(fileBytes(*dialogs->savePath + QStringLiteral("/inside")), QByteArray("kept"));
+    writeBytes(path + QStringLiteral("/inside"), "kept");
+    EXPECT_THROW(fileIo.writeConfigFile(validConfig, path), FileAccessError);
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_EQ(fileBytes(path + QStringLiteral("/inside")), QByteArray("kept"));
 }
 
 TEST_F(ConfigFileIoTest, SavingIntoAReadOnlyFolderKeepsTheOldFile) {
     if (geteuid() == 0) {
         GTEST_SKIP() << "folder permissions do not bind root";
     }
-    dialogs->savePath = pathIn("backup.config");
-    writeBytes(*dialogs->savePath, "old backup");
+    const QString path = pathIn("backup.config");
+    writeBytes(path, "old backup");
     ASSERT_TRUE(QFile::setPermissions(folder.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    EXPECT_THROW(fileIo.writeConfigFile(validConfig), FileAccessError);
+    EXPECT_THROW(fileIo.writeConfigFile(validConfig, path), FileAccessError);
     QFile::setPermissions(folder.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_EQ(fileBytes(*dialogs->savePath), QByteArray("old backup"));
+    EXPECT_EQ(fileBytes(path), QByteArray("old backup"));
 }
 
 // Lowers the largest file size this process may write, as a full disk would, until destroyed.
@@ -287,15 +255,15 @@ private:
 };
 
 TEST_F(ConfigFileIoTest, WriteCutShortByAFullDiskKeepsTheOldFile) {
-    dialogs->savePath = pathIn("backup.config");
+    const QString path = pathIn("backup.config");
     const QByteArray old = encodeConfigFile(ConfigFile{QStringLiteral("1.0.0"), validConfig});
-    writeBytes(*dialogs->savePath, old);
+    writeBytes(path, old);
     const auto changed = validConfig.withDeviceConfig(model::DeviceConfig{30000, 900000, true});
     {
         const FileSizeLimit limit(static_cast<rlim_t>(old.size() / 2));
-        EXPECT_THROW(fileIo.writeConfigFile(changed), FileAccessError);
+        EXPECT_THROW(fileIo.writeConfigFile(changed, path), FileAccessError);
     }
-    EXPECT_EQ(fileBytes(*dialogs->savePath), old);
+    EXPECT_EQ(fileBytes(path), old);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("backup.config")})
         << "no temporary file is left behind";
 }

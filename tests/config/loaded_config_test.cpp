@@ -163,9 +163,10 @@ TEST_F(LoadedConfigTest, AFileFromOtherFirmwareUploadsAndTakesTheKeyboardsIdenti
     const model::FirmwareInfo keyboardFirmware = loaded().config().firmware;
     model::FirmwareInfo older = keyboardFirmware;
     older.appVersionLeft = older.appVersionRight = 0x010000;
-    dialogs().setPath(tempPath(QStringLiteral("older.config")));
-    ASSERT_EQ(await([&] { loaded().saveConfigToFile(loaded().config().withFirmware(older)); }), nullptr);
-    ASSERT_EQ(await([&] { loaded().loadConfigFromFile(); }), nullptr);
+    const QString file = tempPath(QStringLiteral("older.config"));
+    ASSERT_EQ(await([&] { loaded().saveConfigToFile(loaded().config().withFirmware(older), file); }),
+              nullptr);
+    ASSERT_EQ(await([&] { loaded().loadConfigFromFile(file); }), nullptr);
     ASSERT_EQ(loaded().config().firmware, older);
     const model::Keymap edited = withEditedLayer2(loaded().keymap());
     logging::ScopedLogCapture log;
@@ -290,18 +291,6 @@ TEST_F(LoadedConfigTest, AFailedLoadKeepsTheLoadedConfiguration) {
 
     EXPECT_EQ(errorKind(error), KeyboardErrorType::deviceNotFound);
     EXPECT_EQ(endsOnUiThread, std::vector<bool>{true});
-    EXPECT_EQ(loaded().config(), before);
-}
-
-TEST_F(LoadedConfigTest, ACancelledSaveKeepsTheLoadedConfiguration) {
-    loadFromKeyboard();
-    const model::RuzedorConfig before = loaded().config();
-    dialogs().cancelNext();
-
-    const auto error =
-        await([&] { loaded().saveConfigToFile(before.withKeymap(withEditedLayer2(before.keymap))); });
-
-    EXPECT_EQ(errorKind(error), KeyboardErrorType::fileOperaronCancelled);
     EXPECT_EQ(loaded().config(), before);
 }
 

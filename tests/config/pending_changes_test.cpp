@@ -20,12 +20,12 @@ public:
     void download() { ASSERT_TRUE(run(&AppPageController::downloadAll).isDone()); }
     void upload() { ASSERT_TRUE(run(&AppPageController::uploadAll).isDone()); }
     void save() {
-        dialogs().setPath(tempPath(QStringLiteral("backup.config")));
-        ASSERT_TRUE(run(&AppPageController::saveFile).isDone());
+        ASSERT_TRUE(
+            run(&AppPageController::saveConfigFile, tempPath(QStringLiteral("backup.config"))).isDone());
     }
     void open() {
-        dialogs().setPath(tempPath(QStringLiteral("backup.config")));
-        ASSERT_TRUE(run(&AppPageController::openFile).isDone());
+        ASSERT_TRUE(
+            run(&AppPageController::openConfigFile, tempPath(QStringLiteral("backup.config"))).isDone());
     }
     void editKey() { layers().setKeyBehavior({2, 0}, pressB); }
     // A second edit that puts the key's loaded binding back.

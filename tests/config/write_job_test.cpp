@@ -67,10 +67,10 @@ TEST_F(WriteJobTest, AWriteReportsItsPhasesAgainstOneTotalThatNeverChanges) {
         SCOPED_TRACE(c.name);
         loadFromKeyboard();
         if (!c.keyboardKnown) {
-            dialogs().setPath(tempPath(QStringLiteral("known.config")));
-            ASSERT_EQ(await([&] { loaded().saveConfigToFile(loaded().config()); }), nullptr);
+            const QString known = tempPath(QStringLiteral("known.config"));
+            ASSERT_EQ(await([&] { loaded().saveConfigToFile(loaded().config(), known); }), nullptr);
             rebuildApp(bus().hidApi());
-            ASSERT_EQ(await([&] { loaded().loadConfigFromFile(); }), nullptr);
+            ASSERT_EQ(await([&] { loaded().loadConfigFromFile(known); }), nullptr);
         }
         vk::Faults slowStore;
         slowStore.storageBusyAnswers = 30;
@@ -185,10 +185,10 @@ TEST_F(WriteJobTest, FailuresBeforeTheFirstWriteCommandKeepTheirOwnKind) {
 TEST_F(WriteJobTest, WithNoKeyboardTheBackupIsNotWhatFailed) {
     loadFromKeyboard();
     // A fresh session that only opened a file: the backup has to read the keyboard.
-    dialogs().setPath(tempPath(QStringLiteral("known.config")));
-    ASSERT_EQ(await([&] { loaded().saveConfigToFile(loaded().config()); }), nullptr);
+    const QString known = tempPath(QStringLiteral("known.config"));
+    ASSERT_EQ(await([&] { loaded().saveConfigToFile(loaded().config(), known); }), nullptr);
     rebuildApp(bus().hidApi());
-    ASSERT_EQ(await([&] { loaded().loadConfigFromFile(); }), nullptr);
+    ASSERT_EQ(await([&] { loaded().loadConfigFromFile(known); }), nullptr);
     vk::Faults absent;
     absent.noKeyboard = true;
     keyboard().setFaults(absent);

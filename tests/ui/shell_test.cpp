@@ -37,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -213,14 +214,20 @@ private Q_SLOTS:
         QSignalSpy operations(&shell.controller(), &config::AppPageController::operationFinished);
         shell.app.dialogs->cancelNext();
         shell.page->globalMenu()->openAction()->trigger();
-        QTRY_COMPARE(operations.size(), 1);
+        QVERIFY(!shell.controller().isRunning());
+        QCOMPARE(operations.size(), 0);
         QVERIFY(shell.page->infoBars()->current() == nullptr);
 
         // No file can be made in sysfs, whoever runs the test.
         const QString denied = QStringLiteral("/sys/ruzedor-shell-test.config");
         shell.app.dialogs->setPath(denied);
         shell.page->globalMenu()->saveAction()->trigger();
-        QTRY_COMPARE(operations.size(), 2);
+        QTRY_COMPARE(operations.size(), 1);
+        // The save dialog suggested a name of the keyboard's model and the time.
+        const QRegularExpression suggested(
+            QStringLiteral("^[A-Z_]+_\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}\\.config$"));
+        QVERIFY2(suggested.match(shell.app.dialogs->lastSuggestedName()).hasMatch(),
+                 qPrintable(shell.app.dialogs->lastSuggestedName()));
         InfoBar* bar = shell.page->infoBars()->current();
         QVERIFY(bar != nullptr);
         QCOMPARE(bar->severity(), Severity::error);

@@ -4,6 +4,7 @@
 #include "config/app_state.h"
 #include "config/loaded_config.h"
 #include "keyboard_link/online_status_monitor.h"
+#include "ui/dialogs/config_file_questions.h"
 #include "ui/dialogs/content_dialog.h"
 #include "ui/dialogs/edit_questions.h"
 #include "ui/dialogs/history_dialog.h"
@@ -38,7 +39,7 @@ GlobalActionMenu::GlobalActionMenu(config::AppState& state, QWidget* parent)
     setMenu(menu_);
 
     config::AppPageController& controller = state_.controller();
-    connect(save_, &QAction::triggered, &controller, &config::AppPageController::saveFile);
+    connect(save_, &QAction::triggered, this, &GlobalActionMenu::saveFile);
     connect(open_, &QAction::triggered, this, &GlobalActionMenu::openFile);
     connect(history_, &QAction::triggered, this, [this] { showHistory(window(), state_); });
     connect(upload_, &QAction::triggered, this, [this] {
@@ -147,8 +148,17 @@ void GlobalActionMenu::changeEvent(QEvent* event) {
 }
 
 void GlobalActionMenu::openFile() {
-    if (mayReplaceEdits(window(), state_, ReplacedPart::everything)) {
-        state_.controller().openFile();
+    if (!mayReplaceEdits(window(), state_, ReplacedPart::everything)) {
+        return;
+    }
+    if (const std::optional<QString> path = askConfigFileToOpen(state_)) {
+        state_.controller().openConfigFile(*path);
+    }
+}
+
+void GlobalActionMenu::saveFile() {
+    if (const std::optional<QString> path = askConfigFileToSave(state_)) {
+        state_.controller().saveConfigFile(*path);
     }
 }
 

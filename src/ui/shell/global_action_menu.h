@@ -35,6 +35,7 @@ private:
     void refreshEnabled();
     void refreshIcons();
     void openFile();
+    void saveFile();
 
     config::AppState& state_;
     QMenu* menu_ = nullptr;

@@ -197,11 +197,7 @@ void RootNavigationPage::onOperationState(const config::OperationState& state) {
     pane_->setEnabled(!state.isBusy());
     // Consumed on every end, so a read's repairs are never shown after a later operation.
     const bool noticeShown = repairNotices_->showFor(state, errorMilliseconds);
-    if (state.isFailed() && state.error &&
-        state.error->kind() == model::KeyboardErrorType::fileOperaronCancelled) {
-        // The user closed the file dialog on purpose: nothing went wrong, so nothing is shown.
-        logging::info(QStringLiteral("File dialog cancelled"));
-    } else if (state.isFailed() && state.error) {
+    if (state.isFailed() && state.error) {
         const model::KeyboardException& error = *state.error;
         logging::error(QStringLiteral("operation failed"), error.toString());
         if (!noticeShown) {

@@ -27,8 +27,7 @@ bool Shell::finished() const {
 
 QString Shell::savedFile() {
     const QString path = folder.filePath(QStringLiteral("backup.config"));
-    app.dialogs->setPath(path);
-    controller().saveFile();
+    controller().saveConfigFile(path);
     return path;
 }
 

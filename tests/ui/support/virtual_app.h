@@ -1,7 +1,7 @@
 #pragma once
 
 #include "config/app_state.h"
-#include "config/preset_path_dialogs.h"
+#include "preset_path_dialogs.h"
 #include "virtual_keyboard/keyboard_state.h"
 #include "virtual_keyboard/virtual_hid_bus.h"
 #include "virtual_keyboard/virtual_keyboard.h"
@@ -25,7 +25,7 @@ struct VirtualApp {
     QTemporaryDir historyDir;
     std::shared_ptr<vk::VirtualKeyboard> keyboard;
     std::unique_ptr<vk::VirtualHidBus> bus;
-    std::shared_ptr<config::PresetPathDialogs> dialogs = std::make_shared<config::PresetPathDialogs>();
+    std::shared_ptr<PresetPathDialogs> dialogs = std::make_shared<PresetPathDialogs>();
     std::unique_ptr<config::AppState> state;
 };
 

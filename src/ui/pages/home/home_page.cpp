@@ -7,6 +7,7 @@
 #include "keyboard_link/device_hotplug.h"
 #include "keyboard_link/online_status_monitor.h"
 #include "model/keyboard_model_registry.h"
+#include "ui/dialogs/config_file_questions.h"
 #include "ui/dialogs/edit_questions.h"
 #include "ui/dialogs/history_dialog.h"
 #include "ui/pages/home/keyboard_chooser.h"
@@ -187,8 +188,11 @@ InfoBar* HomePage::offlineBar() const {
 }
 
 void HomePage::loadFromFile() {
-    if (mayReplaceEdits(window(), state_, ReplacedPart::everything)) {
-        state_.controller().openFile();
+    if (!mayReplaceEdits(window(), state_, ReplacedPart::everything)) {
+        return;
+    }
+    if (const std::optional<QString> path = askConfigFileToOpen(state_)) {
+        state_.controller().openConfigFile(*path);
     }
 }
 

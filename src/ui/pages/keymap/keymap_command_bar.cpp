@@ -6,6 +6,7 @@
 #include "config/loaded_config.h"
 #include "config/macros_editor.h"
 #include "config/pending_changes.h"
+#include "ui/dialogs/config_file_questions.h"
 #include "ui/dialogs/content_dialog.h"
 #include "ui/dialogs/repaired_upload_question.h"
 #include "ui/pages/keymap/keymap_comparison.h"
@@ -100,7 +101,11 @@ void KeymapCommandBar::connectCommands() {
             [this, &controller] { layerTab_ ? controller.redoLayerEdit() : controller.redoMacroEdit(); });
     connect(discard_, &QAction::triggered, this, &KeymapCommandBar::discard);
     connect(reset_, &QAction::triggered, this, &KeymapCommandBar::reset);
-    connect(compare_, &QAction::triggered, &controller, &config::AppPageController::compareWithFile);
+    connect(compare_, &QAction::triggered, this, [this, &controller] {
+        if (const std::optional<QString> path = askConfigFileToOpen(state_)) {
+            controller.compareWithConfigFile(*path);
+        }
+    });
     connect(dismissComparison_, &QAction::triggered, &comparison_, &KeymapComparison::dismiss);
     connect(&comparison_, &KeymapComparison::changed, this, &KeymapCommandBar::refresh);
     connect(&controller, &config::AppPageController::stateChanged, this, &KeymapCommandBar::refresh);

@@ -75,8 +75,7 @@ QString KeymapComparisonTest::saveFile(const std::vector<model::KeyPosition>& ke
         editor().setKeyBehavior(key, fileBinding);
     }
     const QString path = folder_.filePath(QStringLiteral("compared-%1.config").arg(keys.size()));
-    fixture_->dialogs().setPath(path);
-    controller().saveFile();
+    controller().saveConfigFile(path);
     [&] { QVERIFY(fixture_->waitUntilIdle()); }();
     controller().discardKeymapEdits();
     return path;
@@ -138,8 +137,7 @@ void KeymapComparisonTest::loadingAnotherConfigurationEndsTheComparison() {
     const QString file = saveFile(changedKeys);
     compareWith(file);
     QVERIFY(page_->comparison()->isActive());
-    fixture_->dialogs().setPath(file);
-    controller().openFile();
+    controller().openConfigFile(file);
     QVERIFY(fixture_->waitUntilIdle());
     QVERIFY(controller().state().isDone());
     QVERIFY(!page_->comparison()->isActive());

@@ -25,7 +25,7 @@ public:
     config::AppState& state() { return *app_.state; }
     preferences::KeyboardPreferences& keyboardSettings() { return settings_->keyboard(); }
     // The path the next file dialog answers.
-    config::PresetPathDialogs& dialogs() { return *app_.dialogs; }
+    test::PresetPathDialogs& dialogs() { return *app_.dialogs; }
     // Runs the event loop until the keyboard operation in flight is over.
     bool waitUntilIdle();
 

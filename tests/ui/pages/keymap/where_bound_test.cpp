@@ -138,7 +138,7 @@ void WhereBoundTest::clearingTheSearchBringsTheComparisonBack() {
     editor().setKeyBehavior({2, 1}, keyB);
     const QString file = folder_.filePath(QStringLiteral("compared.config"));
     fixture_->dialogs().setPath(file);
-    fixture_->state().controller().saveFile();
+    fixture_->state().controller().saveConfigFile(file);
     QVERIFY(fixture_->waitUntilIdle());
     editor().setKeyBehavior({2, 0}, model::NoneBehavior{});
     editor().setKeyBehavior({2, 1}, model::NoneBehavior{});

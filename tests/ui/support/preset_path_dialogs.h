@@ -5,11 +5,11 @@
 #include <optional>
 #include <QString>
 
-namespace ruzedor::config {
+namespace ruzedor::ui::test {
 
-// File dialogs that answer with a preset path instead of asking: the command-line tool's file
-// arguments, and the tests. Without a path every dialog counts as cancelled.
-class PresetPathDialogs : public FileDialogs {
+// File dialogs that answer with the path a test presets instead of asking. Without a path every
+// dialog counts as cancelled.
+class PresetPathDialogs : public config::FileDialogs {
 public:
     void setPath(std::optional<QString> path) { path_ = std::move(path); }
     // The next dialog is cancelled whatever the path.
@@ -17,8 +17,8 @@ public:
     // The name the last save dialog suggested.
     const QString& lastSuggestedName() const { return lastSuggestedName_; }
 
-    std::optional<QString> openFilePath(const std::vector<FileTypeGroup>& typeGroups) override;
-    std::optional<QString> saveFilePath(const std::vector<FileTypeGroup>& typeGroups,
+    std::optional<QString> openFilePath(const std::vector<config::FileTypeGroup>& typeGroups) override;
+    std::optional<QString> saveFilePath(const std::vector<config::FileTypeGroup>& typeGroups,
                                         const QString& suggestedName) override;
 
 private:
@@ -29,4 +29,4 @@ private:
     QString lastSuggestedName_;
 };
 
-} // namespace ruzedor::config
+} // namespace ruzedor::ui::test

@@ -1,6 +1,6 @@
-#include "config/preset_path_dialogs.h"
+#include "preset_path_dialogs.h"
 
-namespace ruzedor::config {
+namespace ruzedor::ui::test {
 
 std::optional<QString> PresetPathDialogs::answer() {
     if (cancelNext_) {
@@ -10,14 +10,14 @@ std::optional<QString> PresetPathDialogs::answer() {
     return path_;
 }
 
-std::optional<QString> PresetPathDialogs::openFilePath(const std::vector<FileTypeGroup>&) {
+std::optional<QString> PresetPathDialogs::openFilePath(const std::vector<config::FileTypeGroup>&) {
     return answer();
 }
 
-std::optional<QString> PresetPathDialogs::saveFilePath(const std::vector<FileTypeGroup>&,
+std::optional<QString> PresetPathDialogs::saveFilePath(const std::vector<config::FileTypeGroup>&,
                                                        const QString& suggestedName) {
     lastSuggestedName_ = suggestedName;
     return answer();
 }
 
-} // namespace ruzedor::config
+} // namespace ruzedor::ui::test
