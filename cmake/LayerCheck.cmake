@@ -18,7 +18,7 @@ set(RUZEDOR_LAYER_RULES
   "keyboard_link:base model"
   "virtual_keyboard:base model keyboard_link"
   "config:base model keyboard_link"
-  "picture:${_core_layers}"
+  "picture:base model"
   "cli:base model preferences keyboard_link virtual_keyboard config picture"
   "ui/theme:${_core_layers} picture"
   "ui/widgets:${_core_layers} picture ui/theme"

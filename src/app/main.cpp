@@ -1,5 +1,6 @@
 // The desktop application: prepares the process, then hands over to the window.
 #include "base/app_locale.h"
+#include "config/config_file_version.h"
 #include "diagnostics/error_hooks.h"
 #include "diagnostics/log_file_sink.h"
 #include "ui/shell/desktop_application.h"
@@ -11,9 +12,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#ifndef RUZEDOR_VERSION
-#define RUZEDOR_VERSION "0.0.0"
-#endif
 #ifndef RUZEDOR_BUILD_NUMBER
 #define RUZEDOR_BUILD_NUMBER ""
 #endif
@@ -39,7 +37,7 @@ std::optional<int> answerWithoutWindow(const ruzedor::ui::LaunchOptions& options
         return options.error.isEmpty() ? 0 : 2;
     }
     if (options.versionRequested) {
-        std::printf("ruzedor-tool %s\n", RUZEDOR_VERSION);
+        std::printf("ruzedor-tool %s\n", ruzedor::config::toolVersionText().toUtf8().constData());
         return 0;
     }
     return std::nullopt;
@@ -60,7 +58,7 @@ int main(int argc, char* argv[]) {
     ruzedor::ui::StartupProbe startupProbe(sinceMain);
     QCoreApplication::setOrganizationName(QStringLiteral("Ruzedor"));
     QCoreApplication::setApplicationName(QStringLiteral("ruzedor-tool"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(RUZEDOR_VERSION));
+    QCoreApplication::setApplicationVersion(ruzedor::config::toolVersionText());
     // Lets the desktop match the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(RUZEDOR_APP_ID));
     ruzedor::logging::installErrorHooks();
@@ -70,7 +68,7 @@ int main(int argc, char* argv[]) {
         QCoreApplication::arguments(), ruzedor::ui::DesktopApplication::defaultVirtualKeyboardFile());
 
     const ruzedor::ui::PackageInfo package{QStringLiteral("Ruzedor Tool"), QStringLiteral("ruzedor-tool"),
-                                           QStringLiteral(RUZEDOR_VERSION),
+                                           ruzedor::config::toolVersionText(),
                                            QStringLiteral(RUZEDOR_BUILD_NUMBER)};
     ruzedor::ui::DesktopApplication desktop(
         options, package, [](const QString& dataFolder) { ruzedor::logging::startAppLogger(dataFolder); });
