@@ -9,9 +9,9 @@
 namespace ruzedor {
 
 // Where the keyboard link and the virtual keyboard get their time from: the lock's wait, the
-// storage wait's pauses, the online poll period, the stopwatches, the virtual keyboard's up time,
-// response delays and read time-outs all go through one of these, so tests can run them on a
-// manual clock instead of sleeping.
+// storage wait's pauses, the stopwatches, the virtual keyboard's up time, response delays and read
+// time-outs all go through one of these, so tests can run them on a manual clock instead of
+// sleeping.
 class Clock {
 public:
     using Duration = std::chrono::steady_clock::duration;

@@ -10,12 +10,13 @@
 #include "config/keyboard_choice.h"
 #include "config/loaded_config.h"
 #include "config/operation_wait.h"
-#include "keyboard_link/online_status_monitor.h"
+#include "keyboard_link/online_status.h"
 #include "model/config_repair_text.h"
 #include "model/keyboard_model.h"
 #include "virtual_keyboard/keyboard_environment.h"
 
-#include <QEventLoop>
+#include <exception>
+#include <optional>
 
 namespace ruzedor::cli {
 
@@ -94,14 +95,12 @@ int CliApp::runCommand(const CliOptions& options, config::AppState& app) {
 }
 
 int CliApp::status(config::AppState& app, bool json) {
-    link::OnlineStatusMonitor& monitor = app.onlineStatus();
-    QEventLoop loop;
-    QObject::connect(&monitor, &link::OnlineStatusMonitor::statusChanged, &loop, &QEventLoop::quit);
-    QObject::connect(&monitor, &link::OnlineStatusMonitor::pollingFailed, &loop, &QEventLoop::quit);
-    monitor.start();
-    loop.exec();
-    monitor.stop();
-    const auto& latest = monitor.latestStatus();
+    std::optional<link::OnlineStatus> latest;
+    try {
+        latest = link::pollOnlineStatus(app.keyboardService());
+    } catch (const std::exception&) {
+        // Something other than a keyboard error: no status, as when the app's polling fails.
+    }
     if (!latest)
         return fail(config::OperationState::failed(
             model::KeyboardException(model::KeyboardErrorType::fatal, QStringLiteral("no status"))));

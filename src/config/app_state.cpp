@@ -10,11 +10,11 @@
 #include "config/layers_editor.h"
 #include "config/loaded_config.h"
 #include "config/macros_editor.h"
+#include "config/online_status_monitor.h"
 #include "config/pending_changes.h"
 #include "keyboard_link/device_hotplug.h"
 #include "keyboard_link/hid_keyboard_service.h"
 #include "keyboard_link/keyboard_config_io.h"
-#include "keyboard_link/online_status_monitor.h"
 
 namespace ruzedor::config {
 
@@ -43,7 +43,7 @@ AppState::AppState(AppStateEnvironment environment, QObject* parent)
     , device_(std::make_unique<DeviceConfigEditor>(*loaded_, *macros_))
     , pending_(std::make_unique<PendingChanges>(*loaded_, *layers_, *macros_, *device_))
     , controller_(std::make_unique<AppPageController>(*loaded_, *layers_, *macros_, *device_))
-    , onlineStatus_(std::make_unique<link::OnlineStatusMonitor>(service_))
+    , onlineStatus_(std::make_unique<OnlineStatusMonitor>(service_))
     , keyboardChoice_(std::make_unique<KeyboardChoice>(service_))
     , hotplug_(environment.hotplug ? std::move(environment.hotplug)
                                    : std::make_shared<link::DeviceHotplug>()) {}

@@ -15,7 +15,6 @@ class Clock;
 namespace ruzedor::link {
 class DeviceHotplug;
 class HidKeyboardService;
-class OnlineStatusMonitor;
 class KeyboardConfigIo;
 } // namespace ruzedor::link
 
@@ -27,6 +26,7 @@ class FileDialogs;
 class KeyboardChoice;
 class LayersEditor;
 class MacrosEditor;
+class OnlineStatusMonitor;
 class PendingChanges;
 class ConfigFileIo;
 class LoadedConfig;
@@ -69,10 +69,12 @@ public:
     DeviceConfigEditor& deviceConfigEditor() { return *device_; }
     PendingChanges& pendingChanges() { return *pending_; }
     AppPageController& controller() { return *controller_; }
-    link::OnlineStatusMonitor& onlineStatus() { return *onlineStatus_; }
+    OnlineStatusMonitor& onlineStatus() { return *onlineStatus_; }
     // The connected keyboards and which of them the tool talks to.
     KeyboardChoice& keyboardChoice() { return *keyboardChoice_; }
     link::DeviceHotplug& hotplug() { return *hotplug_; }
+    // The keyboard service itself, for a caller with no UI thread to keep free (the command line).
+    link::HidKeyboardService& keyboardService() { return *service_; }
     // The open and save dialogs of the environment; only the UI, which supplies them, asks.
     FileDialogs& fileDialogs() { return *fileDialogs_; }
 
@@ -88,7 +90,7 @@ private:
     std::unique_ptr<DeviceConfigEditor> device_;
     std::unique_ptr<PendingChanges> pending_;
     std::unique_ptr<AppPageController> controller_;
-    std::unique_ptr<link::OnlineStatusMonitor> onlineStatus_;
+    std::unique_ptr<OnlineStatusMonitor> onlineStatus_;
     std::unique_ptr<KeyboardChoice> keyboardChoice_;
     std::shared_ptr<link::DeviceHotplug> hotplug_;
 };

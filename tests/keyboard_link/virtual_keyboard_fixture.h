@@ -35,8 +35,8 @@ struct RequestHead {
 };
 
 // A virtual keyboard on a virtual bus, talked to through the production transport. Both sides run
-// on manual clocks: the keyboard's delays and read waits on its own, the link's lock, storage and
-// poll waits on the service's.
+// on manual clocks: the keyboard's delays and read waits on its own, the link's lock and storage
+// waits on the service's.
 class VirtualKeyboardTest : public ::testing::Test {
 protected:
     VirtualKeyboardTest() { useKeyboard(vk::factoryState()); }

@@ -1,7 +1,7 @@
 #include "base/app_locale.h"
 #include "config/keyboard_choice.h"
+#include "config/online_status_monitor.h"
 #include "keyboard_link/device_hotplug.h"
-#include "keyboard_link/online_status_monitor.h"
 #include "support/virtual_app.h"
 #include "ui/pages/home/home_page.h"
 #include "ui/pages/home/keyboard_status_card.h"

@@ -3,7 +3,7 @@
 #include "config/app_page_controller.h"
 #include "config/app_state.h"
 #include "config/loaded_config.h"
-#include "keyboard_link/online_status_monitor.h"
+#include "config/online_status_monitor.h"
 #include "ui/dialogs/config_file_questions.h"
 #include "ui/dialogs/content_dialog.h"
 #include "ui/dialogs/edit_questions.h"
@@ -70,7 +70,7 @@ GlobalActionMenu::GlobalActionMenu(config::AppState& state, QWidget* parent)
     connect(&controller, &config::AppPageController::stateChanged, this, &GlobalActionMenu::refreshEnabled);
     connect(&state_.loadedConfig(), &config::LoadedConfig::isLoadedChanged, this,
             &GlobalActionMenu::refreshEnabled);
-    connect(&state_.onlineStatus(), &link::OnlineStatusMonitor::isOnlineChanged, this,
+    connect(&state_.onlineStatus(), &config::OnlineStatusMonitor::isOnlineChanged, this,
             &GlobalActionMenu::refreshEnabled);
     refreshEnabled();
     refreshIcons();

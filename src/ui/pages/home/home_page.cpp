@@ -3,9 +3,9 @@
 #include "config/app_page_controller.h"
 #include "config/app_state.h"
 #include "config/keyboard_choice.h"
+#include "config/online_status_monitor.h"
 #include "config/operation_state.h"
 #include "keyboard_link/device_hotplug.h"
-#include "keyboard_link/online_status_monitor.h"
 #include "model/keyboard_model_registry.h"
 #include "ui/dialogs/config_file_questions.h"
 #include "ui/dialogs/edit_questions.h"
@@ -60,9 +60,9 @@ HomePage::HomePage(config::AppState& state, QWidget* parent)
     bodyLayout()->addStretch(1);
     refreshIcons();
 
-    link::OnlineStatusMonitor& monitor = state_.onlineStatus();
-    connect(&monitor, &link::OnlineStatusMonitor::statusChanged, this, &HomePage::showStatus);
-    connect(&monitor, &link::OnlineStatusMonitor::isOnlineChanged, fromKeyboard_, &QPushButton::setEnabled);
+    config::OnlineStatusMonitor& monitor = state_.onlineStatus();
+    connect(&monitor, &config::OnlineStatusMonitor::statusChanged, this, &HomePage::showStatus);
+    connect(&monitor, &config::OnlineStatusMonitor::isOnlineChanged, fromKeyboard_, &QPushButton::setEnabled);
     fromKeyboard_->setEnabled(monitor.isOnline());
     if (monitor.latestStatus()) {
         showStatus(*monitor.latestStatus());
@@ -78,7 +78,7 @@ HomePage::~HomePage() {
 
 void HomePage::watchKeyboards() {
     config::KeyboardChoice& choice = state_.keyboardChoice();
-    link::OnlineStatusMonitor& monitor = state_.onlineStatus();
+    config::OnlineStatusMonitor& monitor = state_.onlineStatus();
     // A new choice is shown at once; a chosen keyboard that went away falls back the same way.
     connect(&choice, &config::KeyboardChoice::choiceChanged, this,
             [this] { state_.onlineStatus().refresh(); });
@@ -88,7 +88,7 @@ void HomePage::watchKeyboards() {
             showStatus(*status);
     });
     // The poll notices keyboards coming and going even without hotplug events.
-    connect(&monitor, &link::OnlineStatusMonitor::statusChanged, this,
+    connect(&monitor, &config::OnlineStatusMonitor::statusChanged, this,
             [this] { state_.keyboardChoice().refreshIfChanged(); });
     hotplugSettle_ = new QTimer(this);
     hotplugSettle_->setSingleShot(true);
