@@ -23,7 +23,7 @@ AppPageController::AppPageController(LoadedConfig& loaded, LayersEditor& layers,
     , device_(device)
     , discarded_(loaded, layers, macros, device) {
     logStateHolderBuilt(stateHolderName, this);
-    connect(&loaded_, &LoadedConfig::operationEnded, this, &AppPageController::finish);
+    connect(&loaded_, &LoadedConfig::operationFinished, this, &AppPageController::finish);
 }
 
 AppPageController::~AppPageController() {

@@ -17,7 +17,7 @@ class LoadedConfig;
 // The single entry of every keyboard and file operation. An operation marks the state busy
 // (except the file ones, which end at once), runs, drops the edits that the new
 // configuration replaces only when it succeeded, and ends done or failed when the loaded
-// configuration's operationEnded arrives. Nothing is thrown to the caller. While an operation
+// configuration's operationFinished arrives. Nothing is thrown to the caller. While an operation
 // runs, starting another is refused with a log warning. Progress is LoadedConfig::progress.
 class AppPageController : public QObject {
     Q_OBJECT

@@ -30,7 +30,7 @@ KeyboardChoice::KeyboardChoice(std::shared_ptr<link::HidKeyboardService> service
 KeyboardChoice::~KeyboardChoice() = default;
 
 void KeyboardChoice::refresh() {
-    submit([service = service_](const JobProgress&) -> std::optional<KeyboardList> {
+    submit([service = service_](const link::ProgressCallback&) -> std::optional<KeyboardList> {
         return link::identifyConnectedKeyboards(*service);
     });
 }
@@ -39,16 +39,16 @@ void KeyboardChoice::refreshIfChanged() {
     if (pending_ > 0) {
         return;
     }
-    submit(
-        [service = service_, known = pathsOf(keyboards_)](const JobProgress&) -> std::optional<KeyboardList> {
-            if (link::connectedKeyboardPaths(*service) == known) {
-                return std::nullopt;
-            }
-            return link::identifyConnectedKeyboards(*service);
-        });
+    submit([service = service_,
+            known = pathsOf(keyboards_)](const link::ProgressCallback&) -> std::optional<KeyboardList> {
+        if (link::connectedKeyboardPaths(*service) == known) {
+            return std::nullopt;
+        }
+        return link::identifyConnectedKeyboards(*service);
+    });
 }
 
-void KeyboardChoice::submit(std::function<std::optional<KeyboardList>(const JobProgress&)> job) {
+void KeyboardChoice::submit(std::function<std::optional<KeyboardList>(const link::ProgressCallback&)> job) {
     ++pending_;
     runner_.run<std::optional<KeyboardList>>(
         std::move(job), nullptr, [this](JobOutcome<std::optional<KeyboardList>> outcome) {

@@ -50,7 +50,9 @@ Q_SIGNALS:
 
 private:
     void publish(std::vector<link::ConnectedKeyboard> keyboards);
-    void submit(std::function<std::optional<std::vector<link::ConnectedKeyboard>>(const JobProgress&)> job);
+    void
+    submit(std::function<std::optional<std::vector<link::ConnectedKeyboard>>(const link::ProgressCallback&)>
+               job);
 
     std::shared_ptr<link::HidKeyboardService> service_;
     std::vector<link::ConnectedKeyboard> keyboards_;

@@ -12,9 +12,6 @@
 
 namespace ruzedor::config {
 
-// Reports how far a keyboard job has come; called on the worker thread.
-using JobProgress = link::ProgressCallback;
-
 // The result of a job: its value, or the exception it ended with.
 template <typename T> using JobOutcome = std::variant<T, std::exception_ptr>;
 
@@ -31,9 +28,9 @@ public:
     KeyboardJobRunner& operator=(const KeyboardJobRunner&) = delete;
 
     template <typename T>
-    void run(std::function<T(const JobProgress&)> job, JobProgress onProgress,
+    void run(std::function<T(const link::ProgressCallback&)> job, link::ProgressCallback onProgress,
              std::function<void(JobOutcome<T>)> onDone) {
-        JobProgress report = [this, onProgress](const link::ProgressReport& progress) {
+        link::ProgressCallback report = [this, onProgress](const link::ProgressReport& progress) {
             if (onProgress)
                 deliver([onProgress, progress] { onProgress(progress); });
         };
@@ -45,7 +42,8 @@ public:
 
 private:
     template <typename T>
-    static JobOutcome<T> capture(const std::function<T(const JobProgress&)>& job, const JobProgress& report) {
+    static JobOutcome<T> capture(const std::function<T(const link::ProgressCallback&)>& job,
+                                 const link::ProgressCallback& report) {
         try {
             return JobOutcome<T>(std::in_place_index<0>, job(report));
         } catch (...) {

@@ -118,7 +118,7 @@ const model::KeyboardSpec& LoadedConfig::keyboardSpec() const {
 }
 
 template <typename T>
-void LoadedConfig::runKeyboardJob(std::function<T(const JobProgress&)> job,
+void LoadedConfig::runKeyboardJob(std::function<T(const link::ProgressCallback&)> job,
                                   std::function<std::optional<RuzedorConfig>(T)> publishAs,
                                   KeyboardParts changed,
                                   std::function<void(const std::exception_ptr&)> beforeEnd) {
@@ -142,7 +142,7 @@ void LoadedConfig::runKeyboardJob(std::function<T(const JobProgress&)> job,
             }
             if (beforeEnd)
                 beforeEnd(error);
-            Q_EMIT operationEnded(error);
+            Q_EMIT operationFinished(error);
         });
 }
 
@@ -150,7 +150,7 @@ bool LoadedConfig::requireLoaded() {
     if (state_)
         return true;
     logging::error(QStringLiteral("state is null. should call loadConfigAll() first."));
-    Q_EMIT operationEnded(nullptr);
+    Q_EMIT operationFinished(nullptr);
     return false;
 }
 
@@ -234,7 +234,7 @@ void LoadedConfig::writeAndReload(BackupOperation operation, int writeCommands, 
     const int planned =
         backup.plannedCommands + writeCommands + link::KeyboardConfigIo::plannedReadConfigAll();
     auto job = [keyboardIo, backup = std::move(backup.run), write = std::move(write),
-                planned](const JobProgress& report) {
+                planned](const link::ProgressCallback& report) {
         link::OperationProgress progress(report, planned);
         // Held from the backup to the read-back, so that no other program changes the keyboard in
         // between and the read-back compares with this write only.
@@ -268,7 +268,7 @@ void LoadedConfig::writeAndReload(BackupOperation operation, int writeCommands, 
 void LoadedConfig::loadConfigAll() {
     auto keyboardIo = keyboardIo_;
     runKeyboardJob<RuzedorConfig>(
-        [keyboardIo](const JobProgress& report) {
+        [keyboardIo](const link::ProgressCallback& report) {
             link::OperationProgress progress(report, link::KeyboardConfigIo::plannedReadConfigAll());
             return keyboardIo->readConfigAll(&progress);
         },
@@ -306,7 +306,7 @@ void LoadedConfig::deliverComparison(const std::function<RuzedorConfig()>& read)
     }
     if (file)
         Q_EMIT comparisonFileRead(*file);
-    Q_EMIT operationEnded(error);
+    Q_EMIT operationFinished(error);
 }
 
 void LoadedConfig::publishFile(const std::function<model::RepairedConfig()>& read) {
@@ -319,7 +319,7 @@ void LoadedConfig::publishFile(const std::function<model::RepairedConfig()>& rea
     } catch (...) {
         error = std::current_exception();
     }
-    Q_EMIT operationEnded(error);
+    Q_EMIT operationFinished(error);
 }
 
 void LoadedConfig::saveConfigToFile(const RuzedorConfig& config, const QString& path) {
@@ -330,7 +330,7 @@ void LoadedConfig::saveConfigToFile(const RuzedorConfig& config, const QString& 
     } catch (...) {
         error = std::current_exception();
     }
-    Q_EMIT operationEnded(error);
+    Q_EMIT operationFinished(error);
 }
 
 QString LoadedConfig::suggestedFileName() const {
@@ -343,7 +343,7 @@ void LoadedConfig::fetchKeymap() {
     auto keyboardIo = keyboardIo_;
     const int productCode = state_->firmware.productCode;
     runKeyboardJob<model::Keymap>(
-        [keyboardIo, productCode](const JobProgress& report) {
+        [keyboardIo, productCode](const link::ProgressCallback& report) {
             link::OperationProgress progress(report, link::KeyboardConfigIo::plannedReadKeymap(productCode));
             return keyboardIo->readKeymap(productCode, &progress);
         },
@@ -363,7 +363,7 @@ void LoadedConfig::fetchDeviceConfig() {
     auto keyboardIo = keyboardIo_;
     const int productCode = state_->firmware.productCode;
     runKeyboardJob<model::DeviceConfig>(
-        [keyboardIo, productCode](const JobProgress& report) {
+        [keyboardIo, productCode](const link::ProgressCallback& report) {
             link::OperationProgress progress(report, link::KeyboardConfigIo::plannedReadDeviceConfig());
             return keyboardIo->readDeviceConfig(productCode, &progress);
         },
@@ -392,7 +392,7 @@ void LoadedConfig::restoreBackup(const QString& path) {
     try {
         backup = backups_ ? backups_->read(path) : fileIo_->readConfigFile(path);
     } catch (...) {
-        Q_EMIT operationEnded(std::current_exception());
+        Q_EMIT operationFinished(std::current_exception());
         return;
     }
     writeConfig(backup, backup.keymap, backup.deviceConfig);

@@ -31,7 +31,7 @@ class ConfigFileIo;
 // holds, so that the pages can tell which edits exist nowhere else.
 //
 // Keyboard operations run on a worker thread; the new configuration is published, and
-// operationEnded emitted, on this object's thread. A failed operation publishes nothing.
+// operationFinished emitted, on this object's thread. A failed operation publishes nothing.
 class LoadedConfig : public QObject {
     Q_OBJECT
 
@@ -128,10 +128,10 @@ Q_SIGNALS:
     // model::KeyboardException for every failure the user is meant to see). Keyboard operations end
     // in the order they were started; the file operations and those refused for want of a loaded
     // configuration end before their call returns.
-    void operationEnded(std::exception_ptr error);
-    // The repairs changed; emitted before the operationEnded of the read or write that changed them.
+    void operationFinished(std::exception_ptr error);
+    // The repairs changed; emitted before the operationFinished of the read or write that changed them.
     void repairsChanged();
-    // The file readComparisonFile read, before its operationEnded.
+    // The file readComparisonFile read, before its operationFinished.
     void comparisonFileRead(const ruzedor::model::RuzedorConfig& file);
     // readComparisonBackup starts: the comparison view is about to get a file to show.
     void comparisonStarting();
@@ -142,9 +142,9 @@ private:
 
     // Runs `job` on the worker; on success `publishAs` turns its result into the configuration to
     // publish. When the job fails, what the keyboard holds of `changed` is no longer known.
-    // `beforeEnd` runs on this thread with the job's outcome, just before operationEnded.
+    // `beforeEnd` runs on this thread with the job's outcome, just before operationFinished.
     template <typename T>
-    void runKeyboardJob(std::function<T(const JobProgress&)> job,
+    void runKeyboardJob(std::function<T(const link::ProgressCallback&)> job,
                         std::function<std::optional<model::RuzedorConfig>(T)> publishAs,
                         KeyboardParts changed = noParts,
                         std::function<void(const std::exception_ptr&)> beforeEnd = {});

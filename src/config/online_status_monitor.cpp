@@ -73,7 +73,8 @@ void OnlineStatusMonitor::pollNow() {
     nextPoll_.stop();
     polling_ = true;
     runner_.run<link::OnlineStatus>(
-        [service = service_](const JobProgress&) { return link::pollOnlineStatus(*service); }, nullptr,
+        [service = service_](const link::ProgressCallback&) { return link::pollOnlineStatus(*service); },
+        nullptr,
         [this, round = round_](JobOutcome<link::OnlineStatus> outcome) {
             finishPoll(round, std::move(outcome));
         });

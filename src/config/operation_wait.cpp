@@ -26,12 +26,12 @@ std::exception_ptr waitForOperation(LoadedConfig& loaded, const std::function<vo
     QEventLoop loop;
     bool finished = false;
     std::exception_ptr result;
-    const auto connection =
-        QObject::connect(&loaded, &LoadedConfig::operationEnded, &loop, [&](const std::exception_ptr& error) {
-            result = error;
-            finished = true;
-            loop.quit();
-        });
+    const auto connection = QObject::connect(&loaded, &LoadedConfig::operationFinished, &loop,
+                                             [&](const std::exception_ptr& error) {
+                                                 result = error;
+                                                 finished = true;
+                                                 loop.quit();
+                                             });
     start();
     if (!finished)
         loop.exec();

@@ -266,7 +266,7 @@ TEST_F(LoadedConfigTest, ValuesOutsideTheToolsRangesLoadAsTheyAreAndAreFittedOnU
 
 TEST_F(LoadedConfigTest, ClosingDuringAnOperationFinishesItsTrafficAndDropsTheOutcome) {
     bool ended = false;
-    QObject::connect(&loaded(), &LoadedConfig::operationEnded, [&] { ended = true; });
+    QObject::connect(&loaded(), &LoadedConfig::operationFinished, [&] { ended = true; });
     loaded().loadConfigAll();
     rebuildApp(bus().hidApi());
     QCoreApplication::processEvents();
@@ -283,7 +283,7 @@ TEST_F(LoadedConfigTest, AFailedLoadKeepsTheLoadedConfiguration) {
     keyboard().setFaults(faults);
 
     std::vector<bool> endsOnUiThread;
-    QObject::connect(&loaded(), &LoadedConfig::operationEnded, &loaded(),
+    QObject::connect(&loaded(), &LoadedConfig::operationFinished, &loaded(),
                      [&] { endsOnUiThread.push_back(QThread::currentThread() == qApp->thread()); });
 
     const auto error = await([&] { loaded().loadConfigAll(); });

@@ -28,6 +28,8 @@ bool Shell::finished() const {
 QString Shell::savedFile() {
     const QString path = folder.filePath(QStringLiteral("backup.config"));
     controller().saveConfigFile(path);
+    // What the next open dialog answers.
+    app.dialogs->setPath(path);
     return path;
 }
 

@@ -30,7 +30,7 @@ struct Shell {
         page->router().go(route);
         return qobject_cast<Page*>(page->pageHost()->page());
     }
-    // A configuration file holding what the keyboard holds now.
+    // A configuration file holding what the keyboard holds now, which the next open dialog answers.
     QString savedFile();
 
     QTemporaryDir folder;
