@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # One command on a fresh Debian 12 machine: install dependencies, build, run every test with CTest.
-# With CI=true warnings are errors, the Debian package is built and checked, the core tests also run
-# under ASan/UBSan, and the fuzz targets (clang, ASan, UBSan) run every seed and then fuzz for 60 s each.
+# With CI=true warnings are errors, the Debian package is built and checked, the core and widget tests
+# also run under ASan/UBSan, and the fuzz targets (clang, ASan, UBSan) run every seed and then fuzz for
+# 60 s each.
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 "$root/scripts/install-deps.sh"
@@ -24,6 +25,9 @@ if [ "${CI:-}" = "true" ]; then
   BUILD_TYPE=Debug BUILD_DIR="$build_dir-sanitize" "$root/scripts/build.sh" \
     -DRUZEDOR_WARNINGS_AS_ERRORS=ON -DRUZEDOR_SANITIZE=ON -DRUZEDOR_BUILD_UI=OFF -DRUZEDOR_BUILD_BENCH=OFF
   ctest --test-dir "$build_dir-sanitize" --output-on-failure --timeout 600 -j "$(nproc)"
+
+  # The widget tests under the same sanitizers, in the same tree with the UI switched on.
+  BUILD_DIR="$build_dir-sanitize" "$root/scripts/sanitize-ui.sh"
 
   # The fuzz targets: clang, ASan and UBSan, one minute each.
   BUILD_DIR="$build_dir-fuzz" FUZZ_SECONDS=60 "$root/scripts/fuzz.sh"
