@@ -1,7 +1,7 @@
 # Pieces of the AppStream metainfo taken from the files that already hold them, so the metainfo never
 # disagrees with the code, the release notes or the README.
 
-# "usb:v1209p5A44d*": the keyboard's USB ids as declared in src/model/usb_ids.h.
+# "usb:v1209p5A44d*": the keyboard's USB ids as declared in src/model/keyboard/usb_ids.h.
 function(ruzedor_usb_modalias out header)
   file(READ ${header} text)
   string(REGEX MATCH "keyboardVendorId = 0x([0-9A-Fa-f]+)" _ "${text}")

@@ -4,15 +4,15 @@
 // repaints its one key cap). Prints the figures per step next to
 // the budget of one 60 Hz frame.
 #include "base/app_locale.h"
-#include "config/layers_editor.h"
+#include "config/edits/layers_editor.h"
 #include "support/test_settings.h"
 #include "support/virtual_app.h"
-#include "ui/pages/keymap/key_palette.h"
-#include "ui/pages/keymap/keyboard_picture.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
-#include "ui/pages/keymap/layer_picture.h"
 #include "ui/pages/keymap/layer_tab.h"
-#include "ui/pages/keymap/palette_key.h"
+#include "ui/pages/keymap/palette/key_palette.h"
+#include "ui/pages/keymap/palette/palette_key.h"
+#include "ui/pages/keymap/picture/keyboard_picture.h"
+#include "ui/pages/keymap/picture/layer_picture.h"
 #include "ui/theme/theme_controller.h"
 
 #include <algorithm>

@@ -1,8 +1,9 @@
 // The desktop application: prepares the process, then hands over to the window.
 #include "base/app_locale.h"
-#include "config/config_file_version.h"
+#include "config/files/config_file_version.h"
 #include "diagnostics/error_hooks.h"
 #include "diagnostics/log_file_sink.h"
+#include "preferences/preference_store.h"
 #include "ui/shell/desktop_application.h"
 #include "ui/shell/launch_options.h"
 #include "ui/shell/startup_probe.h"
@@ -56,8 +57,8 @@ int main(int argc, char* argv[]) {
     }
     QApplication application(argc, argv);
     ruzedor::ui::StartupProbe startupProbe(sinceMain);
-    QCoreApplication::setOrganizationName(QStringLiteral("Ruzedor"));
-    QCoreApplication::setApplicationName(QStringLiteral("ruzedor-tool"));
+    QCoreApplication::setOrganizationName(QLatin1String(ruzedor::preferences::preferenceOrganization));
+    QCoreApplication::setApplicationName(QLatin1String(ruzedor::preferences::desktopApplicationName));
     QCoreApplication::setApplicationVersion(ruzedor::config::toolVersionText());
     // Lets the desktop match the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(RUZEDOR_APP_ID));

@@ -1,58 +1,54 @@
 #include "cli/cli_app.h"
 
 #include "base/clock.h"
-#include "cli/json_report.h"
-#include "cli/layer_grid.h"
-#include "cli/status_report.h"
-#include "config/app_page_controller.h"
+#include "cli/cli_command.h"
 #include "config/app_state.h"
-#include "config/config_file_version.h"
-#include "config/keyboard_choice.h"
-#include "config/loaded_config.h"
-#include "config/operation_wait.h"
-#include "keyboard_link/online_status.h"
-#include "model/config_repair_text.h"
-#include "model/keyboard_model.h"
+#include "config/files/config_file_version.h"
+#include "config/operations/app_page_controller.h"
+#include "config/operations/keyboard_choice.h"
+#include "config/operations/loaded_config.h"
+#include "config/operations/operation_wait.h"
+#include "model/records/config_repair_text.h"
+#include "preferences/keyboard_preferences.h"
+#include "preferences/preference_store.h"
 #include "virtual_keyboard/keyboard_environment.h"
 
 #include <exception>
 #include <optional>
+#include <QSettings>
 
 namespace ruzedor::cli {
+
+namespace {
+
+// The host keyboard chosen in the desktop application, so that show, diff and export name the keys
+// as its pictures do.
+preferences::AppKeyboardSettings desktopKeyboardSettings() {
+    QSettings store(QLatin1String(preferences::preferenceOrganization),
+                    QLatin1String(preferences::desktopApplicationName));
+    return preferences::KeyboardPreferences(store).settings();
+}
+
+} // namespace
 
 CliApp::CliApp(QTextStream& out, QTextStream& err, bool errIsTerminal)
     : out_(out)
     , err_(err)
-    , progress_(err, errIsTerminal) {}
+    , progress_(err, errIsTerminal)
+    , keyboardSettings_(desktopKeyboardSettings())
+    , legends_(model::keyTableFor(keyboardSettings_.language, keyboardSettings_.platform)) {}
 
 CliApp::~CliApp() = default;
 
 int CliApp::run(const CliOptions& options) {
-    if (options.command == CliCommand::help) {
-        out_ << helpText();
-        out_.flush();
-        return exitSuccess;
-    }
-    if (options.command == CliCommand::version) {
+    if (!options.command) {
         out_ << "ruzedor-cli " << config::toolVersionText() << '\n';
         out_.flush();
         return exitSuccess;
     }
+    options_ = &options;
     try {
-        const vk::KeyboardEnvironment keyboard = vk::openKeyboardEnvironment(options.virtualKeyboardFile);
-        if (!keyboard.error.isEmpty())
-            return fail(config::OperationState::failed(
-                model::KeyboardException(model::KeyboardErrorType::fatal, keyboard.error)));
-        config::AppState app(config::AppStateEnvironment{
-            .hidApi = keyboard.hidApi,
-            .fileDialogs = {},
-            .clock = steadyClock(),
-            .toolVersion = {},
-            .keyboardLanguage = [] { return model::AppKeyboardLanguage::us; },
-            .backupFolder = {},
-            .hotplug = {},
-        });
-        return runCommand(options, app);
+        return options.command->execute(*this, options);
     } catch (const UsageError& error) {
         err_ << QString::fromStdString(error.what()) << '\n';
         err_.flush();
@@ -62,58 +58,26 @@ int CliApp::run(const CliOptions& options) {
     }
 }
 
-int CliApp::runCommand(const CliOptions& options, config::AppState& app) {
-    app.loadedConfig().setBackupsEnabled(!options.noBackup);
-    if (options.device)
-        app.keyboardChoice().choose(options.device);
-    switch (options.command) {
-    case CliCommand::status:
-        return status(app, options.json);
-    case CliCommand::download:
-        return download(app, *options.file);
-    case CliCommand::upload:
-        return upload(app, *options.file);
-    case CliCommand::reset:
-        return reset(app, options.resetTarget);
-    case CliCommand::show:
-        return show(app, options);
-    case CliCommand::backups:
-        return listBackups(app);
-    case CliCommand::restore:
-        return restore(app, options.operands.front());
-    case CliCommand::diff:
-        return diff(app, options.operands);
-    case CliCommand::exportLayers:
-        return exportLayers(app, options);
-    case CliCommand::list:
-        return listKeyboards(app);
-    case CliCommand::help:
-    case CliCommand::version:
-        break;
-    }
-    return exitSuccess;
-}
-
-int CliApp::status(config::AppState& app, bool json) {
-    std::optional<link::OnlineStatus> latest;
-    try {
-        latest = link::pollOnlineStatus(app.keyboardService());
-    } catch (const std::exception&) {
-        // Something other than a keyboard error: no status, as when the app's polling fails.
-    }
-    if (!latest)
-        return fail(config::OperationState::failed(
-            model::KeyboardException(model::KeyboardErrorType::fatal, QStringLiteral("no status"))));
-    if (!latest->isOnline)
-        return fail(config::OperationState::failed(*latest->error));
-    if (json) {
-        out_ << QString::fromStdString(statusJson(*latest, config::toolVersionText()).dump(2)) << '\n';
-    } else {
-        for (const QString& line : statusReport(*latest))
-            out_ << line << '\n';
-    }
-    out_.flush();
-    return exitSuccess;
+config::AppState& CliApp::app() {
+    if (app_)
+        return *app_;
+    keyboard_ =
+        std::make_unique<vk::KeyboardEnvironment>(vk::openKeyboardEnvironment(options_->virtualKeyboardFile));
+    if (!keyboard_->error.isEmpty())
+        throw model::KeyboardException(model::KeyboardErrorType::fatal, keyboard_->error);
+    app_ = std::make_unique<config::AppState>(config::AppStateEnvironment{
+        .hidApi = keyboard_->hidApi,
+        .fileDialogs = {},
+        .clock = steadyClock(),
+        .toolVersion = {},
+        .keyboardLanguage = [this] { return keyboardSettings_.language; },
+        .backupFolder = {},
+        .hotplug = {},
+    });
+    app_->loadedConfig().setBackupsEnabled(!options_->noBackup);
+    if (options_->device)
+        app_->keyboardChoice().choose(options_->device);
+    return *app_;
 }
 
 bool CliApp::perform(config::AppState& app, const std::function<void(config::AppState&)>& start) {
@@ -140,40 +104,15 @@ bool CliApp::perform(config::AppState& app, const std::function<void(config::App
 
 void CliApp::reportRepairs(const config::LoadedConfig& loaded) {
     for (const model::ConfigRepair& repair : loaded.repairs())
-        err_ << model::repairText(repair, loaded.keymap(), model::baseKeyTable()) << '\n';
+        err_ << model::repairText(repair, loaded.keymap(), legends_) << '\n';
     err_.flush();
 }
 
-int CliApp::download(config::AppState& app, const QString& file) {
-    if (!perform(app, [](config::AppState& state) { state.controller().downloadAll(); }) ||
-        !perform(app, [&file](config::AppState& state) { state.controller().saveConfigFile(file); }))
-        return exitFailure;
-    return succeed();
-}
-
-int CliApp::upload(config::AppState& app, const QString& file) {
+int CliApp::uploadFile(config::AppState& app, const QString& file) {
     if (!perform(app, [&file](config::AppState& state) { state.controller().openConfigFile(file); }) ||
         !perform(app, [](config::AppState& state) { state.controller().uploadAll(); }))
         return exitFailure;
     return succeed();
-}
-
-int CliApp::reset(config::AppState& app, ResetTarget target) {
-    // The reset reads the keyboard's identity itself, so a keyboard whose configuration cannot be
-    // read can still be reset.
-    void (*start)(config::AppState&) = nullptr;
-    switch (target) {
-    case ResetTarget::keymap:
-        start = [](config::AppState& state) { state.controller().resetKeymap(); };
-        break;
-    case ResetTarget::device:
-        start = [](config::AppState& state) { state.controller().resetDeviceConfig(); };
-        break;
-    case ResetTarget::all:
-        start = [](config::AppState& state) { state.controller().resetAll(); };
-        break;
-    }
-    return perform(app, start) ? succeed() : exitFailure;
 }
 
 bool CliApp::loadShown(config::AppState& app, const CliOptions& options) {
@@ -188,31 +127,6 @@ bool CliApp::loadShown(config::AppState& app, const CliOptions& options) {
     if (options.layer && !app.loadedConfig().keymap().layerMap.contains(*options.layer))
         throw UsageError(QStringLiteral("There is no layer %1.").arg(*options.layer));
     return true;
-}
-
-int CliApp::show(config::AppState& app, const CliOptions& options) {
-    if (!loadShown(app, options))
-        return exitFailure;
-    const config::LoadedConfig& loaded = app.loadedConfig();
-    const auto& layers = loaded.keymap().layerMap;
-    const model::KeyboardLayout& layout = loaded.keyboardModel().layoutConfig.layout;
-    const model::HidKeyTable& legends = model::baseKeyTable();
-    if (options.json) {
-        out_ << QString::fromStdString(layersJson(layers, options.layer, legends).dump(2)) << '\n';
-        out_.flush();
-        return exitSuccess;
-    }
-    bool first = true;
-    for (const auto& [layer, bindings] : layers) {
-        if (options.layer && layer != *options.layer)
-            continue;
-        out_ << (first ? "" : "\n") << "Layer " << layer << '\n';
-        for (const QString& line : layerGrid(layout, bindings, legends))
-            out_ << line << '\n';
-        first = false;
-    }
-    out_.flush();
-    return exitSuccess;
 }
 
 int CliApp::succeed() {

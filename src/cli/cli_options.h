@@ -9,21 +9,7 @@
 
 namespace ruzedor::cli {
 
-enum class CliCommand {
-    help,
-    version,
-    status,
-    download,
-    upload,
-    reset,
-    show,
-    backups,
-    restore,
-    diff,
-    exportLayers,
-    list
-};
-enum class ResetTarget { keymap, device, all };
+class CliCommand;
 
 // What one command line asks for.
 struct CliOptions {
@@ -33,17 +19,16 @@ struct CliOptions {
     // None: the system's language.
     std::optional<i18n::AppLocale> locale;
     bool verbose = false;
-    CliCommand command = CliCommand::help;
-    // download and upload: the configuration file; show and export: the file given with --file, if any.
+    // The command to run; null when only the version is asked for.
+    const CliCommand* command = nullptr;
+    // The command's plain arguments, already checked by it.
+    QStringList operands;
+    // show and export: the configuration file to read instead of the keyboard.
     std::optional<QString> file;
-    ResetTarget resetTarget = ResetTarget::all;
     // show and export: the one layer to print, if given.
     std::optional<int> layer;
     // status and show: one JSON object on standard output instead of text.
     bool json = false;
-    // restore: the backup's number in the list or a file; diff: the two sides, each a file or
-    // "keyboard"; export: the file to write.
-    QStringList operands;
     // upload, reset, restore: write without saving what the keyboard held first.
     bool noBackup = false;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/config_comparison.h"
-#include "model/hid_key_table.h"
+#include "config/files/config_comparison.h"
+#include "model/keys/hid_key_table.h"
 
 #include <QStringList>
 

@@ -1,10 +1,10 @@
 #include "cli/json_report.h"
 
 #include "cli/layer_grid.h"
-#include "config/online_status_text.h"
-#include "model/behavior_type.h"
-#include "model/keyboard_error.h"
-#include "model/keyboard_model_registry.h"
+#include "model/behavior/behavior_type.h"
+#include "model/keyboard/keyboard_error.h"
+#include "model/keyboard/keyboard_model_registry.h"
+#include "model/keyboard/online_status_text.h"
 
 namespace ruzedor::cli {
 
@@ -13,7 +13,7 @@ namespace {
 nlohmann::ordered_json firmwareVersion(std::uint32_t version) {
     if (version == model::FirmwareInfo::noAppVersion)
         return nullptr;
-    return config::formatFirmwareVersion(version).toStdString();
+    return model::formatFirmwareVersion(version).toStdString();
 }
 
 nlohmann::ordered_json batteryLevel(int level) {
@@ -30,11 +30,11 @@ nlohmann::ordered_json modelNameOf(int productCode) {
     }
 }
 
-const char* warningId(config::RightUnitProblem problem) {
+const char* warningId(model::RightUnitProblem problem) {
     switch (problem) {
-    case config::RightUnitProblem::notConnected:
+    case model::RightUnitProblem::notConnected:
         return "rightUnitNotConnected";
-    case config::RightUnitProblem::versionsDiffer:
+    case model::RightUnitProblem::versionsDiffer:
         return "firmwareVersionsDiffer";
     }
     return "unknown";
@@ -59,8 +59,8 @@ nlohmann::ordered_json statusJson(const link::OnlineStatus& status, const QStrin
     const model::FirmwareInfo& firmware = status.firmwareInfo;
     const link::KeyboardStatusInfo& battery = status.keyboardStatusInfo;
     nlohmann::ordered_json warnings = nlohmann::ordered_json::array();
-    if (const auto problem = config::rightUnitProblem(firmware.appVersionLeft, firmware.appVersionRight,
-                                                      battery.batteryLevelRight))
+    if (const auto problem = model::rightUnitProblem(firmware.appVersionLeft, firmware.appVersionRight,
+                                                     battery.batteryLevelRight))
         warnings.push_back(warningId(*problem));
     return {
         {"model", modelNameOf(firmware.productCode)},

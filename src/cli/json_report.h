@@ -1,8 +1,8 @@
 #pragma once
 
 #include "keyboard_link/online_status.h"
-#include "model/hid_key_table.h"
-#include "model/keymap.h"
+#include "model/keys/hid_key_table.h"
+#include "model/records/keymap.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>

@@ -1,8 +1,8 @@
 #include "cli/layer_grid.h"
 
-#include "model/behavior_codec.h"
-#include "model/key_positions.h"
-#include "model/keycap_content.h"
+#include "model/behavior/behavior_codec.h"
+#include "model/behavior/keycap_content.h"
+#include "model/keyboard/key_placements.h"
 
 #include <algorithm>
 #include <cmath>

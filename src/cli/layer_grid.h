@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/behavior_raw.h"
-#include "model/hid_key_table.h"
-#include "model/keyboard_layout.h"
+#include "model/behavior/behavior_raw.h"
+#include "model/keyboard/keyboard_layout.h"
+#include "model/keys/hid_key_table.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,9 +1,10 @@
 // ruzedor-cli: reads, writes, backs up and resets a Ruzedor keyboard's configuration.
 #include "base/app_locale.h"
 #include "cli/cli_app.h"
+#include "cli/cli_command.h"
 #include "cli/cli_options.h"
 #include "cli/stderr_log_sink.h"
-#include "config/config_file_version.h"
+#include "config/files/config_file_version.h"
 
 #include <cstdio>
 #include <memory>
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
         err << QString::fromStdString(error.what()) << '\n';
         return cli::exitUsage;
     }
-    const auto application = makeApplication(argc, argv, options.command == cli::CliCommand::exportLayers);
+    const auto application = makeApplication(argc, argv, options.command && options.command->draws());
     QCoreApplication::setApplicationName(QStringLiteral("ruzedor-cli"));
     QCoreApplication::setApplicationVersion(config::toolVersionText());
     i18n::setCurrentLocale(options.locale.value_or(i18n::localeFromSystem()));

@@ -1,6 +1,6 @@
 #include "cli/progress_line.h"
 
-#include "config/progress_text.h"
+#include "config/operations/progress_text.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "cli/status_report.h"
 
-#include "config/online_status_text.h"
-#include "model/keyboard_error.h"
-#include "model/keyboard_model_registry.h"
+#include "model/keyboard/keyboard_error.h"
+#include "model/keyboard/keyboard_model_registry.h"
+#include "model/keyboard/online_status_text.h"
 
 namespace ruzedor::cli {
 
@@ -10,12 +10,12 @@ namespace {
 
 QString unitVersionLine(const QString& unit, std::uint32_t version) {
     //% "The firmware version of the %1 unit is %2 ."
-    return qtTrId("configLoadPage.unitVersion").arg(unit, config::formatFirmwareVersion(version));
+    return qtTrId("configLoadPage.unitVersion").arg(unit, model::formatFirmwareVersion(version));
 }
 
 // "L  90%" / "R  --%": the level right-aligned in three cells, as on the unit tiles.
 QString batteryLine(const QString& unit, int level) {
-    return QStringLiteral("%1 %2%").arg(unit, config::formatBatteryLevel(level).rightJustified(3));
+    return QStringLiteral("%1 %2%").arg(unit, model::formatBatteryLevel(level).rightJustified(3));
 }
 
 } // namespace
@@ -36,8 +36,8 @@ QStringList statusReport(const link::OnlineStatus& status) {
     lines << unitVersionLine(qtTrId("common.widget.right"), firmware.appVersionRight);
     lines << batteryLine(QStringLiteral("L"), battery.batteryLevelLeft);
     lines << batteryLine(QStringLiteral("R"), battery.batteryLevelRight);
-    if (const auto warning = config::rightUnitWarning(firmware.appVersionLeft, firmware.appVersionRight,
-                                                      battery.batteryLevelRight))
+    if (const auto warning = model::rightUnitWarning(firmware.appVersionLeft, firmware.appVersionRight,
+                                                     battery.batteryLevelRight))
         lines << *warning;
     return lines;
 }

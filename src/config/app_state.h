@@ -1,7 +1,7 @@
 #pragma once
 
 #include "keyboard_link/hid_api.h"
-#include "model/app_keyboard_types.h"
+#include "model/keys/app_keyboard_types.h"
 
 #include <functional>
 #include <memory>

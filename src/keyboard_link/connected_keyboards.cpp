@@ -5,7 +5,7 @@
 #include "keyboard_link/keyboard_check.h"
 #include "keyboard_link/keyboard_commands.h"
 #include "keyboard_link/operation_progress.h"
-#include "model/keyboard_model_registry.h"
+#include "model/keyboard/keyboard_model_registry.h"
 
 namespace ruzedor::link {
 

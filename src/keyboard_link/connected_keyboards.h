@@ -1,8 +1,8 @@
 #pragma once
 
 #include "keyboard_link/hid_device.h"
-#include "model/firmware_info.h"
-#include "model/keyboard_error.h"
+#include "model/keyboard/firmware_info.h"
+#include "model/keyboard/keyboard_error.h"
 
 #include <optional>
 #include <QMetaType>

@@ -1,9 +1,9 @@
 #include "keyboard_link/device_discovery.h"
 
 #include "base/log.h"
-#include "model/keyboard_error.h"
-#include "model/keyboard_model_registry.h"
-#include "model/usb_ids.h"
+#include "model/keyboard/keyboard_error.h"
+#include "model/keyboard/keyboard_model_registry.h"
+#include "model/keyboard/usb_ids.h"
 
 #include <algorithm>
 

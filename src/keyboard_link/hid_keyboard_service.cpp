@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "keyboard_link/hid_exception.h"
-#include "model/keyboard_error.h"
+#include "model/keyboard/keyboard_error.h"
 
 #include <array>
 #include <cstring>

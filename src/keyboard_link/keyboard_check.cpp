@@ -2,8 +2,8 @@
 
 #include "base/log.h"
 #include "keyboard_link/keyboard_commands.h"
-#include "model/keyboard_error.h"
-#include "model/keyboard_model_registry.h"
+#include "model/keyboard/keyboard_error.h"
+#include "model/keyboard/keyboard_model_registry.h"
 
 namespace ruzedor::link {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "keyboard_link/protocol_records.h"
-#include "model/firmware_info.h"
+#include "model/keyboard/firmware_info.h"
 
 #include <optional>
 

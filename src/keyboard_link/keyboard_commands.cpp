@@ -5,7 +5,7 @@
 #include "keyboard_link/operation_progress.h"
 #include "keyboard_link/request_encoding.h"
 #include "keyboard_link/response_decoding.h"
-#include "model/keyboard_error.h"
+#include "model/keyboard/keyboard_error.h"
 
 #include <span>
 

@@ -3,10 +3,10 @@
 #include "keyboard_link/command_id.h"
 #include "keyboard_link/hid_raw_packet.h"
 #include "keyboard_link/protocol_records.h"
-#include "model/device_config.h"
-#include "model/firmware_info.h"
-#include "model/keymap_spec_info.h"
-#include "model/macro_config.h"
+#include "model/keyboard/firmware_info.h"
+#include "model/keyboard/keymap_spec_info.h"
+#include "model/records/device_config.h"
+#include "model/records/macro_config.h"
 
 #include <optional>
 

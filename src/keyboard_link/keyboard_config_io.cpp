@@ -4,8 +4,8 @@
 #include "keyboard_link/keyboard_conversation.h"
 #include "keyboard_link/keymap_transfer.h"
 #include "keyboard_link/storage_wait.h"
-#include "model/config_verification.h"
-#include "model/keyboard_model_registry.h"
+#include "model/keyboard/keyboard_model_registry.h"
+#include "model/records/config_verification.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "keyboard_link/operation_progress.h"
-#include "model/device_config.h"
-#include "model/keymap.h"
-#include "model/ruzedor_config.h"
+#include "model/records/device_config.h"
+#include "model/records/keymap.h"
+#include "model/records/ruzedor_config.h"
 
 #include <memory>
 

@@ -5,7 +5,7 @@
 #include "keyboard_link/keyboard_connection.h"
 #include "keyboard_link/operation_progress.h"
 #include "keyboard_link/storage_wait.h"
-#include "model/keyboard_model_registry.h"
+#include "model/keyboard/keyboard_model_registry.h"
 
 #include <algorithm>
 #include <functional>

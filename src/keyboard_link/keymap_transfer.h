@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/keyboard_model.h"
-#include "model/keymap.h"
+#include "model/keyboard/keyboard_model.h"
+#include "model/records/keymap.h"
 
 namespace ruzedor::link {
 

@@ -1,6 +1,6 @@
 #include "keyboard_link/protocol_records.h"
 
-#include "model/macro_info.h"
+#include "model/records/macro_info.h"
 
 namespace ruzedor::link {
 

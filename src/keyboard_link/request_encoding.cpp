@@ -1,7 +1,9 @@
 #include "keyboard_link/request_encoding.h"
 
 #include "keyboard_link/wire_integers.h"
+#include "model/behavior/binding_record.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ruzedor::link {
@@ -9,7 +11,6 @@ namespace ruzedor::link {
 namespace {
 
 constexpr std::size_t chunkRecordsStart = 4;
-constexpr std::size_t recordSize = 10;
 
 } // namespace
 
@@ -40,13 +41,12 @@ PacketData encodeChunkWrite(CommandId id, int index, int offset, const BehaviorP
     }
     PacketData data = encodeChunkRead(id, index, offset, count);
     std::size_t at = chunkRecordsStart;
-    for (const model::BehaviorRaw& raw : packet.raws) {
-        data[at] = raw.id;
+    for (model::BehaviorRaw raw : packet.raws) {
         // The reserved byte is always sent as 0, whatever the record holds.
-        data[at + 1] = 0;
-        wire::put32(data, at + 2, raw.parameter1);
-        wire::put32(data, at + 6, raw.parameter2);
-        at += recordSize;
+        raw.reserved = 0;
+        const model::BindingRecord record = model::toBindingRecord(raw);
+        std::copy(record.begin(), record.end(), data.begin() + static_cast<std::ptrdiff_t>(at));
+        at += model::bindingRecordSize;
     }
     return data;
 }

@@ -3,8 +3,8 @@
 #include "keyboard_link/command_id.h"
 #include "keyboard_link/hid_raw_packet.h"
 #include "keyboard_link/protocol_records.h"
-#include "model/device_config.h"
-#include "model/macro_config.h"
+#include "model/records/device_config.h"
+#include "model/records/macro_config.h"
 
 namespace ruzedor::link {
 

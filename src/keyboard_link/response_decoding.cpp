@@ -1,6 +1,7 @@
 #include "keyboard_link/response_decoding.h"
 
 #include "keyboard_link/wire_integers.h"
+#include "model/behavior/binding_record.h"
 
 #include <vector>
 
@@ -9,7 +10,6 @@ namespace ruzedor::link {
 namespace {
 
 constexpr std::size_t chunkRecordsStart = 4;
-constexpr std::size_t recordSize = 10;
 
 bool echoesInfoKind(const PacketData& response, KeyboardInfoKind kind) {
     return echoesCommand(response, CommandId::getKeyboardInfo) &&
@@ -44,12 +44,8 @@ QString mismatchText(std::size_t at, const char* field, int actual, int expected
 }
 
 model::BehaviorRaw recordAt(const PacketData& response, std::size_t at) {
-    return model::BehaviorRaw{
-        .id = response[at],
-        .reserved = response[at + 1],
-        .parameter1 = wire::get32(response, at + 2),
-        .parameter2 = wire::get32(response, at + 6),
-    };
+    return model::fromBindingRecord(std::span<const std::uint8_t, model::bindingRecordSize>(
+        response.data() + at, model::bindingRecordSize));
 }
 
 } // namespace
@@ -129,7 +125,7 @@ std::optional<BehaviorPacket> decodeChunk(const PacketData& response, CommandId 
     packet.raws.reserve(static_cast<std::size_t>(count));
     for (int i = 0; i < count; ++i) {
         packet.raws.push_back(
-            recordAt(response, chunkRecordsStart + recordSize * static_cast<std::size_t>(i)));
+            recordAt(response, chunkRecordsStart + model::bindingRecordSize * static_cast<std::size_t>(i)));
     }
     return packet;
 }

@@ -4,7 +4,7 @@
 #include "base/log.h"
 #include "keyboard_link/keyboard_commands.h"
 #include "keyboard_link/operation_progress.h"
-#include "model/keyboard_error.h"
+#include "model/keyboard/keyboard_error.h"
 
 namespace ruzedor::link {
 

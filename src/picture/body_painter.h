@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/keyboard_model.h"
+#include "model/keyboard/keyboard_model.h"
 
 #include <functional>
 

@@ -1,9 +1,9 @@
 #include "picture/cheat_sheet.h"
 
-#include "model/behavior_codec.h"
-#include "model/behavior_tooltip.h"
-#include "model/keycap_content.h"
-#include "model/picture_geometry.h"
+#include "model/behavior/behavior_codec.h"
+#include "model/behavior/behavior_tooltip.h"
+#include "model/behavior/keycap_content.h"
+#include "model/keyboard/picture_geometry.h"
 #include "picture/body_painter.h"
 #include "picture/keycap_painter.h"
 #include "picture/layer_look.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/hid_key_table.h"
-#include "model/keyboard_model.h"
-#include "model/keymap.h"
+#include "model/keyboard/keyboard_model.h"
+#include "model/keys/hid_key_table.h"
+#include "model/records/keymap.h"
 
 #include <QColor>
 #include <QSizeF>

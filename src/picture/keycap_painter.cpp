@@ -1,6 +1,6 @@
 #include "picture/keycap_painter.h"
 
-#include "model/key_positions.h"
+#include "model/keyboard/key_placements.h"
 #include "picture/keycap_colors.h"
 #include "picture/keycap_text.h"
 #include "picture/tinted_pixmap.h"

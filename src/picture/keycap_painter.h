@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/keyboard_layout.h"
-#include "model/keycap_content.h"
+#include "model/behavior/keycap_content.h"
+#include "model/keyboard/keyboard_layout.h"
 #include "picture/keycap_look.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/app_keyboard_types.h"
+#include "model/keys/app_keyboard_types.h"
 
 #include <QString>
 

@@ -44,7 +44,6 @@ void LanguagePreferences::setLanguage(InterfaceLanguage language) {
     store_.setValue(storeKey, languageWords.at(static_cast<std::size_t>(language)));
     language_ = language;
     i18n::setCurrentLocale(locale());
-    Q_EMIT changed(language_);
 }
 
 } // namespace ruzedor::preferences

@@ -27,9 +27,6 @@ public:
     // Stores the choice and installs its texts, which sends every widget a language change.
     void setLanguage(InterfaceLanguage language);
 
-Q_SIGNALS:
-    void changed(ruzedor::preferences::InterfaceLanguage language);
-
 private:
     QSettings& store_;
     InterfaceLanguage language_ = InterfaceLanguage::system;

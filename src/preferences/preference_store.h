@@ -11,6 +11,11 @@ class QSettings;
 
 namespace ruzedor::preferences {
 
+// The names the desktop application keeps its preferences under. The command line opens the same
+// store, so its legends follow the host keyboard chosen in the application.
+inline constexpr char preferenceOrganization[] = "Ruzedor";
+inline constexpr char desktopApplicationName[] = "ruzedor-tool";
+
 // The keyboard preferences, one JSON text under "appKeyboard" in the preferences store. Loading gives
 // the defaults when nothing is stored and throws SettingsDecodeError when the stored text is unreadable.
 AppKeyboardSettings loadAppKeyboardSettings(const QSettings& store);

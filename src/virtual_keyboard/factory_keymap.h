@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/keymap.h"
+#include "model/records/keymap.h"
 
 namespace ruzedor::vk {
 

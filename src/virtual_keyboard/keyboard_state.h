@@ -1,9 +1,9 @@
 #pragma once
 
-#include "model/device_config.h"
-#include "model/firmware_info.h"
-#include "model/keymap.h"
-#include "model/keymap_spec_info.h"
+#include "model/keyboard/firmware_info.h"
+#include "model/keyboard/keymap_spec_info.h"
+#include "model/records/device_config.h"
+#include "model/records/keymap.h"
 #include "virtual_keyboard/faults.h"
 
 #include <cstdint>

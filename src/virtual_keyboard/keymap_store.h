@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/behavior_raw.h"
-#include "model/keymap.h"
+#include "model/behavior/behavior_raw.h"
+#include "model/records/keymap.h"
 #include "virtual_keyboard/keyboard_dimensions.h"
 
 #include <array>

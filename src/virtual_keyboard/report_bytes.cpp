@@ -31,6 +31,8 @@ void writeU32(Report& report, std::size_t at, std::uint32_t value) {
     report.at(at + 3) = static_cast<std::uint8_t>(value);
 }
 
+// The firmware's own copy of the binding record layout, kept apart from the tool's codec on
+// purpose: the tests then check that codec against an independent reading of the bytes.
 model::BehaviorRaw readBindingRecord(const Report& report, std::size_t slot) {
     const std::size_t start = recordStart(slot);
     model::BehaviorRaw raw;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/behavior_raw.h"
+#include "model/behavior/behavior_raw.h"
 
 #include <array>
 #include <cstddef>

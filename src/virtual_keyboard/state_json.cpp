@@ -1,7 +1,7 @@
 #include "virtual_keyboard/state_json.h"
 
-#include "model/device_config_json.h"
-#include "model/keymap_json.h"
+#include "model/records/device_config_json.h"
+#include "model/records/keymap_json.h"
 #include "virtual_keyboard/factory_keymap.h"
 #include "virtual_keyboard/faults_json.h"
 #include "virtual_keyboard/keymap_store.h"

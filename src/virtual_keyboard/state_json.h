@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/field_json.h"
+#include "model/records/field_json.h"
 #include "virtual_keyboard/keyboard_state.h"
 
 namespace ruzedor::vk {

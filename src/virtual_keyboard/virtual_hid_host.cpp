@@ -1,6 +1,6 @@
 #include "virtual_keyboard/virtual_hid_host.h"
 
-#include "model/usb_ids.h"
+#include "model/keyboard/usb_ids.h"
 #include "virtual_keyboard/state_file.h"
 
 #include <algorithm>

@@ -1,13 +1,16 @@
 // Runs the built ruzedor-cli against virtual keyboards kept in state files.
 #include "base/app_locale.h"
+#include "cli/layer_grid.h"
 #include "cli_process.h"
-#include "config/config_file_json.h"
-#include "config/config_file_version.h"
-#include "config/online_status_text.h"
-#include "model/behavior_codec.h"
-#include "model/behavior_raw_json.h"
-#include "model/keyboard_error.h"
-#include "model/keyboard_model_registry.h"
+#include "config/files/config_file_json.h"
+#include "config/files/config_file_version.h"
+#include "model/behavior/behavior_codec.h"
+#include "model/behavior/behavior_raw_json.h"
+#include "model/keyboard/keyboard_error.h"
+#include "model/keyboard/keyboard_model_registry.h"
+#include "model/keyboard/online_status_text.h"
+#include "model/keys/hid_key_table.h"
+#include "preferences/preference_store.h"
 #include "virtual_keyboard/command_set.h"
 #include "virtual_keyboard/factory_keymap.h"
 #include "virtual_keyboard/state_file.h"
@@ -19,6 +22,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QTemporaryDir>
 
 namespace ruzedor::cli {
@@ -397,8 +401,8 @@ TEST_F(CliEndToEndTest, ListNamesEachKeyboardAndDeviceTalksToTheOneNamed) {
     vk::KeyboardState twoKeyboards = storedState();
     twoKeyboards.faults.secondKeyboard = true;
     setStoredState(twoKeyboards);
-    const QString versions = config::formatFirmwareVersion(twoKeyboards.firmware.appVersionLeft) + u'/' +
-                             config::formatFirmwareVersion(twoKeyboards.firmware.appVersionRight);
+    const QString versions = model::formatFirmwareVersion(twoKeyboards.firmware.appVersionLeft) + u'/' +
+                             model::formatFirmwareVersion(twoKeyboards.firmware.appVersionRight);
 
     const CliRun list = cli({QStringLiteral("list")});
     EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
@@ -546,6 +550,47 @@ TEST_F(CliEndToEndTest, ShowJsonListsEachLayersBindingsWithTheirGridLabels) {
                                                      {"parameter1", 0x070005},
                                                      {"parameter2", 0},
                                                      {"label", "B"}}));
+}
+
+TEST_F(CliEndToEndTest, ShowAndDiffNameKeysAsTheHostKeyboardChosenInTheApplication) {
+    using model::AppKeyboardLanguage;
+    using model::AppKeyboardPlatform;
+    const model::HidKeyTable& us = model::keyTableFor(AppKeyboardLanguage::us, AppKeyboardPlatform::windows);
+    const model::HidKeyTable& jp = model::keyTableFor(AppKeyboardLanguage::jp, AppKeyboardPlatform::windows);
+    // A key of the factory base layer that the two layouts name differently.
+    const std::vector<model::BehaviorRaw> base = vk::factoryKeymap().layerMap.at(0);
+    std::size_t index = 0;
+    while (index < base.size() && gridLabel(base[index], us) == gridLabel(base[index], jp))
+        ++index;
+    ASSERT_LT(index, base.size());
+    vk::KeyboardState state = vk::factoryState();
+    state.keymap.layerMap[1][0] = base[index];
+    setStoredState(state);
+    const auto shownLabel = [&] {
+        const nlohmann::json shown =
+            parsedJson(cli({QStringLiteral("show"), QStringLiteral("--json"), QStringLiteral("--layer=0")}));
+        return QString::fromStdString(shown["layers"]["0"][index]["label"].get<std::string>());
+    };
+    const auto diffLine = [&] {
+        EXPECT_EQ(cli({QStringLiteral("download"), path("now.config")}).exitCode, 0);
+        nlohmann::ordered_json json = readJson("now.config");
+        json["config"]["keymap"]["layerMap"]["1"][0] = json["config"]["keymap"]["layerMap"]["1"][1];
+        writeJson("changed.config", json);
+        const CliRun changed =
+            cli({QStringLiteral("diff"), path("changed.config"), QStringLiteral("keyboard")});
+        EXPECT_EQ(changed.exitCode, 1) << changed.err.toStdString();
+        return changed.out;
+    };
+
+    // Nothing stored: the application's default host keyboard.
+    EXPECT_EQ(shownLabel(), gridLabel(base[index], jp));
+    EXPECT_TRUE(diffLine().trimmed().endsWith(QStringLiteral("\u2192 ") + gridLabel(base[index], jp)));
+    {
+        QSettings store(path("config/Ruzedor/ruzedor-tool.conf"), QSettings::IniFormat);
+        preferences::saveAppKeyboardSettings(store, {AppKeyboardLanguage::us, AppKeyboardPlatform::windows});
+    }
+    EXPECT_EQ(shownLabel(), gridLabel(base[index], us));
+    EXPECT_TRUE(diffLine().trimmed().endsWith(QStringLiteral("\u2192 ") + gridLabel(base[index], us)));
 }
 
 TEST_F(CliEndToEndTest, UploadAndResetEachLeaveOneBackupOfWhatTheKeyboardHeld) {

@@ -1,9 +1,16 @@
+#include "cli/cli_command.h"
 #include "cli/cli_options.h"
 
 #include <gtest/gtest.h>
 
 namespace ruzedor::cli {
 namespace {
+
+const CliCommand* command(const char* name) {
+    const CliCommand* found = commandNamed(QString::fromUtf8(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+}
 
 QStringList args(std::initializer_list<const char*> list) {
     QStringList result;
@@ -23,66 +30,71 @@ TEST(CliOptions, CommandsWithTheirArgumentsAndGlobalOptionsAnywhere) {
         return o;
     };
     const Case cases[] = {
-        {args({"status"}), options([](CliOptions& o) { o.command = CliCommand::status; })},
+        {args({"status"}), options([](CliOptions& o) { o.command = command("status"); })},
         {args({"--virtual-keyboard", "kb.json", "download", "out.config"}), options([](CliOptions& o) {
              o.virtualKeyboardFile = QStringLiteral("kb.json");
-             o.command = CliCommand::download;
-             o.file = QStringLiteral("out.config");
+             o.command = command("download");
+             o.operands = args({"out.config"});
          })},
         {args({"upload", "in.config", "--lang=ja", "-v"}), options([](CliOptions& o) {
-             o.command = CliCommand::upload;
-             o.file = QStringLiteral("in.config");
+             o.command = command("upload");
+             o.operands = args({"in.config"});
              o.locale = i18n::AppLocale::ja;
              o.verbose = true;
          })},
         {args({"reset", "device"}), options([](CliOptions& o) {
-             o.command = CliCommand::reset;
-             o.resetTarget = ResetTarget::device;
+             o.command = command("reset");
+             o.operands = args({"device"});
          })},
         {args({"show", "--layer", "3", "--file", "a.config"}), options([](CliOptions& o) {
-             o.command = CliCommand::show;
+             o.command = command("show");
              o.layer = 3;
              o.file = QStringLiteral("a.config");
          })},
-        {args({"show"}), options([](CliOptions& o) { o.command = CliCommand::show; })},
+        {args({"show"}), options([](CliOptions& o) { o.command = command("show"); })},
         {args({"--no-backup", "reset", "all"}), options([](CliOptions& o) {
-             o.command = CliCommand::reset;
+             o.command = command("reset");
+             o.operands = args({"all"});
              o.noBackup = true;
          })},
-        {args({"backups"}), options([](CliOptions& o) { o.command = CliCommand::backups; })},
+        {args({"backups"}), options([](CliOptions& o) { o.command = command("backups"); })},
         {args({"restore", "3", "--no-backup"}), options([](CliOptions& o) {
-             o.command = CliCommand::restore;
+             o.command = command("restore");
              o.operands = args({"3"});
              o.noBackup = true;
          })},
         {args({"diff", "a.config", "keyboard"}), options([](CliOptions& o) {
-             o.command = CliCommand::diff;
+             o.command = command("diff");
              o.operands = args({"a.config", "keyboard"});
          })},
-        {args({"upload", "--help"}), options([](CliOptions& o) { o.command = CliCommand::help; })},
-        {args({"help"}), options([](CliOptions& o) { o.command = CliCommand::help; })},
-        {args({"status", "--version"}), options([](CliOptions& o) { o.command = CliCommand::version; })},
+        {args({"upload", "--help"}), options([](CliOptions& o) { o.command = command("help"); })},
+        {args({"help"}), options([](CliOptions& o) { o.command = command("help"); })},
+        {args({"status", "--version"}), options([](CliOptions& o) { o.command = nullptr; })},
         {args({"--json", "status"}), options([](CliOptions& o) {
-             o.command = CliCommand::status;
+             o.command = command("status");
              o.json = true;
          })},
         {args({"show", "--layer=1", "--json"}), options([](CliOptions& o) {
-             o.command = CliCommand::show;
+             o.command = command("show");
              o.layer = 1;
              o.json = true;
          })},
-        {args({"list"}), options([](CliOptions& o) { o.command = CliCommand::list; })},
+        {args({"list"}), options([](CliOptions& o) { o.command = command("list"); })},
+        {args({"--virtual-keyboard=kb.json", "status"}), options([](CliOptions& o) {
+             o.virtualKeyboardFile = QStringLiteral("kb.json");
+             o.command = command("status");
+         })},
         {args({"--device", "RZ-000002", "upload", "in.config"}), options([](CliOptions& o) {
              o.device = QStringLiteral("RZ-000002");
-             o.command = CliCommand::upload;
-             o.file = QStringLiteral("in.config");
+             o.command = command("upload");
+             o.operands = args({"in.config"});
          })},
         {args({"status", "--device=/dev/hidraw3"}), options([](CliOptions& o) {
              o.device = QStringLiteral("/dev/hidraw3");
-             o.command = CliCommand::status;
+             o.command = command("status");
          })},
         {args({"export", "--layer", "2", "--file=a.config", "sheet.PDF"}), options([](CliOptions& o) {
-             o.command = CliCommand::exportLayers;
+             o.command = command("export");
              o.layer = 2;
              o.file = QStringLiteral("a.config");
              o.operands = args({"sheet.PDF"});

@@ -1,7 +1,7 @@
 #include "app_state_fixture.h"
 #include "base/log.h"
-#include "config/operation_wait.h"
-#include "model/behavior_codec.h"
+#include "config/operations/operation_wait.h"
+#include "model/behavior/behavior_codec.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -96,7 +96,7 @@ TEST_F(AppPageControllerTest, UploadedEditsReachTheKeyboard) {
 
 TEST_F(AppPageControllerTest, AFailedUploadKeepsEveryEdit) {
     editEverything();
-    const model::Keymap editedKeymap = macros().editedKeymap();
+    const model::Keymap editedKeymap = app().pendingChanges().editedKeymap();
     vk::Faults faults;
     faults.noKeyboard = true;
     keyboard().setFaults(faults);
@@ -108,14 +108,14 @@ TEST_F(AppPageControllerTest, AFailedUploadKeepsEveryEdit) {
     EXPECT_EQ(recordedStates(), (std::vector{OperationStatus::busy, OperationStatus::failed}));
     EXPECT_EQ(state.error->kind(), KeyboardErrorType::deviceNotFoundForWrite);
     EXPECT_EQ(pending(), (Pending{true, true, true}));
-    EXPECT_TRUE(device().editStateIsDirty());
-    EXPECT_EQ(macros().editedKeymap(), editedKeymap);
+    EXPECT_TRUE(app().pendingChanges().anythingIsEdited());
+    EXPECT_EQ(app().pendingChanges().editedKeymap(), editedKeymap);
 }
 
 TEST_F(AppPageControllerTest, SavingKeepsTheEditsTheirHistoryAndTheLoadedConfiguration) {
     const model::RuzedorConfig keyboardContent = loaded().config();
     editEverything();
-    const model::Keymap editedKeymap = macros().editedKeymap();
+    const model::Keymap editedKeymap = app().pendingChanges().editedKeymap();
     const QString file = tempPath(QStringLiteral("saved.config"));
     recordStates();
 
@@ -125,7 +125,7 @@ TEST_F(AppPageControllerTest, SavingKeepsTheEditsTheirHistoryAndTheLoadedConfigu
     // The keyboard still holds what it held: the edits stay pending over it, undo included.
     EXPECT_EQ(loaded().config(), keyboardContent);
     EXPECT_EQ(pending(), (Pending{true, true, true}));
-    EXPECT_EQ(macros().editedKeymap(), editedKeymap);
+    EXPECT_EQ(app().pendingChanges().editedKeymap(), editedKeymap);
     controller().undoLayerEdit();
     EXPECT_FALSE(layers().layerMapIsDirty());
     // The file holds the edited configuration.
@@ -167,7 +167,7 @@ TEST_F(AppPageControllerTest, ASaveThatCannotWriteNamesTheFileAndTheReason) {
 TEST_F(AppPageControllerTest, OpeningASavedFileReplacesEveryEdit) {
     const QString file = tempPath(QStringLiteral("backup.config"));
     editEverything();
-    const model::RuzedorConfig saved{loaded().config().firmware, macros().editedKeymap(),
+    const model::RuzedorConfig saved{loaded().config().firmware, app().pendingChanges().editedKeymap(),
                                      device().editedDeviceConfig()};
     ASSERT_TRUE(run(&AppPageController::saveConfigFile, file).isDone());
     controller().discardKeymapEdits();

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "config/app_page_controller.h"
 #include "config/app_state.h"
-#include "config/device_config_editor.h"
-#include "config/layers_editor.h"
-#include "config/loaded_config.h"
-#include "config/macros_editor.h"
-#include "config/operation_state.h"
+#include "config/edits/device_config_editor.h"
+#include "config/edits/layers_editor.h"
+#include "config/edits/macros_editor.h"
+#include "config/edits/pending_changes.h"
+#include "config/operations/app_page_controller.h"
+#include "config/operations/loaded_config.h"
+#include "config/operations/operation_state.h"
 #include "virtual_keyboard/virtual_hid_bus.h"
 
 #include <exception>
@@ -34,6 +35,7 @@ protected:
     LayersEditor& layers() const { return app_->layersEditor(); }
     MacrosEditor& macros() const { return app_->macrosEditor(); }
     DeviceConfigEditor& device() const { return app_->deviceConfigEditor(); }
+    PendingChanges& pending() const { return app_->pendingChanges(); }
     AppPageController& controller() const { return app_->controller(); }
     QString tempPath(const QString& name) const { return dir_.filePath(name); }
     // Where uploads and resets save their backups.

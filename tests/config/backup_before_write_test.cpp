@@ -1,9 +1,9 @@
 // Uploads and resets save what the keyboard held before they write.
 #include "app_state_fixture.h"
-#include "config/backup_store.h"
-#include "config/config_file_json.h"
-#include "config/operation_wait.h"
-#include "model/behavior_codec.h"
+#include "config/files/backup_store.h"
+#include "config/files/config_file_json.h"
+#include "config/operations/operation_wait.h"
+#include "model/behavior/behavior_codec.h"
 #include "qstring_printer.h"
 #include "virtual_keyboard/factory_keymap.h"
 

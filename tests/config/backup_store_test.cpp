@@ -1,7 +1,7 @@
-#include "config/backup_store.h"
-#include "config/config_file.h"
-#include "config/config_file_io.h"
-#include "config/config_file_json.h"
+#include "config/files/backup_store.h"
+#include "config/files/config_file.h"
+#include "config/files/config_file_io.h"
+#include "config/files/config_file_json.h"
 #include "qstring_printer.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "config/config_comparison.h"
+#include "config/files/config_comparison.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 #include "../model/keymap_fixtures.h"
 #include "base/log.h"
-#include "config/config_file_io.h"
-#include "config/config_file_json.h"
-#include "model/keyboard_error.h"
+#include "config/files/config_file_io.h"
+#include "config/files/config_file_json.h"
+#include "model/keyboard/keyboard_error.h"
 
 #include <csignal>
 #include <gtest/gtest.h>

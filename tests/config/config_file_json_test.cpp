@@ -1,6 +1,6 @@
 #include "../model/keymap_fixtures.h"
-#include "config/config_file_json.h"
-#include "model/keyboard_error.h"
+#include "config/files/config_file_json.h"
+#include "model/keyboard/keyboard_error.h"
 #include "qstring_printer.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "config/config_file.h"
-#include "config/config_file_version.h"
-#include "model/keyboard_error.h"
+#include "config/files/config_file.h"
+#include "config/files/config_file_version.h"
+#include "model/keyboard/keyboard_error.h"
 
 #include <gtest/gtest.h>
 #include <optional>

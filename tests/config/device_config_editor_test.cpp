@@ -49,25 +49,22 @@ TEST_F(DeviceConfigEditorTest, TimesAreAcceptedOnlyWithinTheirRanges) {
     }
 }
 
-TEST_F(DeviceConfigEditorTest, DirtyFollowsTheValueAndFeedsTheCombinedFlag) {
+TEST_F(DeviceConfigEditorTest, DirtyFollowsTheValueAndIsAnnouncedOnChange) {
     const std::int64_t loadedIdle = device().idleTimeMs();
-    int combinedNotices = 0;
-    QObject::connect(&device(), &DeviceConfigEditor::editStateIsDirtyChanged, &device(),
-                     [&] { ++combinedNotices; });
+    std::vector<bool> notices;
+    QObject::connect(&device(), &DeviceConfigEditor::deviceConfigIsDirtyChanged, &device(),
+                     [&](bool dirty) { notices.push_back(dirty); });
 
     device().setIdleTime(loadedIdle + 10000);
+    device().setIdleTime(loadedIdle + 20000);
     EXPECT_TRUE(device().deviceConfigIsDirty());
-    EXPECT_TRUE(device().editStateIsDirty());
     device().setIdleTime(loadedIdle);
     EXPECT_FALSE(device().deviceConfigIsDirty());
-    EXPECT_FALSE(device().editStateIsDirty());
-    EXPECT_EQ(combinedNotices, 2);
+    EXPECT_EQ(notices, (std::vector<bool>{true, false}));
 
-    // Keymap edits alone make the combined flag true too.
+    // Keymap edits are not the device's.
     layers().setKeyBehavior({0, 0}, model::NoneBehavior{});
     EXPECT_FALSE(device().deviceConfigIsDirty());
-    EXPECT_TRUE(device().editStateIsDirty());
-    EXPECT_EQ(combinedNotices, 3);
 }
 
 TEST_F(DeviceConfigEditorTest, SleepSwitchKeepsTheSleepTime) {

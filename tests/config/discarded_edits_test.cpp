@@ -1,7 +1,7 @@
 // What the Discards of the command bars count, and the one undo that takes each of them back.
 #include "app_state_fixture.h"
-#include "config/edit_counts.h"
-#include "model/behavior_codec.h"
+#include "config/edits/edit_counts.h"
+#include "model/behavior/behavior_codec.h"
 #include "virtual_keyboard/faults.h"
 
 namespace ruzedor::config::testing {
@@ -69,14 +69,14 @@ TEST_F(DiscardedEditsTest, CountsKeysMacroStepsTimesAndSettingsEachTheirOwnWay) 
     device().setIdleTime(device().idleTimeMs() == 20000 ? 30000 : 20000);
     device().setSleepEnabled(!device().sleepEnabled());
 
-    EXPECT_EQ(macros().keymapEdits(), (EditCounts{.keys = 2, .macroSteps = 3, .macroTimes = 1}));
+    EXPECT_EQ(pending().keymapEdits(), (EditCounts{.keys = 2, .macroSteps = 3, .macroTimes = 1}));
     EXPECT_EQ(device().deviceEdits(), (EditCounts{.deviceSettings = 2}));
 
     // Adding a step and taking it out again is no edit left to lose.
     macros().removeBinding(0, static_cast<int>(loadedSteps));
     macros().removeBinding(0, static_cast<int>(loadedSteps));
     macros().removeBinding(0, static_cast<int>(loadedSteps));
-    EXPECT_EQ(macros().keymapEdits().macroSteps, 0);
+    EXPECT_EQ(pending().keymapEdits().macroSteps, 0);
 }
 
 TEST_F(DiscardedEditsTest, OneUndoOnEitherTabBringsBackEverythingAKeymapDiscardDropped) {
@@ -85,10 +85,10 @@ TEST_F(DiscardedEditsTest, OneUndoOnEitherTabBringsBackEverythingAKeymapDiscardD
     typeIntoMacro0(27);
     const LayersEditState layersBefore = layers().state();
     const MacrosEditState macrosBefore = macros().state();
-    const model::Keymap editedBefore = macros().editedKeymap();
+    const model::Keymap editedBefore = pending().editedKeymap();
 
     controller().discardKeymapEdits();
-    ASSERT_FALSE(macros().editKeymapIsDirty());
+    ASSERT_FALSE(pending().keymapIsEdited());
     EXPECT_TRUE(discarded().canUndoKeymapDiscard());
     EXPECT_FALSE(discarded().canUndoDeviceDiscard());
 
@@ -96,7 +96,7 @@ TEST_F(DiscardedEditsTest, OneUndoOnEitherTabBringsBackEverythingAKeymapDiscardD
 
     EXPECT_EQ(layers().state(), layersBefore);
     EXPECT_EQ(macros().state(), macrosBefore);
-    EXPECT_EQ(macros().editedKeymap(), editedBefore);
+    EXPECT_EQ(pending().editedKeymap(), editedBefore);
     EXPECT_FALSE(discarded().canUndoKeymapDiscard());
     // The edits come back with their own histories: the next undos take them back one by one.
     controller().undoLayerEdit();

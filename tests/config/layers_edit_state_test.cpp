@@ -1,4 +1,4 @@
-#include "config/layers_edit_state.h"
+#include "config/edits/layers_edit_state.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>

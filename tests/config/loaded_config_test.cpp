@@ -1,7 +1,7 @@
 #include "app_state_fixture.h"
 #include "base/clock.h"
 #include "base/log.h"
-#include "config/config_file_json.h"
+#include "config/files/config_file_json.h"
 #include "hid_api_wrappers.h"
 #include "keyboard_link/hid_keyboard_service.h"
 #include "keyboard_link/keyboard_config_io.h"

@@ -1,6 +1,6 @@
 #include "app_state_fixture.h"
 #include "base/log.h"
-#include "model/behavior_codec.h"
+#include "model/behavior/behavior_codec.h"
 
 namespace ruzedor::config::testing {
 namespace {
@@ -61,7 +61,7 @@ TEST_F(MacrosEditorTest, DirtyMeansDifferentFromTheLoadedMacros) {
          [&] {
              macros().addBinding(1, press(9));
              EXPECT_TRUE(macros().macroIsDirty());
-             EXPECT_TRUE(macros().editKeymapIsDirty());
+             EXPECT_TRUE(pending().keymapIsEdited());
              macros().removeBinding(1, static_cast<int>(loadedMacro.bindings.size()));
          }},
         {"step and back",
@@ -157,15 +157,15 @@ TEST_F(MacrosEditorTest, UnknownMacrosAndStepsAreRangeErrors) {
 }
 
 TEST_F(MacrosEditorTest, EditedKeymapCombinesLayerAndMacroEdits) {
-    EXPECT_EQ(macros().editedKeymap(), loaded().keymap());
+    EXPECT_EQ(pending().editedKeymap(), loaded().keymap());
 
     layers().setKeyBehavior({1, 2}, press(7));
     macros().setTapTime(2, 50);
     model::Keymap expected = loaded().keymap();
     expected.layerMap[1][2] = model::toRaw(press(7));
     expected.macroMap[2].config.defaultTapMs = 50;
-    EXPECT_EQ(macros().editedKeymap(), expected);
-    EXPECT_TRUE(macros().editKeymapIsDirty());
+    EXPECT_EQ(pending().editedKeymap(), expected);
+    EXPECT_TRUE(pending().keymapIsEdited());
 }
 
 TEST_F(MacrosEditorTest, TypedTextFollowsTheKeyboardLanguageSetting) {

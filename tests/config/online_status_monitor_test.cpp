@@ -2,7 +2,7 @@
 // of the previous poll, through the keyboard's lock beside other operations, and never holding up
 // the caller's thread when polling stops or starts again.
 #include "base/log.h"
-#include "config/online_status_monitor.h"
+#include "config/operations/online_status_monitor.h"
 #include "keyboard_link/hid_keyboard_service.h"
 #include "manual_clock.h"
 #include "qstring_printer.h"

@@ -1,8 +1,8 @@
 // Which edits exist only in the window: the Upload badges follow what the keyboard was last seen
 // holding, the quit question what neither the keyboard nor the last file holds.
 #include "app_state_fixture.h"
-#include "config/pending_changes.h"
-#include "model/behavior_codec.h"
+#include "config/edits/pending_changes.h"
+#include "model/behavior/behavior_codec.h"
 
 #include <ostream>
 
@@ -49,7 +49,6 @@ public:
     void restart() { rebuildApp(bus().hidApi()); }
 
 protected:
-    PendingChanges& pending() { return app().pendingChanges(); }
 };
 
 struct Case {
@@ -110,6 +109,37 @@ INSTANTIATE_TEST_SUITE_P(
              everything,
              everything}),
     [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+
+class PendingEditsTest : public PendingChangesSteps {};
+
+// Whether edits are pending is the editors' business, not the keyboard's: a key edited back to
+// its loaded binding is still an edit that Undo and Discard can take back.
+TEST_F(PendingEditsTest, TheThreeEditorsMakeTheCombinedFlagsAndTheEditedKeymap) {
+    download();
+    EXPECT_FALSE(pending().keymapIsEdited());
+    EXPECT_FALSE(pending().anythingIsEdited());
+    EXPECT_EQ(pending().editedKeymap(), loaded().keymap());
+
+    editDevice();
+    EXPECT_FALSE(pending().keymapIsEdited());
+    EXPECT_TRUE(pending().anythingIsEdited());
+    discard();
+    EXPECT_FALSE(pending().anythingIsEdited());
+
+    editMacro();
+    EXPECT_TRUE(pending().keymapIsEdited());
+    EXPECT_EQ(pending().keymapEdits(), (EditCounts{.macroTimes = 1}));
+    EXPECT_EQ(pending().editedKeymap().macroMap.at(0).config.defaultTapMs, 55);
+    discard();
+
+    editKey();
+    EXPECT_TRUE(pending().keymapIsEdited());
+    EXPECT_TRUE(pending().anythingIsEdited());
+    EXPECT_EQ(pending().editedKeymap().layerMap.at(2)[0], model::toRaw(pressB));
+    editKeyBack();
+    EXPECT_TRUE(pending().keymapIsEdited());
+    EXPECT_EQ(pending().notOnKeyboard(), none);
+}
 
 } // namespace
 } // namespace ruzedor::config::testing

@@ -1,9 +1,9 @@
 // A write job as the user sees it: its progress in phases against one total, a cable pulled half
 // way, and the history's restore and comparison.
 #include "app_state_fixture.h"
-#include "config/backup_store.h"
-#include "config/operation_wait.h"
-#include "model/behavior_codec.h"
+#include "config/files/backup_store.h"
+#include "config/operations/operation_wait.h"
+#include "model/behavior/behavior_codec.h"
 #include "qstring_printer.h"
 #include "virtual_keyboard/factory_keymap.h"
 

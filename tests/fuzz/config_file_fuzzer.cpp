@@ -1,9 +1,9 @@
 // A configuration file's bytes through what File > Open does with them: decoding, the version
 // check, the repair and the lenient verification. Refusing a file is fine; anything else escaping
 // (another exception, a crash, a sanitizer report) is a finding.
-#include "config/config_file_io.h"
-#include "config/config_file_version.h"
-#include "model/keyboard_error.h"
+#include "config/files/config_file_io.h"
+#include "config/files/config_file_version.h"
+#include "model/keyboard/keyboard_error.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -9,7 +9,7 @@
 #include "keyboard_link/keyboard_commands.h"
 #include "keyboard_link/operation_progress.h"
 #include "manual_clock.h"
-#include "model/keyboard_error.h"
+#include "model/keyboard/keyboard_error.h"
 #include "scripted_hid.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 // Text typed into the macro editor's text box, turned into key presses for both keyboard languages.
 // Nothing may throw.
-#include "config/key_presses_from_text.h"
+#include "model/keys/key_presses_from_text.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -9,7 +9,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
     for (const auto language :
          {ruzedor::model::AppKeyboardLanguage::us, ruzedor::model::AppKeyboardLanguage::jp}) {
-        ruzedor::config::keyPressesFromText(text, language);
+        ruzedor::model::keyPressesFromText(text, language);
     }
     return 0;
 }

@@ -1,6 +1,6 @@
 #include "base/log.h"
 #include "keyboard_link/device_discovery.h"
-#include "model/keyboard_error.h"
+#include "model/keyboard/keyboard_error.h"
 
 #include <gtest/gtest.h>
 #include <optional>

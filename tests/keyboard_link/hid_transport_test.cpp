@@ -4,7 +4,7 @@
 #include "keyboard_link/hid_exception.h"
 #include "keyboard_link/hid_keyboard_service.h"
 #include "manual_clock.h"
-#include "model/keyboard_error.h"
+#include "model/keyboard/keyboard_error.h"
 #include "packet_bytes.h"
 #include "qstring_printer.h"
 #include "scripted_hid.h"

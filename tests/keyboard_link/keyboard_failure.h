@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/keyboard_error.h"
+#include "model/keyboard/keyboard_error.h"
 
 #include <functional>
 #include <gtest/gtest.h>

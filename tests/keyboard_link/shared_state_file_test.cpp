@@ -6,7 +6,7 @@
 #include "keyboard_link/hid_keyboard_service.h"
 #include "keyboard_link/keyboard_config_io.h"
 #include "manual_clock.h"
-#include "model/keyboard_error.h"
+#include "model/keyboard/keyboard_error.h"
 #include "qstring_printer.h"
 #include "virtual_keyboard/factory_keymap.h"
 #include "virtual_keyboard/state_file.h"

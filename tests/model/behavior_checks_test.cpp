@@ -1,9 +1,9 @@
 // Parameter errors and supported kinds drive the verification that rejects or repairs
 // bindings before they reach the keyboard.
 #include "behavior_test_printers.h"
-#include "model/behavior_checks.h"
-#include "model/behavior_codec.h"
-#include "model/keyboard_model_registry.h"
+#include "model/behavior/behavior_checks.h"
+#include "model/behavior/behavior_codec.h"
+#include "model/keyboard/keyboard_model_registry.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // decoder must turn anything it does not know into something harmless.
 #include "base/log.h"
 #include "behavior_test_printers.h"
-#include "model/behavior_codec.h"
+#include "model/behavior/behavior_codec.h"
 
 #include <gtest/gtest.h>
 

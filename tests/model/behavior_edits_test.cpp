@@ -1,8 +1,8 @@
 // The key action dialog's controls only call these edits; a wrong edit would silently change
 // another key, drop modifiers or lose a layer number.
-#include "model/behavior_edits.h"
-#include "model/key_action_kinds.h"
-#include "model/keyboard_model_registry.h"
+#include "model/behavior/behavior_edits.h"
+#include "model/behavior/key_action_kinds.h"
+#include "model/keyboard/keyboard_model_registry.h"
 
 #include <functional>
 #include <gtest/gtest.h>

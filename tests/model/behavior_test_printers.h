@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/behavior.h"
-#include "model/behavior_raw.h"
-#include "model/key_stroke.h"
+#include "model/behavior/behavior.h"
+#include "model/behavior/behavior_raw.h"
+#include "model/keys/key_stroke.h"
 
 #include <ostream>
 

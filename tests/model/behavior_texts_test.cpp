@@ -2,12 +2,12 @@
 // each case checks the exact text in English and in Japanese.
 #include "base/app_locale.h"
 #include "behavior_test_printers.h"
-#include "model/behavior_codec.h"
-#include "model/behavior_command_texts.h"
-#include "model/behavior_help.h"
-#include "model/behavior_labels.h"
-#include "model/behavior_tooltip.h"
-#include "model/hid_key_table.h"
+#include "model/behavior/behavior_codec.h"
+#include "model/behavior/behavior_command_texts.h"
+#include "model/behavior/behavior_help.h"
+#include "model/behavior/behavior_labels.h"
+#include "model/behavior/behavior_tooltip.h"
+#include "model/keys/hid_key_table.h"
 
 #include <functional>
 #include <gtest/gtest.h>

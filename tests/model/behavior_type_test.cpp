@@ -1,8 +1,8 @@
 // Kind ids are written to the keyboard and to files, and the binding places decide what the
 // verification accepts, so both must match the kind table exactly.
 #include "behavior_test_printers.h"
-#include "model/behavior.h"
-#include "model/behavior_type.h"
+#include "model/behavior/behavior.h"
+#include "model/behavior/behavior_type.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,9 +1,9 @@
 #include "base/app_locale.h"
 #include "keymap_fixtures.h"
-#include "model/behavior_codec.h"
-#include "model/config_repair_text.h"
-#include "model/config_verification_repair.h"
-#include "model/keyboard_model_registry.h"
+#include "model/behavior/behavior_codec.h"
+#include "model/keyboard/keyboard_model_registry.h"
+#include "model/records/config_repair_text.h"
+#include "model/records/config_verification_repair.h"
 
 #include <gtest/gtest.h>
 

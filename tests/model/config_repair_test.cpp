@@ -1,9 +1,9 @@
 #include "base/log.h"
 #include "keymap_fixtures.h"
-#include "model/behavior_checks.h"
-#include "model/behavior_codec.h"
-#include "model/config_verification_repair.h"
-#include "model/keyboard_error.h"
+#include "model/behavior/behavior_checks.h"
+#include "model/behavior/behavior_codec.h"
+#include "model/keyboard/keyboard_error.h"
+#include "model/records/config_verification_repair.h"
 
 #include <gtest/gtest.h>
 

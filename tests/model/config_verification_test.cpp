@@ -1,7 +1,7 @@
 #include "base/log.h"
 #include "keymap_fixtures.h"
-#include "model/config_verification.h"
-#include "model/keyboard_error.h"
+#include "model/keyboard/keyboard_error.h"
+#include "model/records/config_verification.h"
 
 #include <functional>
 #include <gtest/gtest.h>

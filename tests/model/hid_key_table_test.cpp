@@ -1,6 +1,6 @@
 // The key tables decide which legends the key caps show for the declared host keyboard; the
 // derived tables must change only the listed entries and keep the base order.
-#include "model/hid_key_table.h"
+#include "model/keys/hid_key_table.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

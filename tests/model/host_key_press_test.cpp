@@ -1,7 +1,7 @@
 // A key pressed on the computer's keyboard picks the key code of the same physical key, whatever
 // layout the host uses; the Qt key stands in only when the scan code is missing or unknown.
-#include "model/hid_key_table.h"
-#include "model/host_key_press.h"
+#include "model/keys/hid_key_table.h"
+#include "model/keys/host_key_press.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 #include "base/app_locale.h"
 #include "base/log.h"
 #include "behavior_test_printers.h"
-#include "model/behavior_tooltip.h"
-#include "model/key_picker_groups.h"
-#include "model/key_picker_groups_filter.h"
-#include "model/keyboard_model_registry.h"
+#include "model/behavior/behavior_tooltip.h"
+#include "model/keyboard/keyboard_model_registry.h"
+#include "model/keys/key_picker_groups.h"
+#include "model/keys/key_picker_groups_filter.h"
 
 #include <gtest/gtest.h>
 

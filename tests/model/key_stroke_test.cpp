@@ -1,6 +1,6 @@
 // Key strokes travel as one 32-bit value and are written in tooltips and log lines.
-#include "model/hid_key_table.h"
-#include "model/key_stroke.h"
+#include "model/keys/hid_key_table.h"
+#include "model/keys/key_stroke.h"
 
 #include <gtest/gtest.h>
 

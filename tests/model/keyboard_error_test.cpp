@@ -1,5 +1,5 @@
 #include "base/app_locale.h"
-#include "model/keyboard_error.h"
+#include "model/keyboard/keyboard_error.h"
 #include "qstring_printer.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "model/keyboard_error.h"
-#include "model/keyboard_model_registry.h"
-#include "model/usb_ids.h"
+#include "model/keyboard/keyboard_error.h"
+#include "model/keyboard/keyboard_model_registry.h"
+#include "model/keyboard/usb_ids.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // What a key cap shows decides whether the user can read a layer at a glance: caption, legend
 // lines, the warning instead of a legend, and the modifier marker.
-#include "model/hid_key_table.h"
-#include "model/keycap_content.h"
+#include "model/behavior/keycap_content.h"
+#include "model/keys/hid_key_table.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "base/log.h"
-#include "model/behavior_codec.h"
-#include "model/behavior_labels.h"
-#include "model/keymap.h"
+#include "model/behavior/behavior_codec.h"
+#include "model/behavior/behavior_labels.h"
+#include "model/records/keymap.h"
 
 #include <QString>
 

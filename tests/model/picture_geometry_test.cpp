@@ -1,8 +1,8 @@
 // Pictures place, hit-test and walk their keys only through this geometry, so a wrong step or a
 // wrong hit on the L-shaped key would put clicks and drops on the wrong binding.
-#include "model/keyboard_layout_data.h"
-#include "model/keyboard_model_registry.h"
-#include "model/picture_geometry.h"
+#include "model/keyboard/keyboard_layout_data.h"
+#include "model/keyboard/keyboard_model_registry.h"
+#include "model/keyboard/picture_geometry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
-#include "model/behavior_raw_json.h"
-#include "model/device_config_json.h"
-#include "model/keymap_json.h"
-#include "model/ruzedor_config_json.h"
+#include "model/behavior/behavior_raw_json.h"
+#include "model/records/device_config_json.h"
+#include "model/records/keymap_json.h"
+#include "model/records/ruzedor_config_json.h"
 
 #include <cmath>
 #include <functional>

@@ -1,12 +1,12 @@
 // Printed forms go into log lines and error details, so their exact text matters.
-#include "model/device_config.h"
-#include "model/firmware_info.h"
-#include "model/key_position.h"
-#include "model/keymap.h"
-#include "model/keymap_spec_info.h"
-#include "model/macro_config.h"
-#include "model/ruzedor_config.h"
-#include "model/settings_value.h"
+#include "model/keyboard/firmware_info.h"
+#include "model/keyboard/keymap_spec_info.h"
+#include "model/records/device_config.h"
+#include "model/records/keymap.h"
+#include "model/records/layer_key.h"
+#include "model/records/macro_config.h"
+#include "model/records/ruzedor_config.h"
+#include "model/records/settings_value.h"
 
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Macro text input types each character with the key that produces it on the declared host
 // keyboard; a wrong entry sends a different character.
-#include "model/hid_key_table.h"
-#include "model/typed_char_table.h"
+#include "model/keys/hid_key_table.h"
+#include "model/keys/typed_char_table.h"
 
 #include <gtest/gtest.h>
 #include <set>

@@ -1,7 +1,7 @@
 // Where behaviors are bound in a keymap, and which bindings a palette search finds.
 #include "behavior_test_printers.h"
-#include "model/behavior_codec.h"
-#include "model/where_bound.h"
+#include "model/behavior/behavior_codec.h"
+#include "model/records/where_bound.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The cheat sheet of the factory keymap, written to each format and read back: PDF pages, the
 // legends and macro texts of the SVG, the PNG's size, and the failures that must write nothing.
-#include "model/hid_key_table.h"
-#include "model/keyboard_model_registry.h"
+#include "model/keyboard/keyboard_model_registry.h"
+#include "model/keys/hid_key_table.h"
 #include "picture/cheat_sheet.h"
 #include "picture/cheat_sheet_export.h"
 #include "virtual_keyboard/factory_keymap.h"

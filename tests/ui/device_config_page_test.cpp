@@ -1,5 +1,5 @@
 #include "base/app_locale.h"
-#include "config/device_config_editor.h"
+#include "config/edits/device_config_editor.h"
 #include "support/virtual_app.h"
 #include "ui/pages/device/device_config_command_bar.h"
 #include "ui/pages/device/device_config_page.h"

@@ -1,6 +1,6 @@
 #include "base/app_locale.h"
-#include "config/keyboard_choice.h"
-#include "config/online_status_monitor.h"
+#include "config/operations/keyboard_choice.h"
+#include "config/operations/online_status_monitor.h"
 #include "keyboard_link/device_hotplug.h"
 #include "support/virtual_app.h"
 #include "ui/pages/home/home_page.h"

@@ -1,5 +1,5 @@
 #include "base/app_locale.h"
-#include "model/keyboard_error.h"
+#include "model/keyboard/keyboard_error.h"
 #include "support/dialog_driver.h"
 #include "support/virtual_app.h"
 #include "ui/dialogs/content_dialog.h"
@@ -228,6 +228,12 @@ private Q_SLOTS:
         QTest::newRow("virtual keyboard with a file")
             << QStringList{QStringLiteral("--virtual-keyboard"), QStringLiteral("mine.json")}
             << QStringLiteral("mine.json") << false;
+        QTest::newRow("virtual keyboard with a file after =")
+            << QStringList{QStringLiteral("--virtual-keyboard=mine.json")} << QStringLiteral("mine.json")
+            << false;
+        QTest::newRow("virtual keyboard, default file, before another option")
+            << QStringList{QStringLiteral("--virtual-keyboard"), QStringLiteral("--version")}
+            << QStringLiteral("/data/vk.json") << false;
         QTest::newRow("a file without the option")
             << QStringList{QStringLiteral("mine.json")} << QString() << true;
         QTest::newRow("unknown option") << QStringList{QStringLiteral("--fast")} << QString() << true;

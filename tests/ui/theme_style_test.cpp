@@ -3,8 +3,8 @@
 #include "preferences/theme_preferences.h"
 #include "support/pixel_checks.h"
 #include "support/test_settings.h"
-#include "ui/pages/keymap/key_code_picker.h"
-#include "ui/pages/keymap/key_legends.h"
+#include "ui/pages/keymap/key_action/key_code_picker.h"
+#include "ui/pages/keymap/picture/key_legends.h"
 #include "ui/theme/theme_controller.h"
 
 #include <map>

@@ -1,9 +1,9 @@
 // The factory keymap fits the model's layout and holds only bindings the tool accepts.
-#include "model/behavior_type.h"
-#include "model/hid_key_table.h"
-#include "model/keyboard_layout_data.h"
-#include "model/keyboard_model_registry.h"
-#include "model/typed_char_table.h"
+#include "model/behavior/behavior_type.h"
+#include "model/keyboard/keyboard_layout_data.h"
+#include "model/keyboard/keyboard_model_registry.h"
+#include "model/keys/hid_key_table.h"
+#include "model/keys/typed_char_table.h"
 #include "virtual_keyboard/factory_keymap.h"
 #include "virtual_keyboard/keyboard_state.h"
 

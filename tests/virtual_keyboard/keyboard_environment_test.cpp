@@ -1,6 +1,6 @@
 // The keyboard environment both executables start from: the USB keyboard, or a virtual keyboard
 // whose state file is made on first use and never touched when it cannot be read.
-#include "model/usb_ids.h"
+#include "model/keyboard/usb_ids.h"
 #include "virtual_keyboard/factory_keymap.h"
 #include "virtual_keyboard/keyboard_environment.h"
 #include "virtual_keyboard/state_file.h"

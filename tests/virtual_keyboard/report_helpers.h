@@ -3,7 +3,7 @@
 // Requests written out byte by byte in the tests, and plain readers of answer bytes. Nothing here
 // uses the virtual keyboard's own byte handling, so a misread layout cannot hide on both sides.
 
-#include "model/behavior_raw.h"
+#include "model/behavior/behavior_raw.h"
 #include "virtual_keyboard/report_bytes.h"
 
 #include <cstddef>

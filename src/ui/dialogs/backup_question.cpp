@@ -1,8 +1,8 @@
 #include "ui/dialogs/backup_question.h"
 
-#include "config/app_page_controller.h"
 #include "config/app_state.h"
-#include "config/loaded_config.h"
+#include "config/operations/app_page_controller.h"
+#include "config/operations/loaded_config.h"
 #include "ui/dialogs/content_dialog.h"
 
 #include <QPushButton>

@@ -1,9 +1,10 @@
 #include "ui/dialogs/edit_questions.h"
 
 #include "config/app_state.h"
-#include "config/device_config_editor.h"
-#include "config/edit_counts.h"
-#include "config/macros_editor.h"
+#include "config/edits/device_config_editor.h"
+#include "config/edits/edit_counts.h"
+#include "config/edits/macros_editor.h"
+#include "config/edits/pending_changes.h"
 #include "ui/dialogs/content_dialog.h"
 
 #include <QStringList>
@@ -14,9 +15,9 @@ namespace {
 bool hasPendingEdits(config::AppState& state, ReplacedPart part) {
     switch (part) {
     case ReplacedPart::everything:
-        return state.deviceConfigEditor().editStateIsDirty();
+        return state.pendingChanges().anythingIsEdited();
     case ReplacedPart::keymap:
-        return state.macrosEditor().editKeymapIsDirty();
+        return state.pendingChanges().keymapIsEdited();
     case ReplacedPart::deviceConfig:
         return state.deviceConfigEditor().deviceConfigIsDirty();
     }

@@ -1,6 +1,6 @@
 #include "ui/dialogs/repaired_upload_question.h"
 
-#include "config/loaded_config.h"
+#include "config/operations/loaded_config.h"
 #include "ui/dialogs/content_dialog.h"
 
 namespace ruzedor::ui {

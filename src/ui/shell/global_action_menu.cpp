@@ -1,9 +1,9 @@
 #include "ui/shell/global_action_menu.h"
 
-#include "config/app_page_controller.h"
 #include "config/app_state.h"
-#include "config/loaded_config.h"
-#include "config/online_status_monitor.h"
+#include "config/operations/app_page_controller.h"
+#include "config/operations/loaded_config.h"
+#include "config/operations/online_status_monitor.h"
 #include "ui/dialogs/config_file_questions.h"
 #include "ui/dialogs/content_dialog.h"
 #include "ui/dialogs/edit_questions.h"

@@ -1,32 +1,31 @@
 #include "ui/shell/launch_options.h"
 
+#include "virtual_keyboard/virtual_keyboard_option.h"
+
+#include <QCommandLineParser>
+
 namespace ruzedor::ui {
 
 LaunchOptions parseLaunchOptions(const QStringList& arguments, const QString& defaultStateFile) {
+    QCommandLineParser parser;
+    const QCommandLineOption virtualKeyboard = vk::virtualKeyboardOption();
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringLiteral("version"));
+    parser.addOptions({virtualKeyboard, help, version});
+
     LaunchOptions options;
-    bool virtualKeyboard = false;
-    QStringList positional;
-    for (const QString& argument : arguments.mid(1)) {
-        if (argument == QStringLiteral("--virtual-keyboard")) {
-            virtualKeyboard = true;
-        } else if (argument == QStringLiteral("--help") || argument == QStringLiteral("-h")) {
-            options.helpRequested = true;
-        } else if (argument == QStringLiteral("--version")) {
-            options.versionRequested = true;
-        } else if (argument.startsWith(QLatin1Char('-'))) {
-            options.error = QStringLiteral("Unknown option: ") + argument;
-            return options;
-        } else {
-            positional.append(argument);
-        }
-    }
-    if (positional.size() > 1 || (!positional.isEmpty() && !virtualKeyboard)) {
-        options.error = QStringLiteral("Unexpected argument: ") + positional.constLast();
+    if (!parser.parse(vk::withDefaultStateFile(arguments, defaultStateFile))) {
+        options.error = parser.errorText();
         return options;
     }
-    if (virtualKeyboard) {
-        options.virtualKeyboardStateFile = positional.isEmpty() ? defaultStateFile : positional.constFirst();
+    if (!parser.positionalArguments().isEmpty()) {
+        options.error = QStringLiteral("Unexpected argument: ") + parser.positionalArguments().constFirst();
+        return options;
     }
+    options.helpRequested = parser.isSet(help);
+    options.versionRequested = parser.isSet(version);
+    if (parser.isSet(virtualKeyboard))
+        options.virtualKeyboardStateFile = parser.value(virtualKeyboard);
     return options;
 }
 

@@ -1,11 +1,12 @@
 #include "ui/shell/repair_notices.h"
 
 #include "config/app_state.h"
-#include "config/loaded_config.h"
-#include "config/macros_editor.h"
-#include "config/operation_state.h"
-#include "model/config_repair_text.h"
-#include "model/keyboard_error.h"
+#include "config/edits/macros_editor.h"
+#include "config/edits/pending_changes.h"
+#include "config/operations/loaded_config.h"
+#include "config/operations/operation_state.h"
+#include "model/keyboard/keyboard_error.h"
+#include "model/records/config_repair_text.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
 #include "ui/shell/info_bar_presenter.h"
 #include "ui/shell/page_host.h"
@@ -80,7 +81,7 @@ bool RepairNotices::showRefusal(const config::OperationState& state, int errorMi
     if (!state.error || state.error->kind() != model::KeyboardErrorType::keymapError) {
         return false;
     }
-    const model::Keymap edited = state_.macrosEditor().editedKeymap();
+    const model::Keymap edited = state_.pendingChanges().editedKeymap();
     const std::optional<model::RefusedBinding> refused =
         model::refusedBindingOf(state.error->detailText(), edited);
     if (!refused) {

@@ -2,7 +2,7 @@
 
 #include "base/log.h"
 #include "config/app_state.h"
-#include "model/keyboard_error.h"
+#include "model/keyboard/keyboard_error.h"
 #include "ui/shell/root_navigation_page.h"
 #include "ui/shell/title_bar.h"
 #include "ui/widgets/busy_overlay.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/file_dialogs.h"
+#include "config/files/file_dialogs.h"
 
 #include <optional>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "support/virtual_app.h"
 
-#include "config/app_page_controller.h"
-#include "config/loaded_config.h"
+#include "config/operations/app_page_controller.h"
+#include "config/operations/loaded_config.h"
 
 #include <QTest>
 

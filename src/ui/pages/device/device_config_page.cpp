@@ -2,8 +2,8 @@
 
 #include "base/log.h"
 #include "config/app_state.h"
-#include "config/device_config_editor.h"
-#include "model/keyboard_error.h"
+#include "config/edits/device_config_editor.h"
+#include "model/keyboard/keyboard_error.h"
 #include "ui/pages/device/device_config_command_bar.h"
 #include "ui/widgets/expander.h"
 #include "ui/widgets/number_box.h"

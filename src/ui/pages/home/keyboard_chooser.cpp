@@ -1,7 +1,7 @@
 #include "ui/pages/home/keyboard_chooser.h"
 
-#include "config/keyboard_choice.h"
-#include "config/online_status_text.h"
+#include "config/operations/keyboard_choice.h"
+#include "model/keyboard/online_status_text.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -22,7 +22,7 @@ QString entryText(const link::ConnectedKeyboard& keyboard) {
         return deviceText(keyboard.device);
     }
     return QStringLiteral("%1 %2 - %3")
-        .arg(keyboard.modelText(), config::formatFirmwareVersion(keyboard.firmware->appVersionLeft),
+        .arg(keyboard.modelText(), model::formatFirmwareVersion(keyboard.firmware->appVersionLeft),
              deviceText(keyboard.device));
 }
 

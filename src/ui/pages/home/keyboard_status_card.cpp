@@ -1,7 +1,7 @@
 #include "ui/pages/home/keyboard_status_card.h"
 
-#include "config/online_status_text.h"
 #include "keyboard_link/online_status.h"
+#include "model/keyboard/online_status_text.h"
 #include "ui/pages/home/unit_tile.h"
 
 #include <QHBoxLayout>
@@ -37,7 +37,7 @@ KeyboardStatusCard::KeyboardStatusCard(const QString& modelName, const link::Onl
     tiles->addStretch(1);
     column->addLayout(tiles);
     const std::optional<QString> warning =
-        config::rightUnitWarning(firmware.appVersionLeft, firmware.appVersionRight, info.batteryLevelRight);
+        model::rightUnitWarning(firmware.appVersionLeft, firmware.appVersionRight, info.batteryLevelRight);
     if (warning) {
         warning_ = new InfoBar(*warning, QString(), InfoBar::Options{}, body);
         column->addWidget(warning_);

@@ -21,32 +21,32 @@ QLabel* makeDigitLabel(const QString& text, QWidget* parent) {
 
 } // namespace
 
-QString batteryGaugeIconName(config::BatteryGauge gauge) {
+QString batteryGaugeIconName(model::BatteryGauge gauge) {
     switch (gauge) {
-    case config::BatteryGauge::noReading:
+    case model::BatteryGauge::noReading:
         return QStringLiteral("battery_warning");
-    case config::BatteryGauge::empty:
+    case model::BatteryGauge::empty:
         return QStringLiteral("battery_0");
-    case config::BatteryGauge::bars1:
+    case model::BatteryGauge::bars1:
         return QStringLiteral("battery_1");
-    case config::BatteryGauge::bars2:
+    case model::BatteryGauge::bars2:
         return QStringLiteral("battery_3");
-    case config::BatteryGauge::bars3:
+    case model::BatteryGauge::bars3:
         return QStringLiteral("battery_4");
-    case config::BatteryGauge::bars4:
+    case model::BatteryGauge::bars4:
         return QStringLiteral("battery_6");
-    case config::BatteryGauge::bars5:
+    case model::BatteryGauge::bars5:
         return QStringLiteral("battery_7");
-    case config::BatteryGauge::bars6:
+    case model::BatteryGauge::bars6:
         return QStringLiteral("battery_9");
-    case config::BatteryGauge::full:
+    case model::BatteryGauge::full:
         break;
     }
     return QStringLiteral("battery_10");
 }
 
 std::array<QString, 3> batteryCells(int level) {
-    const QString text = config::formatBatteryLevel(level).right(3);
+    const QString text = model::formatBatteryLevel(level).right(3);
     std::array<QString, 3> cells;
     const int first = 3 - static_cast<int>(text.size());
     for (int index = 0; index < static_cast<int>(text.size()); ++index) {
@@ -58,7 +58,7 @@ std::array<QString, 3> batteryCells(int level) {
 UnitTile::UnitTile(Side side, std::uint32_t version, int batteryLevel, QWidget* parent)
     : QFrame(parent)
     , side_(side)
-    , gaugeIcon_(batteryGaugeIconName(config::batteryGauge(batteryLevel))) {
+    , gaugeIcon_(batteryGaugeIconName(model::batteryGauge(batteryLevel))) {
     setProperty("role", QStringLiteral("tile"));
     setFixedSize(120, 90);
     const ThemeColors& theme = currentTheme();
@@ -68,7 +68,7 @@ UnitTile::UnitTile(Side side, std::uint32_t version, int batteryLevel, QWidget* 
     info_->setFixedSize(16, 16);
     const QString unit = side == Side::left ? qtTrId("common.widget.left") : qtTrId("common.widget.right");
     //% "The firmware version of the %1 unit is %2 ."
-    info_->setToolTip(qtTrId("configLoadPage.unitVersion").arg(unit, config::formatFirmwareVersion(version)));
+    info_->setToolTip(qtTrId("configLoadPage.unitVersion").arg(unit, model::formatFirmwareVersion(version)));
     info_->setAccessibleName(info_->toolTip());
 
     auto* column = new QVBoxLayout(this);
@@ -100,7 +100,7 @@ UnitTile::UnitTile(Side side, std::uint32_t version, int batteryLevel, QWidget* 
     levelRow->addWidget(percent_);
     levelRow->addStretch(1);
     column->addLayout(levelRow);
-    setAccessibleName(letter->text() + QLatin1Char(' ') + config::formatBatteryLevel(batteryLevel) +
+    setAccessibleName(letter->text() + QLatin1Char(' ') + model::formatBatteryLevel(batteryLevel) +
                       QLatin1Char('%'));
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "config/online_status_text.h"
+#include "model/keyboard/online_status_text.h"
 
 #include <array>
 #include <cstdint>
@@ -11,7 +11,7 @@ class QLabel;
 namespace ruzedor::ui {
 
 // The icon of a battery gauge.
-QString batteryGaugeIconName(config::BatteryGauge gauge);
+QString batteryGaugeIconName(model::BatteryGauge gauge);
 
 // A battery level's text right-aligned in three character cells ("7" -> "", "", "7").
 std::array<QString, 3> batteryCells(int level);

@@ -1,7 +1,7 @@
 #include "ui/pages/keymap/auto_advance_bar.h"
 
-#include "ui/pages/keymap/key_press_capture.h"
-#include "ui/pages/keymap/keyboard_picture.h"
+#include "ui/pages/keymap/key_action/key_press_capture.h"
+#include "ui/pages/keymap/picture/keyboard_picture.h"
 #include "ui/pages/keymap/toggle_look.h"
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"

@@ -3,7 +3,7 @@
 #include <QWidget>
 
 // After a Qt header, as moc wants its own setup first.
-#include "model/key_stroke.h"
+#include "model/keys/key_stroke.h"
 
 class QLabel;
 class QPushButton;

@@ -1,11 +1,11 @@
 #include "ui/pages/keymap/keymap_command_bar.h"
 
-#include "config/app_page_controller.h"
 #include "config/app_state.h"
-#include "config/layers_editor.h"
-#include "config/loaded_config.h"
-#include "config/macros_editor.h"
-#include "config/pending_changes.h"
+#include "config/edits/layers_editor.h"
+#include "config/edits/macros_editor.h"
+#include "config/edits/pending_changes.h"
+#include "config/operations/app_page_controller.h"
+#include "config/operations/loaded_config.h"
 #include "ui/dialogs/config_file_questions.h"
 #include "ui/dialogs/content_dialog.h"
 #include "ui/dialogs/repaired_upload_question.h"
@@ -123,7 +123,7 @@ void KeymapCommandBar::download() {
 }
 
 void KeymapCommandBar::discard() {
-    if (mayDiscardEdits(window(), state_.macrosEditor().keymapEdits(), discard_->text(),
+    if (mayDiscardEdits(window(), state_.pendingChanges().keymapEdits(), discard_->text(),
                         questions_.confirm)) {
         state_.controller().discardKeymapEdits();
     }
@@ -144,7 +144,7 @@ void KeymapCommandBar::setLayerTabSelected(bool selected) {
 
 void KeymapCommandBar::refresh() {
     const bool busy = state_.controller().isBusy();
-    const bool dirty = state_.macrosEditor().editKeymapIsDirty();
+    const bool dirty = state_.pendingChanges().keymapIsEdited();
     upload_->setEnabled(!busy);
     download_->setEnabled(!busy);
     const config::LayersEditor& layers = state_.layersEditor();

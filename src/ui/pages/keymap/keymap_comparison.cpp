@@ -1,9 +1,10 @@
 #include "ui/pages/keymap/keymap_comparison.h"
 
 #include "config/app_state.h"
-#include "config/layers_editor.h"
-#include "config/loaded_config.h"
-#include "config/macros_editor.h"
+#include "config/edits/layers_editor.h"
+#include "config/edits/macros_editor.h"
+#include "config/edits/pending_changes.h"
+#include "config/operations/loaded_config.h"
 
 namespace ruzedor::ui {
 
@@ -35,7 +36,7 @@ void KeymapComparison::refresh() {
     if (!file_)
         return;
     const model::RuzedorConfig& loaded = state_.loadedConfig().config();
-    const model::RuzedorConfig edited{loaded.firmware, state_.macrosEditor().editedKeymap(),
+    const model::RuzedorConfig edited{loaded.firmware, state_.pendingChanges().editedKeymap(),
                                       loaded.deviceConfig};
     comparison_ = config::compareConfigs(edited, *file_);
     loaded_ = loaded.keymap;

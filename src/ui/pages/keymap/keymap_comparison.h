@@ -1,7 +1,7 @@
 #pragma once
 
-#include "config/config_comparison.h"
-#include "model/ruzedor_config.h"
+#include "config/files/config_comparison.h"
+#include "model/records/ruzedor_config.h"
 
 #include <optional>
 #include <QObject>

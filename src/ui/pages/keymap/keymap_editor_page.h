@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/config_repair_record.h"
+#include "model/records/config_repair_record.h"
 #include "ui/pages/keymap/keymap_command_bar.h"
 #include "ui/widgets/page_scaffold.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/pages/keymap/cap_marks.h"
+#include "ui/pages/keymap/picture/cap_marks.h"
 
 #include <map>
 #include <QWidget>

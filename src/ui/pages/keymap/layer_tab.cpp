@@ -1,21 +1,21 @@
 #include "ui/pages/keymap/layer_tab.h"
 
 #include "config/app_state.h"
-#include "config/behavior_drop.h"
-#include "config/layers_editor.h"
-#include "config/loaded_config.h"
-#include "model/key_picker_groups.h"
+#include "config/edits/layers_editor.h"
+#include "config/operations/loaded_config.h"
+#include "model/behavior/behavior_drop.h"
+#include "model/keys/key_picker_groups.h"
 #include "ui/pages/keymap/auto_advance_bar.h"
-#include "ui/pages/keymap/key_action_dialog.h"
-#include "ui/pages/keymap/key_legends.h"
-#include "ui/pages/keymap/key_palette.h"
-#include "ui/pages/keymap/keyboard_picture.h"
-#include "ui/pages/keymap/layer_marks.h"
-#include "ui/pages/keymap/layer_picture.h"
+#include "ui/pages/keymap/key_action/key_action_dialog.h"
 #include "ui/pages/keymap/layer_selector.h"
 #include "ui/pages/keymap/page_scroller.h"
-#include "ui/pages/keymap/palette_key.h"
-#include "ui/pages/keymap/plain_keycaps.h"
+#include "ui/pages/keymap/palette/key_palette.h"
+#include "ui/pages/keymap/palette/palette_key.h"
+#include "ui/pages/keymap/picture/key_legends.h"
+#include "ui/pages/keymap/picture/keyboard_picture.h"
+#include "ui/pages/keymap/picture/layer_marks.h"
+#include "ui/pages/keymap/picture/layer_picture.h"
+#include "ui/pages/keymap/picture/plain_keycaps.h"
 #include "ui/pages/keymap/shown_model.h"
 
 #include <algorithm>
@@ -143,7 +143,7 @@ void LayerTab::bindPressedKey(const model::KeyStroke& stroke) {
     }
     // As a palette key would bind it: the same checks, one edit.
     QMimeData data;
-    data.setData(config::behaviorMimeType(), config::behaviorDragPayload(model::KeyPressBehavior{stroke}));
+    data.setData(model::behaviorMimeType(), model::behaviorDragPayload(model::KeyPressBehavior{stroke}));
     view->dropData(&data);
     picture_->picture()->advanceFocus();
 }

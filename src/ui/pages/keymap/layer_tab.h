@@ -8,8 +8,8 @@ class QHBoxLayout;
 class QToolButton;
 
 // After a Qt header: moc must not meet <compare>, which this pulls in, before the library's setup.
-#include "model/key_position.h"
-#include "model/key_stroke.h"
+#include "model/keys/key_stroke.h"
+#include "model/records/layer_key.h"
 
 namespace ruzedor::config {
 class AppState;

@@ -1,7 +1,7 @@
 #include "ui/pages/keymap/shown_model.h"
 
-#include "config/loaded_config.h"
-#include "model/keyboard_model_registry.h"
+#include "config/operations/loaded_config.h"
+#include "model/keyboard/keyboard_model_registry.h"
 
 namespace ruzedor::ui {
 

@@ -1,17 +1,17 @@
 // The keymap page driven by the keyboard alone: where Tab goes, and binding a palette behavior to a
 // key without dragging.
-#include "config/layers_editor.h"
+#include "config/edits/layers_editor.h"
 #include "keymap_fixture.h"
-#include "model/key_picker_groups.h"
-#include "model/keyboard_model_registry.h"
-#include "ui/pages/keymap/key_palette.h"
-#include "ui/pages/keymap/keyboard_picture.h"
+#include "model/keyboard/keyboard_model_registry.h"
+#include "model/keys/key_picker_groups.h"
 #include "ui/pages/keymap/keymap_command_bar.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
-#include "ui/pages/keymap/layer_picture.h"
 #include "ui/pages/keymap/layer_selector.h"
 #include "ui/pages/keymap/layer_tab.h"
-#include "ui/pages/keymap/palette_key.h"
+#include "ui/pages/keymap/palette/key_palette.h"
+#include "ui/pages/keymap/palette/palette_key.h"
+#include "ui/pages/keymap/picture/keyboard_picture.h"
+#include "ui/pages/keymap/picture/layer_picture.h"
 
 #include <QApplication>
 #include <QLineEdit>

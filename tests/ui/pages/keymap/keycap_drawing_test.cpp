@@ -1,12 +1,12 @@
 // How a key cap is drawn: the raised cap's shading, the outline of odd-shaped keys, legends that
 // must fit, and the glyphs that tell the user something is wrong.
 #include "keymap_fixture.h"
-#include "model/keyboard_layout_data.h"
+#include "model/keyboard/keyboard_layout_data.h"
 #include "picture/keycap_colors.h"
 #include "picture/keycap_painter.h"
 #include "picture/keycap_text.h"
-#include "ui/pages/keymap/key_legends.h"
-#include "ui/pages/keymap/keycap_view.h"
+#include "ui/pages/keymap/picture/key_legends.h"
+#include "ui/pages/keymap/picture/keycap_view.h"
 
 #include <QTemporaryDir>
 #include <QTest>

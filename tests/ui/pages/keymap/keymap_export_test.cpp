@@ -1,9 +1,9 @@
 // Export layers on the keymap page: the edited keymap as shown, written to the file the save
 // dialog answers, with the result for the info bar; a cancelled question writes nothing.
-#include "config/layers_editor.h"
+#include "config/edits/layers_editor.h"
 #include "keymap_fixture.h"
+#include "ui/pages/keymap/export/layer_export.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
-#include "ui/pages/keymap/layer_export.h"
 #include "ui/pages/keymap/layer_tab.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 
 #include "support/test_settings.h"
 #include "support/virtual_app.h"
-#include "ui/pages/keymap/cap_marks.h"
+#include "ui/pages/keymap/picture/cap_marks.h"
 
 #include <map>
 #include <memory>

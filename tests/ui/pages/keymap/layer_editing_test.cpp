@@ -1,27 +1,28 @@
 // The LAYER tab of the real keymap page against a configuration loaded from the virtual keyboard:
 // clicking keys, the key action dialog, drops from the palette, the palette search, undo and the
 // keyboard use of the layer picture.
-#include "config/app_page_controller.h"
-#include "config/behavior_drop.h"
-#include "config/layers_editor.h"
-#include "config/loaded_config.h"
-#include "config/macros_editor.h"
+#include "config/edits/layers_editor.h"
+#include "config/edits/macros_editor.h"
+#include "config/edits/pending_changes.h"
+#include "config/operations/app_page_controller.h"
+#include "config/operations/loaded_config.h"
 #include "keymap_fixture.h"
-#include "model/key_picker_groups_filter.h"
-#include "model/keyboard_model_registry.h"
+#include "model/behavior/behavior_drop.h"
+#include "model/keyboard/keyboard_model_registry.h"
+#include "model/keys/key_picker_groups_filter.h"
 #include "picture/keycap_painter.h"
-#include "ui/pages/keymap/behavior_kind_picker.h"
-#include "ui/pages/keymap/key_action_dialog.h"
-#include "ui/pages/keymap/key_code_picker.h"
-#include "ui/pages/keymap/key_legends.h"
-#include "ui/pages/keymap/key_palette.h"
-#include "ui/pages/keymap/keyboard_picture.h"
+#include "ui/pages/keymap/key_action/behavior_kind_picker.h"
+#include "ui/pages/keymap/key_action/key_action_dialog.h"
+#include "ui/pages/keymap/key_action/key_code_picker.h"
+#include "ui/pages/keymap/key_action/modifier_selector.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
-#include "ui/pages/keymap/layer_picture.h"
 #include "ui/pages/keymap/layer_selector.h"
 #include "ui/pages/keymap/layer_tab.h"
-#include "ui/pages/keymap/modifier_selector.h"
-#include "ui/pages/keymap/palette_key.h"
+#include "ui/pages/keymap/palette/key_palette.h"
+#include "ui/pages/keymap/palette/palette_key.h"
+#include "ui/pages/keymap/picture/key_legends.h"
+#include "ui/pages/keymap/picture/keyboard_picture.h"
+#include "ui/pages/keymap/picture/layer_picture.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/widgets/expander.h"
 #include "ui_actions.h"
@@ -201,7 +202,7 @@ void LayerEditingTest::droppingAPaletteBehaviorBindsTheKey() {
 
 void LayerEditingTest::dropsThatCannotBindAreRefused() {
     QMimeData macroOnly;
-    macroOnly.setData(config::behaviorMimeType(), config::behaviorDragPayload(model::MacroTapBehavior{}));
+    macroOnly.setData(model::behaviorMimeType(), model::behaviorDragPayload(model::MacroTapBehavior{}));
     QMimeData text;
     text.setText(QStringLiteral("kp A"));
     const QPoint onKey = testing::keyCentre(picture(), 20);
@@ -489,7 +490,7 @@ void LayerEditingTest::discardNamesWhatItDropsAndOneUndoBringsItBack() {
     bar->discardAction()->trigger();
     QCOMPARE(asked_.last(),
              QStringLiteral("Discard|These edits will be discarded: 1 key, 27 macro steps. Discard them?"));
-    QVERIFY(!macros.editKeymapIsDirty());
+    QVERIFY(!fixture_->state().pendingChanges().keymapIsEdited());
     QVERIFY(!keyView(1)->isEdited());
 
     QVERIFY(bar->undoAction()->isEnabled());

@@ -1,15 +1,15 @@
 // The MACRO tab of the real keymap page against a configuration loaded from the virtual keyboard:
 // adding, typing, removing and editing steps, the macro's fill and its time settings.
-#include "config/macros_editor.h"
+#include "config/edits/macros_editor.h"
 #include "keymap_fixture.h"
-#include "model/behavior_codec.h"
-#include "ui/pages/keymap/behavior_kind_picker.h"
-#include "ui/pages/keymap/binding_tile.h"
-#include "ui/pages/keymap/key_action_dialog.h"
+#include "model/behavior/behavior_codec.h"
+#include "ui/pages/keymap/key_action/behavior_kind_picker.h"
+#include "ui/pages/keymap/key_action/key_action_dialog.h"
+#include "ui/pages/keymap/key_action/string_sequence_dialog.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
-#include "ui/pages/keymap/macro_editor_view.h"
-#include "ui/pages/keymap/macro_settings_dialog.h"
-#include "ui/pages/keymap/string_sequence_dialog.h"
+#include "ui/pages/keymap/macros/binding_tile.h"
+#include "ui/pages/keymap/macros/macro_editor_view.h"
+#include "ui/pages/keymap/macros/macro_settings_dialog.h"
 #include "ui/widgets/number_box.h"
 #include "ui_actions.h"
 

@@ -2,22 +2,22 @@
 // code picker, in the palette's search box, and auto-advance binding one layer key after another.
 // Presses carry X11/Wayland scan codes (XKB keycodes: evdev code + 8) with a Qt key that names a
 // different key, so only the physical key can give the expected result.
-#include "config/layers_editor.h"
+#include "config/edits/layers_editor.h"
 #include "keymap_fixture.h"
-#include "model/keyboard_model_registry.h"
+#include "model/keyboard/keyboard_model_registry.h"
 #include "ui/pages/keymap/auto_advance_bar.h"
-#include "ui/pages/keymap/key_action_dialog.h"
-#include "ui/pages/keymap/key_code_picker.h"
-#include "ui/pages/keymap/key_legends.h"
-#include "ui/pages/keymap/key_palette.h"
-#include "ui/pages/keymap/key_press_capture.h"
-#include "ui/pages/keymap/keyboard_picture.h"
+#include "ui/pages/keymap/key_action/key_action_dialog.h"
+#include "ui/pages/keymap/key_action/key_code_picker.h"
+#include "ui/pages/keymap/key_action/key_press_capture.h"
+#include "ui/pages/keymap/key_action/modifier_selector.h"
 #include "ui/pages/keymap/keymap_command_bar.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
-#include "ui/pages/keymap/layer_picture.h"
 #include "ui/pages/keymap/layer_tab.h"
-#include "ui/pages/keymap/modifier_selector.h"
-#include "ui/pages/keymap/palette_key.h"
+#include "ui/pages/keymap/palette/key_palette.h"
+#include "ui/pages/keymap/palette/palette_key.h"
+#include "ui/pages/keymap/picture/key_legends.h"
+#include "ui/pages/keymap/picture/keyboard_picture.h"
+#include "ui/pages/keymap/picture/layer_picture.h"
 #include "ui_actions.h"
 
 #include <optional>

@@ -1,7 +1,7 @@
 #include "ui_actions.h"
 
-#include "ui/pages/keymap/key_code_picker.h"
-#include "ui/pages/keymap/keyboard_picture.h"
+#include "ui/pages/keymap/key_action/key_code_picker.h"
+#include "ui/pages/keymap/picture/keyboard_picture.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,19 +1,19 @@
 // Where a key is bound: the palette search badges the layer buttons and outlines the shown layer's
 // matching caps, taking the place of a comparison's marks while it has text; the key action
 // dialog lists the other keys bound to the behavior it edits.
-#include "config/app_page_controller.h"
-#include "config/layers_editor.h"
-#include "config/loaded_config.h"
+#include "config/edits/layers_editor.h"
+#include "config/operations/app_page_controller.h"
+#include "config/operations/loaded_config.h"
 #include "keymap_fixture.h"
-#include "ui/pages/keymap/behavior_kind_picker.h"
-#include "ui/pages/keymap/cap_marks.h"
-#include "ui/pages/keymap/key_action_dialog.h"
-#include "ui/pages/keymap/key_palette.h"
+#include "ui/pages/keymap/key_action/behavior_kind_picker.h"
+#include "ui/pages/keymap/key_action/key_action_dialog.h"
 #include "ui/pages/keymap/keymap_comparison.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
-#include "ui/pages/keymap/layer_picture.h"
 #include "ui/pages/keymap/layer_selector.h"
 #include "ui/pages/keymap/layer_tab.h"
+#include "ui/pages/keymap/palette/key_palette.h"
+#include "ui/pages/keymap/picture/cap_marks.h"
+#include "ui/pages/keymap/picture/layer_picture.h"
 #include "ui/theme/theme_controller.h"
 
 #include <map>

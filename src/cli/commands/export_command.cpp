@@ -1,0 +1,69 @@
+// export: the cheat sheet, the layers drawn as the application draws them, to PDF, SVG or PNG.
+#include "cli/cli_app.h"
+#include "cli/cli_command.h"
+#include "cli/commands/commands.h"
+#include "config/app_state.h"
+#include "config/operations/loaded_config.h"
+#include "model/keyboard/keyboard_model.h"
+#include "picture/bundled_fonts.h"
+#include "picture/cheat_sheet_export.h"
+
+namespace ruzedor::cli {
+
+namespace {
+
+class ExportCommand : public CliCommand {
+public:
+    QString name() const override { return QStringLiteral("export"); }
+    QString help() const override {
+        return QStringLiteral(
+            "  export [--file FILE] [--layer N] OUT.pdf|OUT.svg|OUT.png\n"
+            "                         Write the layers (or layer N) as a cheat sheet, read from the\n"
+            "                         keyboard or from a configuration file: each layer's keyboard picture\n"
+            "                         as the application draws it, with the legends of its keyboard\n"
+            "                         settings, and the contents of the macros its keys run. A PDF has one\n"
+            "                         page per layer; an SVG or PNG shows the layers one below the other.\n");
+    }
+    CommandOptions takes() const override { return CommandOption::file | CommandOption::layer; }
+    bool draws() const override { return true; }
+    void checkOperands(const QStringList& operands) const override {
+        expectOperands(operands, 1, "export [--file FILE] [--layer N] OUT.pdf|OUT.svg|OUT.png");
+        // Checked before the keyboard is read, so a wrong name costs nothing and writes nothing.
+        if (!picture::cheatSheetFormatOf(operands.front()))
+            throw UsageError(
+                QStringLiteral("export writes .pdf, .svg or .png files, not \"%1\".").arg(operands.front()));
+    }
+
+    int execute(CliApp& cli, const CliOptions& options) const override {
+        config::AppState& app = cli.app();
+        if (!cli.loadShown(app, options))
+            return exitFailure;
+        const config::LoadedConfig& loaded = app.loadedConfig();
+        picture::CheatSheet sheet{.layoutConfig = loaded.keyboardModel().layoutConfig,
+                                  .keymap = loaded.keymap(),
+                                  .legends = &cli.legends(),
+                                  .layers = {},
+                                  .palette = {}};
+        for (const auto& [layer, bindings] : sheet.keymap.layerMap) {
+            if (!options.layer || layer == *options.layer)
+                sheet.layers.push_back(layer);
+        }
+        picture::loadBundledFonts();
+        const QString error = picture::writeCheatSheet(sheet, options.operands.front());
+        if (!error.isEmpty()) {
+            cli.err() << error << '\n';
+            cli.err().flush();
+            return exitFailure;
+        }
+        return cli.succeed();
+    }
+};
+
+} // namespace
+
+const CliCommand& exportCommand() {
+    static const ExportCommand command;
+    return command;
+}
+
+} // namespace ruzedor::cli

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/keys/key_stroke.h"
+
+#include <cstdint>
+#include <optional>
+#include <Qt>
+
+namespace ruzedor::model {
+
+// A key pressed on the computer's own keyboard, as the windowing system reports it.
+struct HostKeyPress {
+    std::uint32_t nativeScanCode = 0; // XKB keycode on X11 and Wayland (evdev code + 8); 0 when unknown
+    int qtKey = 0;                    // Qt::Key, the layout-dependent fallback
+    Qt::KeyboardModifiers modifiers;
+};
+
+// The modifier bit a modifier key's usage stands for (Left Ctrl … Right Gui); 0 for any other key.
+std::uint8_t modifierBitOfUsage(std::uint32_t usage);
+
+// The HID keyboard usage (page in bits 16-23) of a Linux input event code (KEY_*), or nothing for
+// a code without one.
+std::optional<std::uint32_t> hidUsageFromEvdevCode(std::uint32_t evdevCode);
+
+// The HID usage of a Qt key code, for presses that come without a scan code. Shifted symbols
+// give the key they are typed on in the US layout ("!" is the 1 key).
+std::optional<std::uint32_t> hidUsageFromQtKey(int qtKey);
+
+// The key code a press stands for: the physical key from its scan code, so the result does not
+// depend on the host's layout, else from the Qt key; held modifiers become the left modifier bits.
+// A modifier pressed alone is that modifier's key, without its own bit. Nothing for a key that
+// has no HID usage.
+std::optional<KeyStroke> keyStrokeFromHostPress(const HostKeyPress& press);
+
+} // namespace ruzedor::model

@@ -1,0 +1,39 @@
+#include "model/records/keymap.h"
+
+#include <QStringList>
+#include <utility>
+
+namespace ruzedor::model {
+
+namespace {
+
+template <typename Map, typename ValueText> QString mapText(const Map& map, ValueText valueText) {
+    QStringList entries;
+    for (const auto& [key, value] : map) {
+        entries.append(QString::number(key) + QStringLiteral(": ") + valueText(value));
+    }
+    return QLatin1Char('{') + entries.join(QStringLiteral(", ")) + QLatin1Char('}');
+}
+
+} // namespace
+
+Keymap Keymap::withLayer(int layer, std::vector<BehaviorRaw> bindings) const {
+    Keymap copy = *this;
+    copy.layerMap[layer] = std::move(bindings);
+    return copy;
+}
+
+Keymap Keymap::withMacro(int macro, MacroInfo info) const {
+    Keymap copy = *this;
+    copy.macroMap[macro] = std::move(info);
+    return copy;
+}
+
+QString Keymap::toString() const {
+    const QString layers =
+        mapText(layerMap, [](const std::vector<BehaviorRaw>& raws) { return behaviorRawListText(raws); });
+    const QString macros = mapText(macroMap, [](const MacroInfo& info) { return info.toString(); });
+    return QStringLiteral("Keymap(layerMap: %1, macroMap: %2)").arg(layers, macros);
+}
+
+} // namespace ruzedor::model

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "model/keyboard/keyboard_layout.h"
+#include "model/keyboard/picture_geometry.h"
+#include "picture/body_painter.h"
+
+#include <functional>
+#include <memory>
+#include <QMarginsF>
+#include <QSizeF>
+#include <QWidget>
+#include <vector>
+
+namespace ruzedor::ui {
+
+class KeycapView;
+class PictureInputRouter;
+
+// What a keyboard picture draws: a layout in a box of `size`, caps shaped by `viewShape`, keys
+// inside the inner margin, an optional body behind them.
+struct PictureSpec {
+    model::KeyboardLayout layout;
+    QSizeF size;
+    model::KeycapShape viewShape;
+    QMarginsF padding;
+    picture::BodyPainter body;
+};
+
+// A layout drawn as key caps. The views come from the key builder; the picture places them where
+// the geometry says and routes pointer input to the key under the pointer by the keys' real
+// outlines. With keyboard navigation on, arrow keys move a focus ring and Enter activates.
+class KeyboardPicture : public QWidget {
+    Q_OBJECT
+public:
+    using KeyBuilder =
+        std::function<KeycapView*(int keymapIndex, const model::KeycapShape& shape, QWidget* parent)>;
+
+    KeyboardPicture(PictureSpec spec, const KeyBuilder& build, QWidget* parent = nullptr);
+    ~KeyboardPicture() override;
+
+    const model::PictureGeometry& geometry() const { return geometry_; }
+    // The key views in geometry order.
+    const std::vector<KeycapView*>& keys() const { return keys_; }
+    // The view of a keymap index; null when the layout draws no key there.
+    KeycapView* keyAt(int keymapIndex) const;
+
+    void setKeyboardNavigation(bool enabled);
+    // The keymap index of the focus ring's key; -1 before the first key is focused.
+    int focusedIndex() const;
+    // Shows the focus ring (on the first key when none was focused) as keyboard use would.
+    void showFocusRing();
+    // Moves the focus ring to the next key in reading order: the layout's rows top to bottom,
+    // each left to right; after the last key comes the first.
+    void advanceFocus();
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    void moveFocus(model::PictureDirection direction);
+    void markFocus(bool visible);
+
+    PictureSpec spec_;
+    model::PictureGeometry geometry_;
+    std::vector<KeycapView*> keys_;
+    std::unique_ptr<PictureInputRouter> router_;
+    bool navigation_ = false;
+    // The ring shows only while the keyboard drives the picture.
+    bool keyboardDriven_ = false;
+    int focusSlot_ = -1;
+};
+
+} // namespace ruzedor::ui

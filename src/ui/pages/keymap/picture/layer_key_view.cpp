@@ -1,0 +1,105 @@
+#include "ui/pages/keymap/picture/layer_key_view.h"
+
+#include "config/edits/layers_editor.h"
+#include "model/behavior/behavior_drop.h"
+#include "picture/layer_look.h"
+#include "ui/theme/theme_colors.h"
+
+#include <QMimeData>
+#include <QMouseEvent>
+
+namespace ruzedor::ui {
+namespace {
+
+QColor halfTransparent(QColor color) {
+    color.setAlphaF(color.alphaF() * 0.5f);
+    return color;
+}
+
+} // namespace
+
+KeycapLook LayerKeyView::layerLook() {
+    return picture::layerKeycapLook();
+}
+
+LayerKeyView::LayerKeyView(const LayerKeyContext& context, int keymapIndex, model::KeycapShape shape,
+                           QWidget* parent)
+    : KeycapView(context.legends, layerLook(), std::move(shape), parent)
+    , context_(context)
+    , position_{-1, keymapIndex} {
+    setCursor(Qt::PointingHandCursor);
+    connect(&context_.editor, &config::LayersEditor::keyChanged, this, &LayerKeyView::followKeyChange);
+    setLayer(0);
+}
+
+void LayerKeyView::setLayer(int layer) {
+    if (layer == position_.layer) {
+        return;
+    }
+    position_.layer = layer;
+    // The hover flag belongs to the key shown, not to the place on screen.
+    clearHover();
+    showLook(context_.editor.keyLook(position_));
+}
+
+void LayerKeyView::followKeyChange(model::KeyPosition position, const config::KeyLook& look) {
+    if (position == position_) {
+        showLook(look);
+    }
+}
+
+void LayerKeyView::showLook(const config::KeyLook& look) {
+    setBehavior(look.behavior);
+    if (look.edited != edited_) {
+        edited_ = look.edited;
+        update();
+    }
+}
+
+void LayerKeyView::activate() {
+    Q_EMIT openRequested(position_);
+}
+
+QColor LayerKeyView::fillColor() const {
+    if (dropTarget_) {
+        return Qt::white;
+    }
+    const QColor base = edited_ ? currentTheme().accent : picture::layerKeyGrey;
+    return isHovered() ? halfTransparent(base) : base;
+}
+
+void LayerKeyView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        activate();
+    }
+}
+
+std::optional<model::Behavior> LayerKeyView::droppable(const QMimeData* data) const {
+    if (data == nullptr || !data->hasFormat(model::behaviorMimeType())) {
+        return std::nullopt;
+    }
+    return model::layerKeyDropBehavior(data->data(model::behaviorMimeType()), context_.features());
+}
+
+bool LayerKeyView::acceptsDrop(const QMimeData* data) const {
+    return droppable(data).has_value();
+}
+
+void LayerKeyView::setDropHover(bool hover) {
+    if (hover != dropTarget_) {
+        dropTarget_ = hover;
+        update();
+    }
+}
+
+bool LayerKeyView::dropData(const QMimeData* data) {
+    setDropHover(false);
+    const std::optional<model::Behavior> behavior = droppable(data);
+    if (!behavior) {
+        return false;
+    }
+    context_.editor.setKeyBehavior(position_, *behavior);
+    return true;
+}
+
+} // namespace ruzedor::ui

@@ -1,0 +1,101 @@
+#include "ui/pages/keymap/picture/layer_marks.h"
+
+#include "config/edits/layers_editor.h"
+#include "config/files/config_comparison.h"
+#include "config/operations/loaded_config.h"
+#include "ui/pages/keymap/layer_selector.h"
+#include "ui/pages/keymap/picture/layer_picture.h"
+
+#include <algorithm>
+
+namespace ruzedor::ui {
+
+LayerMarks::LayerMarks(const config::LayersEditor& editor, const config::LoadedConfig& loaded,
+                       LayerSelector& selector, LayerPicture& picture, QObject* parent)
+    : QObject(parent)
+    , editor_(editor)
+    , loaded_(loaded)
+    , selector_(selector)
+    , picture_(picture) {
+    // Every edit may bind or unbind what the search finds, or end a repaired key's mark.
+    connect(&editor_, &config::LayersEditor::stateChanged, this, [this] {
+        if (search_) {
+            findAgain();
+        }
+        show();
+    });
+    connect(&loaded_, &config::LoadedConfig::repairsChanged, this, &LayerMarks::show);
+}
+
+void LayerMarks::setComparison(const config::ConfigComparison* comparison) {
+    comparison_ = comparison;
+    show();
+}
+
+void LayerMarks::setSearch(std::optional<model::SearchFindings> findings) {
+    search_ = std::move(findings);
+    findAgain();
+    show();
+}
+
+void LayerMarks::findAgain() {
+    found_ =
+        search_
+            ? model::whereBound(editor_.editedLayerMap(),
+                                [this](const model::Behavior& binding) { return search_->finds(binding); })
+            : model::BoundPlaces{};
+}
+
+void LayerMarks::show() {
+    const int layer = picture_.layer();
+    if (search_) {
+        selector_.showCounts(model::countsPerLayer(found_), CapMark::found);
+        const auto shown = found_.find(layer);
+        static const std::vector<int> none;
+        const std::vector<int>& keys = shown == found_.end() ? none : shown->second;
+        picture_.setMarkedKeys([&keys](int index) {
+            return std::binary_search(keys.begin(), keys.end(), index) ? CapMark::found : CapMark::none;
+        });
+        return;
+    }
+    if (comparison_ == nullptr) {
+        const model::BoundPlaces repaired = repairedUnedited();
+        selector_.showCounts(model::countsPerLayer(repaired), CapMark::attention);
+        const auto shown = repaired.find(layer);
+        const std::vector<int> keys = shown == repaired.end() ? std::vector<int>{} : shown->second;
+        picture_.setMarkedKeys([keys](int index) {
+            return std::find(keys.begin(), keys.end(), index) != keys.end() ? CapMark::attention
+                                                                            : CapMark::none;
+        });
+        return;
+    }
+    selector_.showCounts(comparison_->keyChangesPerLayer(), CapMark::differs);
+    picture_.setMarkedKeys([this, layer](int index) {
+        return comparison_->keyDiffers(layer, index) ? CapMark::differs : CapMark::none;
+    });
+}
+
+model::BoundPlaces LayerMarks::repairedUnedited() const {
+    model::BoundPlaces places;
+    if (loaded_.repairs().empty()) {
+        return places;
+    }
+    const model::Keymap::LayerMap edited = editor_.editedLayerMap();
+    const model::Keymap::LayerMap& read = loaded_.keymap().layerMap;
+    for (const model::ConfigRepair& repair : loaded_.repairs()) {
+        const model::RepairPlace& at = repair.place;
+        if (at.part != model::RepairPlace::Part::layerKey || !edited.contains(at.group) ||
+            !read.contains(at.group)) {
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(at.index);
+        const auto& now = edited.at(at.group);
+        const auto& then = read.at(at.group);
+        if (index < now.size() && index < then.size() && now[index] == then[index]) {
+            places[at.group].push_back(at.index);
+        }
+    }
+    return places;
+}
+
+} // namespace ruzedor::ui
