@@ -4,11 +4,11 @@
 // must stay flat. Exits 1 when a cycle did not end as it should, a HID handle stayed open, or the
 // process holds more open files at the end than after the first cycle.
 #include "base/clock.h"
+#include "config/app_page_controller.h"
 #include "config/app_state.h"
 #include "config/edits/device_config_editor.h"
-#include "config/operations/app_page_controller.h"
+#include "config/operation_wait.h"
 #include "config/operations/loaded_config.h"
-#include "config/operations/operation_wait.h"
 #include "fault_rotation.h"
 #include "manual_clock.h"
 #include "process_figures.h"

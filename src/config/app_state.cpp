@@ -1,6 +1,7 @@
 #include "config/app_state.h"
 
 #include "base/clock.h"
+#include "config/app_page_controller.h"
 #include "config/edits/device_config_editor.h"
 #include "config/edits/layers_editor.h"
 #include "config/edits/macros_editor.h"
@@ -8,7 +9,6 @@
 #include "config/files/backup_store.h"
 #include "config/files/config_file_io.h"
 #include "config/files/config_file_version.h"
-#include "config/operations/app_page_controller.h"
 #include "config/operations/keyboard_choice.h"
 #include "config/operations/loaded_config.h"
 #include "config/operations/online_status_monitor.h"

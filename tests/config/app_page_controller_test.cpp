@@ -1,6 +1,6 @@
 #include "app_state_fixture.h"
 #include "base/log.h"
-#include "config/operations/operation_wait.h"
+#include "config/operation_wait.h"
 #include "model/behavior/behavior_codec.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "app_state_fixture.h"
 
-#include "config/operations/operation_wait.h"
+#include "config/operation_wait.h"
 #include "manual_clock.h"
 
 namespace ruzedor::config::testing {

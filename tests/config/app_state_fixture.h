@@ -1,11 +1,11 @@
 #pragma once
 
+#include "config/app_page_controller.h"
 #include "config/app_state.h"
 #include "config/edits/device_config_editor.h"
 #include "config/edits/layers_editor.h"
 #include "config/edits/macros_editor.h"
 #include "config/edits/pending_changes.h"
-#include "config/operations/app_page_controller.h"
 #include "config/operations/loaded_config.h"
 #include "config/operations/operation_state.h"
 #include "virtual_keyboard/virtual_hid_bus.h"

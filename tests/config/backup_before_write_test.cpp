@@ -2,7 +2,7 @@
 #include "app_state_fixture.h"
 #include "config/files/backup_store.h"
 #include "config/files/config_file_json.h"
-#include "config/operations/operation_wait.h"
+#include "config/operation_wait.h"
 #include "model/behavior/behavior_codec.h"
 #include "qstring_printer.h"
 #include "virtual_keyboard/factory_keymap.h"

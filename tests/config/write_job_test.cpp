@@ -2,7 +2,7 @@
 // way, and the history's restore and comparison.
 #include "app_state_fixture.h"
 #include "config/files/backup_store.h"
-#include "config/operations/operation_wait.h"
+#include "config/operation_wait.h"
 #include "model/behavior/behavior_codec.h"
 #include "qstring_printer.h"
 #include "virtual_keyboard/factory_keymap.h"

@@ -1,7 +1,7 @@
 #include "base/app_locale.h"
+#include "config/app_page_controller.h"
 #include "config/edits/layers_editor.h"
 #include "config/files/backup_store.h"
-#include "config/operations/app_page_controller.h"
 #include "config/operations/loaded_config.h"
 #include "model/behavior/behavior_codec.h"
 #include "support/dialog_driver.h"

@@ -1,9 +1,9 @@
 // A keyboard answer that does not match its request fails Download All in the window: the error
 // bar names it, and what was loaded and edited stays as it was.
 #include "base/app_locale.h"
+#include "config/app_page_controller.h"
 #include "config/edits/device_config_editor.h"
 #include "config/edits/layers_editor.h"
-#include "config/operations/app_page_controller.h"
 #include "config/operations/loaded_config.h"
 #include "model/behavior/behavior_codec.h"
 #include "support/dialog_driver.h"

@@ -3,11 +3,11 @@
 // uploading a repaired configuration, the incomplete macro step, and a refused upload that names
 // and shows the step. Reset is offered as soon as a keyboard answers.
 #include "base/app_locale.h"
+#include "config/app_page_controller.h"
 #include "config/edits/layers_editor.h"
 #include "config/edits/macros_editor.h"
 #include "config/files/config_file_json.h"
 #include "config/files/config_file_version.h"
-#include "config/operations/app_page_controller.h"
 #include "config/operations/loaded_config.h"
 #include "model/behavior/behavior_codec.h"
 #include "support/dialog_driver.h"

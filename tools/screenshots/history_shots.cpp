@@ -1,8 +1,8 @@
 #include "history_shots.h"
 
+#include "config/app_page_controller.h"
 #include "config/app_state.h"
 #include "config/edits/layers_editor.h"
-#include "config/operations/app_page_controller.h"
 #include "ui/dialogs/history_dialog.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/startup_gate.h"

@@ -2,9 +2,9 @@
 // running against a virtual keyboard, into PNG files: one run per language and colour mode, each page at the
 // start size and at the minimum size.
 #include "base/app_locale.h"
+#include "config/app_page_controller.h"
 #include "config/app_state.h"
 #include "config/files/backup_store.h"
-#include "config/operations/app_page_controller.h"
 #include "history_shots.h"
 #include "keymap_shots.h"
 #include "preferences/theme_preferences.h"

@@ -3,9 +3,9 @@
 #include "cli/cli_command.h"
 #include "cli/commands/commands.h"
 #include "cli/comparison_text.h"
+#include "config/app_page_controller.h"
 #include "config/app_state.h"
 #include "config/files/config_comparison.h"
-#include "config/operations/app_page_controller.h"
 #include "config/operations/loaded_config.h"
 
 namespace ruzedor::cli {

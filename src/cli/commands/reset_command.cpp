@@ -2,8 +2,8 @@
 #include "cli/cli_app.h"
 #include "cli/cli_command.h"
 #include "cli/commands/commands.h"
+#include "config/app_page_controller.h"
 #include "config/app_state.h"
-#include "config/operations/app_page_controller.h"
 
 namespace ruzedor::cli {
 

@@ -1,10 +1,10 @@
 #include "ui/dialogs/config_file_questions.h"
 
 #include "base/log.h"
+#include "config/app_page_controller.h"
 #include "config/app_state.h"
 #include "config/files/config_file_io.h"
 #include "config/files/file_dialogs.h"
-#include "config/operations/app_page_controller.h"
 #include "config/operations/loaded_config.h"
 
 namespace ruzedor::ui {

@@ -1,9 +1,9 @@
 #include "ui/dialogs/history_dialog.h"
 
+#include "config/app_page_controller.h"
 #include "config/app_state.h"
 #include "config/files/backup_store.h"
 #include "config/files/config_comparison.h"
-#include "config/operations/app_page_controller.h"
 #include "config/operations/loaded_config.h"
 #include "ui/dialogs/content_dialog.h"
 #include "ui/dialogs/edit_questions.h"

@@ -1,7 +1,7 @@
 #include "ui/shell/global_action_menu.h"
 
+#include "config/app_page_controller.h"
 #include "config/app_state.h"
-#include "config/operations/app_page_controller.h"
 #include "config/operations/loaded_config.h"
 #include "config/operations/online_status_monitor.h"
 #include "ui/dialogs/config_file_questions.h"

@@ -1,9 +1,9 @@
 #include "ui/shell/root_navigation_page.h"
 
 #include "base/log.h"
+#include "config/app_page_controller.h"
 #include "config/app_state.h"
 #include "config/edits/pending_changes.h"
-#include "config/operations/app_page_controller.h"
 #include "config/operations/loaded_config.h"
 #include "config/operations/progress_text.h"
 #include "model/records/ruzedor_config.h"

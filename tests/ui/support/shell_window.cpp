@@ -1,6 +1,6 @@
 #include "support/shell_window.h"
 
-#include "config/operations/app_page_controller.h"
+#include "config/app_page_controller.h"
 
 namespace ruzedor::ui::test {
 

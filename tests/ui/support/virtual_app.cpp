@@ -1,6 +1,6 @@
 #include "support/virtual_app.h"
 
-#include "config/operations/app_page_controller.h"
+#include "config/app_page_controller.h"
 #include "config/operations/loaded_config.h"
 
 #include <QTest>

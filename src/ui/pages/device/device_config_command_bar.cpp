@@ -1,9 +1,9 @@
 #include "ui/pages/device/device_config_command_bar.h"
 
+#include "config/app_page_controller.h"
 #include "config/app_state.h"
 #include "config/edits/device_config_editor.h"
 #include "config/edits/pending_changes.h"
-#include "config/operations/app_page_controller.h"
 #include "config/operations/loaded_config.h"
 #include "ui/dialogs/content_dialog.h"
 #include "ui/dialogs/edit_questions.h"

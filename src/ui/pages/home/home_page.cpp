@@ -1,7 +1,7 @@
 #include "ui/pages/home/home_page.h"
 
+#include "config/app_page_controller.h"
 #include "config/app_state.h"
-#include "config/operations/app_page_controller.h"
 #include "config/operations/keyboard_choice.h"
 #include "config/operations/online_status_monitor.h"
 #include "config/operations/operation_state.h"

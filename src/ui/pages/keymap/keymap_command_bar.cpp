@@ -1,10 +1,10 @@
 #include "ui/pages/keymap/keymap_command_bar.h"
 
+#include "config/app_page_controller.h"
 #include "config/app_state.h"
 #include "config/edits/layers_editor.h"
 #include "config/edits/macros_editor.h"
 #include "config/edits/pending_changes.h"
-#include "config/operations/app_page_controller.h"
 #include "config/operations/loaded_config.h"
 #include "ui/dialogs/config_file_questions.h"
 #include "ui/dialogs/content_dialog.h"

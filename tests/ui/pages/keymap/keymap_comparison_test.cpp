@@ -1,7 +1,7 @@
 // Comparing the keymap page with a configuration file: the counts on the layer buttons, the
 // outlined caps of the shown layer, following edits, and the ways the comparison ends.
+#include "config/app_page_controller.h"
 #include "config/edits/layers_editor.h"
-#include "config/operations/app_page_controller.h"
 #include "keymap_fixture.h"
 #include "ui/pages/keymap/keymap_comparison.h"
 #include "ui/pages/keymap/keymap_editor_page.h"

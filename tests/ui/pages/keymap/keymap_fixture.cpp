@@ -1,7 +1,7 @@
 #include "keymap_fixture.h"
 
 #include "base/app_locale.h"
-#include "config/operations/app_page_controller.h"
+#include "config/app_page_controller.h"
 #include "ui/pages/keymap/layer_selector.h"
 #include "ui/pages/keymap/picture/layer_picture.h"
 #include "ui/theme/theme_controller.h"

@@ -1,10 +1,10 @@
 // The LAYER tab of the real keymap page against a configuration loaded from the virtual keyboard:
 // clicking keys, the key action dialog, drops from the palette, the palette search, undo and the
 // keyboard use of the layer picture.
+#include "config/app_page_controller.h"
 #include "config/edits/layers_editor.h"
 #include "config/edits/macros_editor.h"
 #include "config/edits/pending_changes.h"
-#include "config/operations/app_page_controller.h"
 #include "config/operations/loaded_config.h"
 #include "keymap_fixture.h"
 #include "model/behavior/behavior_drop.h"

@@ -1,8 +1,8 @@
 // Where a key is bound: the palette search badges the layer buttons and outlines the shown layer's
 // matching caps, taking the place of a comparison's marks while it has text; the key action
 // dialog lists the other keys bound to the behavior it edits.
+#include "config/app_page_controller.h"
 #include "config/edits/layers_editor.h"
-#include "config/operations/app_page_controller.h"
 #include "config/operations/loaded_config.h"
 #include "keymap_fixture.h"
 #include "ui/pages/keymap/key_action/behavior_kind_picker.h"

@@ -1,4 +1,4 @@
-#include "config/operations/app_page_controller.h"
+#include "config/app_page_controller.h"
 
 #include "base/log.h"
 #include "config/edits/device_config_editor.h"

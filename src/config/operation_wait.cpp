@@ -1,6 +1,6 @@
-#include "config/operations/operation_wait.h"
+#include "config/operation_wait.h"
 
-#include "config/operations/app_page_controller.h"
+#include "config/app_page_controller.h"
 #include "config/operations/loaded_config.h"
 
 #include <QEventLoop>
