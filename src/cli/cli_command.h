@@ -5,7 +5,6 @@
 #include <QFlags>
 #include <QString>
 #include <QStringList>
-#include <vector>
 
 namespace ruzedor::cli {
 
@@ -17,8 +16,8 @@ Q_DECLARE_FLAGS(CommandOptions, CommandOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(CommandOptions)
 
 // One command of ruzedor-cli: its name, its entry in --help, what it takes and what it does. A new
-// command is one file under cli/commands and one line in allCommands(), besides the man page and
-// the shell completion.
+// command is one file under cli/commands and one line in allCommands() (command_line.cpp), besides
+// the man page and the shell completion.
 class CliCommand {
 public:
     virtual ~CliCommand() = default;
@@ -41,10 +40,5 @@ public:
 // Throws the usage error of a command line whose operands do not fit `form` ("download FILE")
 // unless there are `count` of them.
 void expectOperands(const QStringList& operands, qsizetype count, const char* form);
-
-// Every command, in the order --help lists them.
-const std::vector<const CliCommand*>& allCommands();
-// The command of that name; null for none.
-const CliCommand* commandNamed(const QString& name);
 
 } // namespace ruzedor::cli

@@ -42,11 +42,4 @@ public:
         : std::runtime_error(message.toStdString()) {}
 };
 
-// Reads the arguments after the program name. Options may come before or after the command.
-// Throws UsageError.
-CliOptions parseArguments(const QStringList& arguments);
-
-// The text of --help.
-QString helpText();
-
 } // namespace ruzedor::cli

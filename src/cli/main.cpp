@@ -2,7 +2,7 @@
 #include "base/app_locale.h"
 #include "cli/cli_app.h"
 #include "cli/cli_command.h"
-#include "cli/cli_options.h"
+#include "cli/command_line.h"
 #include "cli/stderr_log_sink.h"
 #include "config/files/config_file_version.h"
 

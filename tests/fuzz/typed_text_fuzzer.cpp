@@ -1,6 +1,6 @@
 // Text typed into the macro editor's text box, turned into key presses for both keyboard languages.
 // Nothing may throw.
-#include "model/keys/key_presses_from_text.h"
+#include "model/behavior/key_presses_from_text.h"
 
 #include <cstddef>
 #include <cstdint>

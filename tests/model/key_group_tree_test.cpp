@@ -1,5 +1,5 @@
 // The palette's expanders are built from this tree; a wrong nesting would hide or duplicate groups.
-#include "model/keys/key_group_tree.h"
+#include "model/picker/key_group_tree.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 #include "behavior_test_printers.h"
 #include "model/behavior/behavior_tooltip.h"
 #include "model/keyboard/keyboard_model_registry.h"
-#include "model/keys/key_picker_groups.h"
-#include "model/keys/key_picker_groups_filter.h"
+#include "model/picker/key_picker_groups.h"
+#include "model/picker/key_picker_groups_filter.h"
 
 #include <gtest/gtest.h>
 

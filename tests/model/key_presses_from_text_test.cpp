@@ -1,5 +1,5 @@
 #include "model/behavior/behavior_codec.h"
-#include "model/keys/key_presses_from_text.h"
+#include "model/behavior/key_presses_from_text.h"
 
 #include <gtest/gtest.h>
 #include <vector>

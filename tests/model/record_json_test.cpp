@@ -1,4 +1,4 @@
-#include "model/behavior/behavior_raw_json.h"
+#include "model/records/behavior_raw_json.h"
 #include "model/records/device_config_json.h"
 #include "model/records/keymap_json.h"
 #include "model/records/ruzedor_config_json.h"

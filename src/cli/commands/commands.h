@@ -4,7 +4,7 @@ namespace ruzedor::cli {
 
 class CliCommand;
 
-// One function per command, each in its own file; allCommands() lists them.
+// One function per command, each in its own file; allCommands() lists them with help.
 const CliCommand& statusCommand();
 const CliCommand& downloadCommand();
 const CliCommand& uploadCommand();
@@ -15,6 +15,5 @@ const CliCommand& backupsCommand();
 const CliCommand& restoreCommand();
 const CliCommand& diffCommand();
 const CliCommand& listCommand();
-const CliCommand& helpCommand();
 
 } // namespace ruzedor::cli

@@ -4,8 +4,8 @@
 #include "config/lifetime_log.h"
 #include "config/operations/loaded_config.h"
 #include "model/behavior/behavior_codec.h"
+#include "model/behavior/key_presses_from_text.h"
 #include "model/keyboard/keyboard_model.h"
-#include "model/keys/key_presses_from_text.h"
 
 #include <stdexcept>
 

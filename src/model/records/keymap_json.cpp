@@ -1,6 +1,6 @@
 #include "model/records/keymap_json.h"
 
-#include "model/behavior/behavior_raw_json.h"
+#include "model/records/behavior_raw_json.h"
 
 #include <string>
 

@@ -2,7 +2,7 @@
 
 #include "model/behavior/behavior.h"
 #include "model/keys/hid_key_table.h"
-#include "model/keys/key_picker_groups_filter.h"
+#include "model/picker/key_picker_groups_filter.h"
 #include "model/records/keymap.h"
 
 #include <functional>

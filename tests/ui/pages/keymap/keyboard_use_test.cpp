@@ -3,7 +3,7 @@
 #include "config/edits/layers_editor.h"
 #include "keymap_fixture.h"
 #include "model/keyboard/keyboard_model_registry.h"
-#include "model/keys/key_picker_groups.h"
+#include "model/picker/key_picker_groups.h"
 #include "ui/pages/keymap/keymap_command_bar.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
 #include "ui/pages/keymap/layer_selector.h"

@@ -9,7 +9,7 @@
 #include "keymap_fixture.h"
 #include "model/behavior/behavior_drop.h"
 #include "model/keyboard/keyboard_model_registry.h"
-#include "model/keys/key_picker_groups_filter.h"
+#include "model/picker/key_picker_groups_filter.h"
 #include "picture/keycap_painter.h"
 #include "ui/pages/keymap/key_action/behavior_kind_picker.h"
 #include "ui/pages/keymap/key_action/key_action_dialog.h"

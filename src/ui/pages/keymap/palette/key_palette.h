@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/keys/key_picker_groups.h"
-#include "model/keys/key_picker_groups_filter.h"
+#include "model/picker/key_picker_groups.h"
+#include "model/picker/key_picker_groups_filter.h"
 
 #include <map>
 #include <QWidget>

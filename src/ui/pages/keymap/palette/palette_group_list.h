@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/keys/key_group_tree.h"
-#include "model/keys/key_picker_groups.h"
+#include "model/picker/key_group_tree.h"
+#include "model/picker/key_picker_groups.h"
 
 #include <QWidget>
 #include <vector>

@@ -1,5 +1,5 @@
 // The full-size ISO/JIS keyboard of the key palette, one row of 22 positions per line.
-#include "model/keys/key_picker_groups_data.h"
+#include "model/picker/key_picker_groups_data.h"
 
 namespace ruzedor::model::key_picker_data {
 

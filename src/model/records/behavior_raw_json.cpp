@@ -1,4 +1,4 @@
-#include "model/behavior/behavior_raw_json.h"
+#include "model/records/behavior_raw_json.h"
 
 namespace ruzedor::model {
 

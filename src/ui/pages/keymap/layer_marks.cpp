@@ -1,4 +1,4 @@
-#include "ui/pages/keymap/picture/layer_marks.h"
+#include "ui/pages/keymap/layer_marks.h"
 
 #include "config/edits/layers_editor.h"
 #include "config/files/config_comparison.h"

@@ -1,5 +1,5 @@
 #include "cli/cli_command.h"
-#include "cli/cli_options.h"
+#include "cli/command_line.h"
 
 #include <gtest/gtest.h>
 

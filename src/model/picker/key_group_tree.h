@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/keys/key_picker_groups.h"
+#include "model/picker/key_picker_groups.h"
 
 #include <QString>
 #include <vector>

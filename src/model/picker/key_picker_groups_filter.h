@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/keys/hid_key_table.h"
-#include "model/keys/key_picker_groups.h"
+#include "model/picker/key_picker_groups.h"
 
 #include <map>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "model/keys/key_presses_from_text.h"
+#include "model/behavior/key_presses_from_text.h"
 
 #include "model/behavior/behavior_codec.h"
 #include "model/keys/typed_char_table.h"

@@ -1,5 +1,6 @@
-#include "cli/cli_options.h"
+#include "cli/command_line.h"
 
+#include "cli/cli_app.h"
 #include "cli/cli_command.h"
 #include "cli/commands/commands.h"
 #include "virtual_keyboard/virtual_keyboard_option.h"
@@ -9,6 +10,22 @@
 namespace ruzedor::cli {
 
 namespace {
+
+class HelpCommand : public CliCommand {
+public:
+    QString name() const override { return QStringLiteral("help"); }
+    QString help() const override { return QStringLiteral("  help                   Show this text.\n"); }
+    bool talksToOneKeyboard() const override { return false; }
+    void checkOperands(const QStringList&) const override {}
+
+    int execute(CliApp& cli, const CliOptions&) const override {
+        cli.out() << helpText();
+        cli.out().flush();
+        return exitSuccess;
+    }
+};
+
+const HelpCommand helpCommand;
 
 i18n::AppLocale localeOption(const QString& value) {
     if (value == QStringLiteral("en"))
@@ -85,6 +102,23 @@ QString unknownOptionText(const QString& name) {
 
 } // namespace
 
+const std::vector<const CliCommand*>& allCommands() {
+    static const std::vector<const CliCommand*> commands{
+        &statusCommand(), &downloadCommand(), &uploadCommand(),  &resetCommand(),
+        &showCommand(),   &exportCommand(),   &backupsCommand(), &restoreCommand(),
+        &diffCommand(),   &listCommand(),     &helpCommand,
+    };
+    return commands;
+}
+
+const CliCommand* commandNamed(const QString& name) {
+    for (const CliCommand* command : allCommands()) {
+        if (command->name() == name)
+            return command;
+    }
+    return nullptr;
+}
+
 CliOptions parseArguments(const QStringList& arguments) {
     const OptionSet set;
     QCommandLineParser parser;
@@ -112,7 +146,7 @@ CliOptions parseArguments(const QStringList& arguments) {
         options.layer = layerOption(parser.value(set.layer));
 
     if (parser.isSet(set.help)) {
-        options.command = &helpCommand();
+        options.command = &helpCommand;
         return options;
     }
     if (parser.isSet(set.version))

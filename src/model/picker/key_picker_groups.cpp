@@ -1,7 +1,7 @@
-#include "model/keys/key_picker_groups.h"
+#include "model/picker/key_picker_groups.h"
 
 #include "model/behavior/behavior_codec.h"
-#include "model/keys/key_picker_groups_data.h"
+#include "model/picker/key_picker_groups_data.h"
 
 namespace ruzedor::model {
 

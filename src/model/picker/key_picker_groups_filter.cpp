@@ -1,4 +1,4 @@
-#include "model/keys/key_picker_groups_filter.h"
+#include "model/picker/key_picker_groups_filter.h"
 
 #include "model/behavior/behavior_labels.h"
 #include "model/behavior/behavior_tooltip.h"

@@ -1,4 +1,4 @@
-#include "model/keys/key_group_tree.h"
+#include "model/picker/key_group_tree.h"
 
 #include <QStringList>
 
