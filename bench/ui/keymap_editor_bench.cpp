@@ -5,6 +5,7 @@
 // the budget of one 60 Hz frame.
 #include "base/app_locale.h"
 #include "config/edits/layers_editor.h"
+#include "support/child_widget.h"
 #include "support/test_settings.h"
 #include "support/virtual_app.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
@@ -26,6 +27,7 @@
 #include <vector>
 
 using namespace ruzedor;
+using ruzedor::ui::test::child;
 using WallClock = std::chrono::steady_clock;
 
 namespace {
@@ -78,7 +80,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "the page was not shown\n");
         return 1;
     }
-    ui::LayerTab& tab = *page.layerTab();
+    ui::LayerTab& tab = *child<ui::LayerTab>(&page, "layerTab");
     ui::KeyboardPicture& picture = *tab.picture()->picture();
     std::printf("keymap editor, %zu key caps on the layer picture\n", picture.keys().size());
 
@@ -92,14 +94,14 @@ int main(int argc, char* argv[]) {
 
     // Typing into the palette's search box: every palette key is matched again and the shown
     // category repaints its dimmed and undimmed keys.
-    ui::KeyPalette& palette = *tab.palette();
+    ui::KeyPalette& palette = *child<ui::KeyPalette>(&tab, "keyPalette");
     palette.selectCategory(model::KeyGroupCategory::quantum);
     const QStringList searches{QStringLiteral("l"), QStringLiteral("la"), QStringLiteral("lay"),
                                QStringLiteral("layer"), QString()};
     std::printf("palette: %d keys in all categories\n",
                 static_cast<int>(palette.findChildren<ui::PaletteKey*>().size()));
     report("search palette (one keystroke)", 400, [&](int i) {
-        palette.searchBox()->setText(searches[i % searches.size()]);
+        child<QLineEdit>(&palette, "paletteSearchBox")->setText(searches[i % searches.size()]);
         palette.repaint();
     });
 

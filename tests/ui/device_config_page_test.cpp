@@ -1,5 +1,6 @@
 #include "base/app_locale.h"
 #include "config/edits/device_config_editor.h"
+#include "support/child_widget.h"
 #include "support/virtual_app.h"
 #include "ui/pages/device/device_config_command_bar.h"
 #include "ui/pages/device/device_config_page.h"
@@ -14,6 +15,7 @@
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
+using test::child;
 
 namespace {
 
@@ -64,7 +66,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(qint64, milliseconds);
-        NumberBox* box = sleep ? page_->sleepBox() : page_->idleBox();
+        NumberBox* box = sleep ? child<NumberBox>(page_, "sleepBox") : child<NumberBox>(page_, "idleBox");
         typeAndCommit(box, typed);
         QCOMPARE(box->textBox()->text(), shown);
         const config::DeviceConfigEditor& editor = app_->state->deviceConfigEditor();
@@ -74,40 +76,41 @@ private Q_SLOTS:
     void sleepOffDisablesTheSleepTimeButKeepsIt() {
         config::DeviceConfigEditor& editor = app_->state->deviceConfigEditor();
         QVERIFY(editor.sleepEnabled());
-        QVERIFY(page_->sleepExpander()->isExpanded());
+        QVERIFY(child<Expander>(page_, "sleepExpander")->isExpanded());
         const std::int64_t sleepTime = editor.sleepTimeMs();
-        page_->sleepSwitch()->click();
+        child<ToggleSwitch>(page_, "sleepSwitch")->click();
         QVERIFY(!editor.sleepEnabled());
-        QVERIFY(!page_->sleepBox()->textBox()->isEnabled());
-        QVERIFY(!page_->sleepBox()->slider()->isEnabled());
+        QVERIFY(!child<NumberBox>(page_, "sleepBox")->textBox()->isEnabled());
+        QVERIFY(!child<QSlider>(child<NumberBox>(page_, "sleepBox"), "numberSlider")->isEnabled());
         QCOMPARE(editor.sleepTimeMs(), sleepTime);
-        QVERIFY(page_->idleBox()->textBox()->isEnabled());
-        page_->sleepSwitch()->click();
+        QVERIFY(child<NumberBox>(page_, "idleBox")->textBox()->isEnabled());
+        child<ToggleSwitch>(page_, "sleepSwitch")->click();
         QVERIFY(editor.sleepEnabled());
-        QVERIFY(page_->sleepBox()->textBox()->isEnabled());
+        QVERIFY(child<NumberBox>(page_, "sleepBox")->textBox()->isEnabled());
     }
 
     void discardIsEnabledOnlyWithPendingEdits() {
-        DeviceConfigCommandBar* bar = page_->commandBar();
-        QVERIFY(!bar->discardAction()->isEnabled());
+        DeviceConfigCommandBar* bar = child<DeviceConfigCommandBar>(page_, "deviceConfigCommandBar");
+        QVERIFY(!child<QAction>(bar, "discardAction")->isEnabled());
         QVERIFY(!bar->uploadShowsBadge());
-        QVERIFY(bar->uploadAction()->isEnabled());
-        const QString before = page_->idleBox()->textBox()->text();
-        page_->idleBox()->slider()->setValue(page_->idleBox()->value() + 7);
-        QVERIFY(bar->discardAction()->isEnabled());
+        QVERIFY(child<QAction>(bar, "uploadAction")->isEnabled());
+        const QString before = child<NumberBox>(page_, "idleBox")->textBox()->text();
+        child<QSlider>(child<NumberBox>(page_, "idleBox"), "numberSlider")
+            ->setValue(child<NumberBox>(page_, "idleBox")->value() + 7);
+        QVERIFY(child<QAction>(bar, "discardAction")->isEnabled());
         QVERIFY(bar->uploadShowsBadge());
-        bar->discardAction()->trigger();
-        QVERIFY(!bar->discardAction()->isEnabled());
-        QCOMPARE(page_->idleBox()->textBox()->text(), before);
+        child<QAction>(bar, "discardAction")->trigger();
+        QVERIFY(!child<QAction>(bar, "discardAction")->isEnabled());
+        QCOMPARE(child<NumberBox>(page_, "idleBox")->textBox()->text(), before);
     }
 
     void pageShowsTheEditorsValuesInSeconds() {
         config::DeviceConfigEditor& editor = app_->state->deviceConfigEditor();
         editor.setIdleTime(12999);
-        QCOMPARE(page_->idleBox()->textBox()->text(), QStringLiteral("12"));
+        QCOMPARE(child<NumberBox>(page_, "idleBox")->textBox()->text(), QStringLiteral("12"));
         editor.setSleepTime(3600000);
-        QCOMPARE(page_->sleepBox()->textBox()->text(), QStringLiteral("3600"));
-        QCOMPARE(page_->sleepBox()->slider()->value(), 3600);
+        QCOMPARE(child<NumberBox>(page_, "sleepBox")->textBox()->text(), QStringLiteral("3600"));
+        QCOMPARE(child<QSlider>(child<NumberBox>(page_, "sleepBox"), "numberSlider")->value(), 3600);
     }
 
 private:

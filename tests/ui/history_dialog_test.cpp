@@ -4,6 +4,7 @@
 #include "config/files/backup_store.h"
 #include "config/operations/loaded_config.h"
 #include "model/behavior/behavior_codec.h"
+#include "support/child_widget.h"
 #include "support/dialog_driver.h"
 #include "support/shell_window.h"
 #include "support/virtual_app.h"
@@ -13,6 +14,7 @@
 #include "ui/pages/keymap/keymap_comparison.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
 #include "ui/shell/info_bar_presenter.h"
+#include "ui/shell/page_host.h"
 #include "virtual_keyboard/factory_keymap.h"
 
 #include <QListWidget>
@@ -21,6 +23,7 @@
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
+using test::child;
 
 namespace {
 
@@ -32,10 +35,6 @@ bool uploadOneEdit(config::AppState& state) {
     state.controller().uploadKeymap();
     return QTest::qWaitFor([&] { return !state.controller().isRunning(); }, 20000) &&
            state.controller().state().isDone();
-}
-
-QPushButton* button(const QWidget& dialog, const char* name) {
-    return dialog.findChild<QPushButton*>(QLatin1String(name));
 }
 
 } // namespace
@@ -65,7 +64,7 @@ private Q_SLOTS:
                      "Differs from the loaded configuration: 1 key, 0 macro steps, 0 settings")),
                  qPrintable(text));
 
-        QTest::mouseClick(dialog.openButton(), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(&dialog, "historyOpenButton"), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return !controller.isRunning(); }, 20000));
 
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -79,7 +78,7 @@ private Q_SLOTS:
         QVERIFY(uploadOneEdit(*app.state));
         config::AppPageController& controller = app.state->controller();
         HistoryDialog dialog(*app.state, nullptr);
-        QPushButton* restore = button(dialog, "historyRestoreButton");
+        QPushButton* restore = child<QPushButton>(&dialog, "historyRestoreButton");
         QVERIFY(restore != nullptr && restore->isEnabled());
 
         test::DialogDriver driver(test::DialogDriver::Answer::primary);
@@ -106,17 +105,17 @@ private Q_SLOTS:
         shell.page->router().go(routes::home);
         {
             HistoryDialog dialog(*shell.app.state, shell.page.get());
-            QTest::mouseClick(button(dialog, "historyCompareButton"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(&dialog, "historyCompareButton"), Qt::LeftButton);
             QVERIFY(QTest::qWaitFor([&] { return shell.finished(); }, 20000));
         }
         QCOMPARE(shell.page->router().location(), routes::keymap);
-        auto* keymap = qobject_cast<KeymapEditorPage*>(shell.page->pageHost()->page());
+        auto* keymap = qobject_cast<KeymapEditorPage*>(child<PageHost>(shell.page, "pageHost")->page());
         QVERIFY(keymap != nullptr);
         QVERIFY(keymap->comparison()->isActive());
         QCOMPARE(keymap->comparison()->comparison().keys.size(), std::size_t(1));
 
         HistoryDialog dialog(*shell.app.state, shell.page.get());
-        QTest::mouseClick(dialog.openButton(), Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(&dialog, "historyOpenButton"), Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return shell.finished(); }, 20000));
 
         InfoBar* bar = shell.page->infoBars()->current();
@@ -132,8 +131,8 @@ private Q_SLOTS:
         QVERIFY(uploadOneEdit(*app.state));
         const std::unique_ptr<config::AppState> fresh = app.makeState();
         HistoryDialog dialog(*fresh, nullptr);
-        QVERIFY(button(dialog, "historyRestoreButton")->isEnabled());
-        QVERIFY(!button(dialog, "historyCompareButton")->isEnabled());
+        QVERIFY(child<QPushButton>(&dialog, "historyRestoreButton")->isEnabled());
+        QVERIFY(!child<QPushButton>(&dialog, "historyCompareButton")->isEnabled());
     }
 
     void aCutOffUploadOffersToRestoreTheBackupMadeBeforeIt() {
@@ -153,7 +152,7 @@ private Q_SLOTS:
         QString asked;
         driver.setWhileOpen([&](ContentDialog& question) {
             asked = question.content();
-            button(question, "restoreBackupButton")->click();
+            child<QPushButton>(&question, "restoreBackupButton")->click();
         });
         QWidget parent;
         offerRepairOfInterruptedWrite(&parent, *app.state);
@@ -172,9 +171,9 @@ private Q_SLOTS:
         QCOMPARE(dialog.list()->count(), 1);
         QCOMPARE(dialog.list()->item(0)->text(),
                  QStringLiteral("No backups yet. One is saved before each upload and reset."));
-        QVERIFY(!dialog.openButton()->isEnabled());
-        QVERIFY(!button(dialog, "historyRestoreButton")->isEnabled());
-        QVERIFY(!button(dialog, "historyCompareButton")->isEnabled());
+        QVERIFY(!child<QPushButton>(&dialog, "historyOpenButton")->isEnabled());
+        QVERIFY(!child<QPushButton>(&dialog, "historyRestoreButton")->isEnabled());
+        QVERIFY(!child<QPushButton>(&dialog, "historyCompareButton")->isEnabled());
     }
 };
 

@@ -2,6 +2,7 @@
 #include "config/operations/keyboard_choice.h"
 #include "config/operations/online_status_monitor.h"
 #include "keyboard_link/device_hotplug.h"
+#include "support/child_widget.h"
 #include "support/virtual_app.h"
 #include "ui/pages/home/home_page.h"
 #include "ui/pages/home/keyboard_status_card.h"
@@ -15,6 +16,8 @@
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
+using test::child;
+using test::childOrNull;
 
 namespace {
 
@@ -106,21 +109,22 @@ private Q_SLOTS:
         test::VirtualApp app(keyboardWithUnits(left, right, rightAbsent));
         HomePage page(*app.state);
         page.show();
-        QTRY_VERIFY_WITH_TIMEOUT(page.statusCard() != nullptr, 20000);
-        KeyboardStatusCard* card = page.statusCard();
+        QTRY_VERIFY_WITH_TIMEOUT(childOrNull<KeyboardStatusCard>(&page, "keyboardStatusCard") != nullptr,
+                                 20000);
+        KeyboardStatusCard* card = childOrNull<KeyboardStatusCard>(&page, "keyboardStatusCard");
         QCOMPARE(card->title(), QStringLiteral("ZORADAV_ID"));
-        QTEST(card->leftTile()->versionTooltip(), "leftTooltip");
-        QTEST(card->rightTile()->versionTooltip(), "rightTooltip");
-        QTEST(card->leftTile()->batteryTexts(), "leftBattery");
-        QTEST(card->rightTile()->batteryTexts(), "rightBattery");
-        QTEST(card->leftTile()->gaugeIconName(), "leftGauge");
-        QTEST(card->rightTile()->gaugeIconName(), "rightGauge");
+        QTEST(child<UnitTile>(card, "leftUnitTile")->versionTooltip(), "leftTooltip");
+        QTEST(child<UnitTile>(card, "rightUnitTile")->versionTooltip(), "rightTooltip");
+        QTEST(child<UnitTile>(card, "leftUnitTile")->batteryTexts(), "leftBattery");
+        QTEST(child<UnitTile>(card, "rightUnitTile")->batteryTexts(), "rightBattery");
+        QTEST(child<UnitTile>(card, "leftUnitTile")->gaugeIconName(), "leftGauge");
+        QTEST(child<UnitTile>(card, "rightUnitTile")->gaugeIconName(), "rightGauge");
         QFETCH(QString, warning);
-        QCOMPARE(card->warning() == nullptr, warning.isEmpty());
-        if (card->warning() != nullptr) {
-            QCOMPARE(card->warning()->title(), warning);
+        QCOMPARE(childOrNull<InfoBar>(card, "statusWarning") == nullptr, warning.isEmpty());
+        if (childOrNull<InfoBar>(card, "statusWarning") != nullptr) {
+            QCOMPARE(childOrNull<InfoBar>(card, "statusWarning")->title(), warning);
         }
-        QVERIFY(page.loadFromKeyboardButton()->isEnabled());
+        QVERIFY(child<QPushButton>(&page, "loadFromKeyboardButton")->isEnabled());
     }
 
     void offlineKeyboardShowsTheReasonAndDisablesLoading() {
@@ -129,42 +133,43 @@ private Q_SLOTS:
         test::VirtualApp app(state);
         HomePage page(*app.state);
         page.show();
-        QTRY_VERIFY_WITH_TIMEOUT(page.offlineBar() != nullptr, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(childOrNull<InfoBar>(&page, "offlineBar") != nullptr, 20000);
         QCOMPARE(
-            page.offlineBar()->title(),
+            childOrNull<InfoBar>(&page, "offlineBar")->title(),
             QStringLiteral("Failed to read the keyboard.\nPlease connect the USB cable to the left unit."));
-        QVERIFY(page.statusCard() == nullptr);
-        QVERIFY(!page.loadFromKeyboardButton()->isEnabled());
-        QVERIFY(page.loadFromFileButton()->isEnabled());
+        QVERIFY(childOrNull<KeyboardStatusCard>(&page, "keyboardStatusCard") == nullptr);
+        QVERIFY(!child<QPushButton>(&page, "loadFromKeyboardButton")->isEnabled());
+        QVERIFY(child<QPushButton>(&page, "loadFromFileButton")->isEnabled());
     }
 
     void refreshReadsTheStatusAtOnce() {
         test::VirtualApp app;
         HomePage page(*app.state);
         page.show();
-        QTRY_VERIFY_WITH_TIMEOUT(page.statusCard() != nullptr, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(childOrNull<KeyboardStatusCard>(&page, "keyboardStatusCard") != nullptr,
+                                 20000);
         app.keyboard->setBatteryLevels(20, 30);
-        page.refreshButton()->click();
+        child<QToolButton>(&page, "refreshButton")->click();
         // Well inside the 10-second period.
-        QTRY_VERIFY_WITH_TIMEOUT(page.statusCard() != nullptr &&
-                                     page.statusCard()->leftTile()->batteryTexts() ==
-                                         QStringList({QStringLiteral(""), QStringLiteral("2"),
-                                                      QStringLiteral("0"), QStringLiteral("%")}),
-                                 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            childOrNull<KeyboardStatusCard>(&page, "keyboardStatusCard") != nullptr &&
+                child<UnitTile>(childOrNull<KeyboardStatusCard>(&page, "keyboardStatusCard"), "leftUnitTile")
+                        ->batteryTexts() == QStringList({QStringLiteral(""), QStringLiteral("2"),
+                                                         QStringLiteral("0"), QStringLiteral("%")}),
+            5000);
     }
 
     void severalKeyboardsOfferAChooserAndThePickedOneIsUsed() {
         test::VirtualApp app(withSecondKeyboard(true));
         HomePage page(*app.state);
         page.show();
-        auto* chooser = page.findChild<QComboBox*>(QStringLiteral("keyboardChooser"));
-        auto* inUse = page.findChild<QLabel*>(QStringLiteral("keyboardInUse"));
-        QVERIFY(chooser != nullptr && inUse != nullptr);
+        auto* chooser = child<QComboBox>(&page, "keyboardChooser");
+        auto* inUse = child<QLabel>(&page, "keyboardInUse");
         QTRY_VERIFY_WITH_TIMEOUT(chooser->isVisible(), 20000);
         // The chooser stands in for "connect only one keyboard", which would contradict it.
         QTRY_VERIFY(app.state->onlineStatus().latestStatus().has_value());
-        QVERIFY(page.offlineBar() == nullptr);
-        QVERIFY(!page.loadFromKeyboardButton()->isEnabled());
+        QVERIFY(childOrNull<InfoBar>(&page, "offlineBar") == nullptr);
+        QVERIFY(!child<QPushButton>(&page, "loadFromKeyboardButton")->isEnabled());
         QCOMPARE(chooser->count(), 3);
         QCOMPARE(chooser->currentText(), QStringLiteral("Several keyboards are connected: choose one"));
         QVERIFY(!inUse->isVisible());
@@ -173,10 +178,11 @@ private Q_SLOTS:
         app.keyboard->clearReceived();
         app.bus->secondKeyboard()->clearReceived();
         pickKeyboard(chooser, secondPath);
-        QTRY_VERIFY_WITH_TIMEOUT(page.statusCard() != nullptr, withinASecondAndSome);
+        QTRY_VERIFY_WITH_TIMEOUT(childOrNull<KeyboardStatusCard>(&page, "keyboardStatusCard") != nullptr,
+                                 withinASecondAndSome);
         QCOMPARE(inUse->text(), QStringLiteral("Keyboard in use: virtual:ruzedor-2:raw (RZ-000002)"));
         QVERIFY(inUse->isVisible());
-        QVERIFY(page.loadFromKeyboardButton()->isEnabled());
+        QVERIFY(child<QPushButton>(&page, "loadFromKeyboardButton")->isEnabled());
         // The placeholder is gone once a keyboard is chosen.
         QCOMPARE(chooser->count(), 2);
         QCOMPARE(chooser->currentData().toString(), secondPath);
@@ -188,15 +194,17 @@ private Q_SLOTS:
         test::VirtualApp app(withSecondKeyboard(true));
         HomePage page(*app.state);
         page.show();
-        auto* chooser = page.findChild<QComboBox*>(QStringLiteral("keyboardChooser"));
-        auto* inUse = page.findChild<QLabel*>(QStringLiteral("keyboardInUse"));
+        auto* chooser = child<QComboBox>(&page, "keyboardChooser");
+        auto* inUse = child<QLabel>(&page, "keyboardInUse");
         QTRY_VERIFY_WITH_TIMEOUT(chooser->isVisible(), 20000);
         pickKeyboard(chooser, secondPath);
         QTRY_COMPARE_WITH_TIMEOUT(app.state->keyboardChoice().chosen(), std::optional(secondPath), 5000);
 
         app.keyboard->setFaults(withSecondKeyboard(false).faults);
         Q_EMIT app.state->hotplug().devicesChanged();
-        QTRY_VERIFY_WITH_TIMEOUT(!app.state->keyboardChoice().chosen() && page.statusCard() != nullptr &&
+        QTRY_VERIFY_WITH_TIMEOUT(!app.state->keyboardChoice().chosen() &&
+                                     childOrNull<KeyboardStatusCard>(&page, "keyboardStatusCard") !=
+                                         nullptr &&
                                      !chooser->isVisible(),
                                  withinASecondAndSome);
         QCOMPARE(inUse->text(), QStringLiteral("Keyboard in use: virtual:ruzedor-1:raw (RZ-000001)"));
@@ -206,21 +214,23 @@ private Q_SLOTS:
         test::VirtualApp app;
         HomePage page(*app.state);
         page.show();
-        QTRY_VERIFY_WITH_TIMEOUT(page.statusCard() != nullptr, 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(childOrNull<KeyboardStatusCard>(&page, "keyboardStatusCard") != nullptr,
+                                 20000);
 
         vk::Faults pulled;
         pulled.noKeyboard = true;
         app.keyboard->setFaults(pulled);
         Q_EMIT app.state->hotplug().devicesChanged();
-        QTRY_VERIFY_WITH_TIMEOUT(page.offlineBar() != nullptr, withinASecondAndSome);
-        QCOMPARE(page.offlineBar()->title(),
+        QTRY_VERIFY_WITH_TIMEOUT(childOrNull<InfoBar>(&page, "offlineBar") != nullptr, withinASecondAndSome);
+        QCOMPARE(childOrNull<InfoBar>(&page, "offlineBar")->title(),
                  model::keyboardErrorMessage(model::KeyboardErrorType::deviceNotFound));
-        QVERIFY(!page.loadFromKeyboardButton()->isEnabled());
+        QVERIFY(!child<QPushButton>(&page, "loadFromKeyboardButton")->isEnabled());
 
         app.keyboard->setFaults(vk::Faults{});
         Q_EMIT app.state->hotplug().devicesChanged();
-        QTRY_VERIFY_WITH_TIMEOUT(page.statusCard() != nullptr, withinASecondAndSome);
-        QVERIFY(page.loadFromKeyboardButton()->isEnabled());
+        QTRY_VERIFY_WITH_TIMEOUT(childOrNull<KeyboardStatusCard>(&page, "keyboardStatusCard") != nullptr,
+                                 withinASecondAndSome);
+        QVERIFY(child<QPushButton>(&page, "loadFromKeyboardButton")->isEnabled());
     }
 
     void leavingThePageStopsThePolling() {
@@ -235,3 +245,4 @@ private Q_SLOTS:
 
 QTEST_MAIN(HomePageTest)
 #include "home_page_test.moc"
+#include "ui/widgets/info_bar.h"

@@ -6,6 +6,7 @@
 #include "config/edits/layers_editor.h"
 #include "config/operations/loaded_config.h"
 #include "model/behavior/behavior_codec.h"
+#include "support/child_widget.h"
 #include "support/dialog_driver.h"
 #include "support/shell_window.h"
 #include "ui/pages/device/device_config_page.h"
@@ -25,6 +26,7 @@
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
+using test::child;
 using test::DialogDriver;
 using test::Shell;
 
@@ -76,8 +78,10 @@ private Q_SLOTS:
         Shell shell(keyboardWithAMacro());
         config::AppState& state = *shell.app.state;
         shell.app.loadConfiguration();
-        shell.page->pane()->entryButton(RootNavigationPage::deviceConfig)->click();
-        auto* devicePage = qobject_cast<DeviceConfigPage*>(shell.page->pageHost()->page());
+        child<NavigationPane>(shell.page, "navigationPane")
+            ->entryButton(RootNavigationPage::deviceConfig)
+            ->click();
+        auto* devicePage = qobject_cast<DeviceConfigPage*>(child<PageHost>(shell.page, "pageHost")->page());
         QVERIFY(devicePage != nullptr);
         state.deviceConfigEditor().setIdleTime(20000);
         state.layersEditor().setKeyBehavior(editedKey, model::behaviorFromRaw(keyB));
@@ -88,7 +92,7 @@ private Q_SLOTS:
         faults.wrongEcho = vk::WrongEcho{*vk::commandSelectorFromName(command.toStdString()), field};
         shell.app.keyboard->setFaults(faults);
         DialogDriver driver(DialogDriver::Answer::primary);
-        shell.page->globalMenu()->downloadAllAction()->trigger();
+        child<QAction>(shell.page, "downloadAllAction")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(shell.finished(), 20000);
 
         InfoBar* bar = shell.page->infoBars()->current();
@@ -102,8 +106,8 @@ private Q_SLOTS:
         QCOMPARE(state.deviceConfigEditor().idleTimeMs(), 20000);
         QVERIFY(state.deviceConfigEditor().deviceConfigIsDirty());
         QCOMPARE(shell.page->router().location(), routes::deviceConfig);
-        QVERIFY(shell.page->pageHost()->page() == devicePage);
-        QCOMPARE(devicePage->idleBox()->textBox()->text(), QStringLiteral("20"));
+        QVERIFY(child<PageHost>(shell.page, "pageHost")->page() == devicePage);
+        QCOMPARE(child<NumberBox>(devicePage, "idleBox")->textBox()->text(), QStringLiteral("20"));
     }
 };
 

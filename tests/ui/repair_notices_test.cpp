@@ -10,6 +10,7 @@
 #include "config/files/config_file_version.h"
 #include "config/operations/loaded_config.h"
 #include "model/behavior/behavior_codec.h"
+#include "support/child_widget.h"
 #include "support/dialog_driver.h"
 #include "support/shell_window.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
@@ -33,6 +34,8 @@
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
+using test::child;
+using test::childrenNamed;
 using test::DialogDriver;
 using test::Shell;
 
@@ -57,7 +60,7 @@ QString writeFaultyFile(Shell& shell) {
 void openFile(Shell& shell, const QString& path) {
     shell.app.dialogs->setPath(path);
     DialogDriver driver(DialogDriver::Answer::primary);
-    shell.page->globalMenu()->openAction()->trigger();
+    child<QAction>(shell.page, "openAction")->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(shell.finished(), 20000);
 }
 
@@ -80,8 +83,7 @@ private Q_SLOTS:
         QVERIFY(bar != nullptr);
         QCOMPARE(bar->severity(), Severity::warning);
         QCOMPARE(bar->title(), QStringLiteral("Some values were repaired"));
-        auto* list = bar->findChild<QListWidget*>(QStringLiteral("repairList"));
-        QVERIFY(list != nullptr);
+        auto* list = child<QListWidget>(bar, "repairList");
         QCOMPARE(list->count(), 2);
         QVERIFY2(list->item(0)->text().startsWith(QStringLiteral("layer 1, key 1")),
                  qPrintable(list->item(0)->text()));
@@ -98,8 +100,8 @@ private Q_SLOTS:
 
         auto* page = shell.shown<KeymapEditorPage>(routes::keymap);
         QVERIFY(page != nullptr);
-        page->layerTab()->selectLayer(layerKey.layer);
-        LayerPicture* picture = page->layerTab()->picture();
+        child<LayerTab>(page, "layerTab")->selectLayer(layerKey.layer);
+        LayerPicture* picture = child<LayerTab>(page, "layerTab")->picture();
         QCOMPARE(picture->keyView(layerKey.index)->mark(), CapMark::attention);
         QCOMPARE(picture->keyView(layerKey.index + 1)->mark(), CapMark::none);
         shell.app.state->layersEditor().setKeyBehavior(
@@ -111,7 +113,7 @@ private Q_SLOTS:
         Shell shell;
         openFile(shell, writeFaultyFile(shell));
         DialogDriver driver(DialogDriver::Answer::escape);
-        shell.page->globalMenu()->uploadAllAction()->trigger();
+        child<QAction>(shell.page, "uploadAllAction")->trigger();
         QCOMPARE(driver.answered().size(), 1);
         QVERIFY2(driver.answered().front().contains(QStringLiteral(
                      "This configuration was repaired when it was read: 2 values will be uploaded "
@@ -126,7 +128,7 @@ private Q_SLOTS:
         held.keymap.layerMap[0][0] = model::BehaviorRaw{6, 0, 0x070005, 0};
         Shell shell(held);
         QVERIFY(!shell.app.state->loadedConfig().isLoaded());
-        QAction* reset = shell.page->globalMenu()->resetAllAction();
+        QAction* reset = child<QAction>(shell.page, "resetAllAction");
         QTRY_VERIFY_WITH_TIMEOUT(reset->isEnabled(), 20000);
 
         DialogDriver driver(DialogDriver::Answer::primary);
@@ -142,12 +144,12 @@ private Q_SLOTS:
         shell.app.loadConfiguration();
         auto* page = shell.shown<KeymapEditorPage>(routes::keymap);
         QVERIFY(page != nullptr);
-        MacroEditorView* macros = page->macroView();
+        MacroEditorView* macros = child<MacroEditorView>(page, "macroEditorView");
         page->setEditView(KeymapEditorPage::EditView::macro);
         macros->selectMacro(2);
-        macros->addKeyButton()->click();
-        QTRY_VERIFY(!macros->tiles().empty());
-        BindingTile* added = macros->tiles().back();
+        child<QPushButton>(macros, "addKeyButton")->click();
+        QTRY_VERIFY(!childrenNamed<BindingTile>(macros, "bindingTile").empty());
+        BindingTile* added = childrenNamed<BindingTile>(macros, "bindingTile").back();
         const int step = added->index();
         QCOMPARE(added->incompleteText(),
                  QStringLiteral("Incomplete step: the key code is unknown. Choose a key or remove it."));
@@ -156,7 +158,7 @@ private Q_SLOTS:
         // Away from the step, so that showing it is seen.
         macros->selectMacro(0);
         page->setEditView(KeymapEditorPage::EditView::layer);
-        page->commandBar()->uploadAction()->trigger();
+        child<QAction>(page, "uploadAction")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(shell.finished(), 20000);
 
         InfoBar* bar = shell.page->infoBars()->current();

@@ -1,4 +1,5 @@
 #include "base/app_locale.h"
+#include "support/child_widget.h"
 #include "support/test_settings.h"
 #include "ui/pages/settings/accent_color_expander.h"
 #include "ui/pages/settings/accent_palette_button.h"
@@ -16,6 +17,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -26,6 +28,8 @@
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
+using test::child;
+using test::childrenNamed;
 
 namespace {
 
@@ -44,13 +48,18 @@ void choose(QComboBox* box, const QString& text) {
     }
 }
 
+// The eight named colours, in the order of AccentColorType.
+QList<AccentPaletteButton*> paletteButtons(const SettingsPage& page) {
+    return childrenNamed<AccentPaletteButton>(&page, "accentPaletteButton");
+}
+
 AccentPaletteButton* paletteButton(SettingsPage& page, preferences::AccentColorType color) {
-    return page.accentColor()->paletteButtons().at(static_cast<std::size_t>(color));
+    return paletteButtons(page).at(static_cast<qsizetype>(color));
 }
 
 int markedButton(SettingsPage& page) {
-    const auto& buttons = page.accentColor()->paletteButtons();
-    for (std::size_t index = 0; index < buttons.size(); ++index) {
+    const QList<AccentPaletteButton*> buttons = paletteButtons(page);
+    for (qsizetype index = 0; index < buttons.size(); ++index) {
         if (buttons[index]->isMarked()) {
             return static_cast<int>(index);
         }
@@ -78,10 +87,12 @@ private Q_SLOTS:
             SettingsPage page(settings.keyboard(), settings.theme(), settings.language(), package(),
                               [](const QUrl&) {});
             page.show();
-            choose(page.platformBox(), QStringLiteral("macOS"));
-            choose(page.layoutBox(), QStringLiteral("US"));
-            choose(page.colorModeBox(), QStringLiteral("Dark"));
-            choose(page.accentColor()->modeBox(), QStringLiteral("User Setting"));
+            choose(child<QComboBox>(&page, "platformBox"), QStringLiteral("macOS"));
+            choose(child<QComboBox>(&page, "layoutBox"), QStringLiteral("US"));
+            choose(child<QComboBox>(&page, "colorModeBox"), QStringLiteral("Dark"));
+            choose(
+                child<QComboBox>(child<AccentColorExpander>(&page, "accentColorExpander"), "accentModeBox"),
+                QStringLiteral("User Setting"));
             paletteButton(page, preferences::AccentColorType::teal)->click();
             settings.store().sync();
         }
@@ -95,12 +106,14 @@ private Q_SLOTS:
 
         SettingsPage page(restarted.keyboard(), restarted.theme(), restarted.language(), package(),
                           [](const QUrl&) {});
-        QCOMPARE(page.platformBox()->currentText(), QStringLiteral("macOS"));
-        QCOMPARE(page.layoutBox()->currentText(), QStringLiteral("US"));
-        QCOMPARE(page.colorModeBox()->currentText(), QStringLiteral("Dark"));
-        QCOMPARE(page.accentColor()->modeBox()->currentText(), QStringLiteral("User Setting"));
+        QCOMPARE(child<QComboBox>(&page, "platformBox")->currentText(), QStringLiteral("macOS"));
+        QCOMPARE(child<QComboBox>(&page, "layoutBox")->currentText(), QStringLiteral("US"));
+        QCOMPARE(child<QComboBox>(&page, "colorModeBox")->currentText(), QStringLiteral("Dark"));
+        QCOMPARE(child<QComboBox>(child<AccentColorExpander>(&page, "accentColorExpander"), "accentModeBox")
+                     ->currentText(),
+                 QStringLiteral("User Setting"));
         QCOMPARE(markedButton(page), int(preferences::AccentColorType::teal));
-        QVERIFY(page.accentColor()->isExpanded());
+        QVERIFY(child<AccentColorExpander>(&page, "accentColorExpander")->isExpanded());
     }
 
     // A click on a colour that did nothing visible looked broken: in system mode it switches over.
@@ -110,12 +123,16 @@ private Q_SLOTS:
         ThemeController themes(settings.theme());
         SettingsPage page(settings.keyboard(), settings.theme(), settings.language(), package(),
                           [](const QUrl&) {});
-        QVERIFY(!page.accentColor()->isExpanded());
-        QCOMPARE(page.accentColor()->modeBox()->currentText(), QStringLiteral("System"));
+        QVERIFY(!child<AccentColorExpander>(&page, "accentColorExpander")->isExpanded());
+        QCOMPARE(child<QComboBox>(child<AccentColorExpander>(&page, "accentColorExpander"), "accentModeBox")
+                     ->currentText(),
+                 QStringLiteral("System"));
         paletteButton(page, preferences::AccentColorType::red)->click();
         QCOMPARE(settings.theme().settings().accentColor, preferences::AccentColorType::red);
         QCOMPARE(settings.theme().settings().accentColorMode, preferences::AccentColorMode::manual);
-        QCOMPARE(page.accentColor()->modeBox()->currentText(), QStringLiteral("User Setting"));
+        QCOMPARE(child<QComboBox>(child<AccentColorExpander>(&page, "accentColorExpander"), "accentModeBox")
+                     ->currentText(),
+                 QStringLiteral("User Setting"));
         QCOMPARE(markedButton(page), int(preferences::AccentColorType::red));
         QCOMPARE(currentTheme().accentShades[3], QColor(QStringLiteral("#E81123")));
     }
@@ -137,7 +154,7 @@ private Q_SLOTS:
         SettingsPage page(settings.keyboard(), settings.theme(), settings.language(), package(),
                           [](const QUrl&) {});
         settings.theme().setThemeMode(dark ? preferences::ThemeMode::light : preferences::ThemeMode::dark);
-        choose(page.colorModeBox(), mode);
+        choose(child<QComboBox>(&page, "colorModeBox"), mode);
         QCOMPARE(currentTheme().dark, dark);
         QCOMPARE(currentTheme().window.lightness() < 128, dark);
     }
@@ -155,7 +172,7 @@ private Q_SLOTS:
         test::TestSettings settings(folder.filePath(QStringLiteral("settings.ini")));
         SettingsPage page(settings.keyboard(), settings.theme(), settings.language(), package(build),
                           [](const QUrl&) {});
-        QCOMPARE(page.versionLabel()->text(), shown);
+        QCOMPARE(child<QLabel>(&page, "versionLabel")->text(), shown);
     }
 
     void releaseNotesOpenTheBundledDocument() {
@@ -164,7 +181,7 @@ private Q_SLOTS:
         QList<QUrl> opened;
         SettingsPage page(settings.keyboard(), settings.theme(), settings.language(), package(),
                           [&opened](const QUrl& url) { opened.append(url); });
-        page.releaseNotesButton()->click();
+        child<QPushButton>(&page, "releaseNotesButton")->click();
         QCOMPARE(opened.size(), 1);
         QFile notes(opened.first().toLocalFile());
         QVERIFY(notes.open(QIODevice::ReadOnly));
@@ -179,9 +196,9 @@ private Q_SLOTS:
         page.resize(900, 1400);
         page.show();
         QVERIFY(QTest::qWaitForWindowExposed(&page));
-        auto* row = qobject_cast<SettingsRow*>(page.licensesButton()->parentWidget());
+        auto* row = qobject_cast<SettingsRow*>(child<QToolButton>(&page, "licensesButton")->parentWidget());
         QVERIFY(row != nullptr);
-        QSignalSpy clicks(page.licensesButton(), &QToolButton::clicked);
+        QSignalSpy clicks(child<QToolButton>(&page, "licensesButton"), &QToolButton::clicked);
         bool dialogShown = false;
         // The licences dialog is modal; close it as soon as it is up.
         QTimer::singleShot(0, &page, [&dialogShown] {
@@ -190,7 +207,7 @@ private Q_SLOTS:
                 dialog->close();
             }
         });
-        QTest::mouseClick(row->titleLabel(), Qt::LeftButton);
+        QTest::mouseClick(child<QLabel>(row, "rowTitle"), Qt::LeftButton);
         QCOMPARE(clicks.size(), 1);
         QVERIFY(dialogShown);
     }
@@ -198,10 +215,11 @@ private Q_SLOTS:
     void licencesListEveryShippedComponentWithItsText() {
         LicensesDialog dialog(package(), nullptr);
         const auto& components = thirdPartyComponents();
-        QCOMPARE(dialog.components()->count(), static_cast<int>(components.size()));
-        for (int row = 0; row < dialog.components()->count(); ++row) {
-            dialog.components()->setCurrentRow(row);
-            QVERIFY2(dialog.shownText().size() > 500, qPrintable(dialog.components()->item(row)->text()));
+        QCOMPARE(child<QListWidget>(&dialog, "componentList")->count(), static_cast<int>(components.size()));
+        for (int row = 0; row < child<QListWidget>(&dialog, "componentList")->count(); ++row) {
+            child<QListWidget>(&dialog, "componentList")->setCurrentRow(row);
+            QVERIFY2(child<QPlainTextEdit>(&dialog, "licenseText")->toPlainText().size() > 500,
+                     qPrintable(child<QListWidget>(&dialog, "componentList")->item(row)->text()));
         }
         const auto barlow =
             std::find_if(components.begin(), components.end(), [](const ThirdPartyComponent& c) {
@@ -217,8 +235,8 @@ private Q_SLOTS:
         test::TestSettings settings(folder.filePath(QStringLiteral("settings.ini")));
         SettingsPage page(settings.keyboard(), settings.theme(), settings.language(), package(),
                           [](const QUrl&) {});
-        QCOMPARE(page.colorModeBox()->itemText(1), QStringLiteral("ライト"));
-        QCOMPARE(page.releaseNotesButton()->text(), QStringLiteral("リリースノート"));
+        QCOMPARE(child<QComboBox>(&page, "colorModeBox")->itemText(1), QStringLiteral("ライト"));
+        QCOMPARE(child<QPushButton>(&page, "releaseNotesButton")->text(), QStringLiteral("リリースノート"));
     }
 
     void everyControlIsReachedWithTab() {
@@ -229,14 +247,18 @@ private Q_SLOTS:
         page.resize(1000, 2000);
         page.show();
         QVERIFY(QTest::qWaitForWindowActive(&page));
-        page.accentColor()->setExpanded(true);
-        QList<QWidget*> expected{page.layoutBox(),      page.platformBox(),
-                                 page.colorModeBox(),   page.accentColor()->modeBox(),
-                                 page.licensesButton(), page.releaseNotesButton()};
-        for (AccentPaletteButton* button : page.accentColor()->paletteButtons()) {
+        child<AccentColorExpander>(&page, "accentColorExpander")->setExpanded(true);
+        QList<QWidget*> expected{
+            child<QComboBox>(&page, "layoutBox"),
+            child<QComboBox>(&page, "platformBox"),
+            child<QComboBox>(&page, "colorModeBox"),
+            child<QComboBox>(child<AccentColorExpander>(&page, "accentColorExpander"), "accentModeBox"),
+            child<QToolButton>(&page, "licensesButton"),
+            child<QPushButton>(&page, "releaseNotesButton")};
+        for (AccentPaletteButton* button : paletteButtons(page)) {
             expected.append(button);
         }
-        page.layoutBox()->setFocus();
+        child<QComboBox>(&page, "layoutBox")->setFocus();
         QSet<QWidget*> reached;
         for (int step = 0; step < 60; ++step) {
             reached.insert(QApplication::focusWidget());

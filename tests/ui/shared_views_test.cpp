@@ -1,4 +1,5 @@
 #include "base/app_locale.h"
+#include "support/child_widget.h"
 #include "support/dialog_driver.h"
 #include "ui/dialogs/content_dialog.h"
 #include "ui/dialogs/overlay_dialog.h"
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -31,6 +33,7 @@
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
+using test::child;
 using test::DialogDriver;
 
 namespace {
@@ -83,7 +86,7 @@ private Q_SLOTS:
         } else {
             QCOMPARE(changes.size(), 1);
             QCOMPARE(changes.first().first().toInt(), reported);
-            QCOMPARE(box.slider()->value(), reported);
+            QCOMPARE(child<QSlider>(&box, "numberSlider")->value(), reported);
         }
     }
 
@@ -128,7 +131,7 @@ private Q_SLOTS:
         NumberBox box({300, 7200, 10}, true);
         box.setValue(600);
         QSignalSpy changes(&box, &NumberBox::valueChanged);
-        box.slider()->setValue(position);
+        child<QSlider>(&box, "numberSlider")->setValue(position);
         QCOMPARE(changes.size(), position == 600 ? 0 : 1);
         QCOMPARE(changes.last().first().toInt(), value);
         QCOMPARE(box.textBox()->text(), QString::number(value));
@@ -184,23 +187,23 @@ private Q_SLOTS:
         QWidget body;
         BusyOverlay overlay(QStringLiteral("Busy"), &body);
         overlay.setProgress(done, planned);
-        QCOMPARE(overlay.progressVisible(), visible);
+        const QProgressBar* bar = child<QProgressBar>(&overlay, "busyProgress");
+        QCOMPARE(!bar->isHidden(), visible);
         if (visible) {
-            QCOMPARE(overlay.progressValue(), value);
-            QCOMPARE(overlay.progressMaximum(), planned);
+            QCOMPARE(bar->value(), value);
+            QCOMPARE(bar->maximum(), planned);
         }
     }
 
     void busyOverlayShowsTheCaptionItIsGivenUnderTheBar() {
         QWidget body;
         BusyOverlay overlay(QStringLiteral("Busy"), &body);
-        const QLabel* caption = overlay.findChild<QLabel*>(QStringLiteral("busyProgressCaption"));
-        QVERIFY(caption != nullptr);
+        const QLabel* caption = child<QLabel>(&overlay, "busyProgressCaption");
         overlay.setProgress(3, 10);
         QCOMPARE(caption->text(), QStringLiteral("3 of 10 commands"));
         overlay.setProgress(3, 10, QStringLiteral("Waiting for the keyboard to store the settings…"));
         QCOMPARE(caption->text(), QStringLiteral("Waiting for the keyboard to store the settings…"));
-        QCOMPARE(overlay.progressValue(), 3);
+        QCOMPARE(child<QProgressBar>(&overlay, "busyProgress")->value(), 3);
     }
 
     void busyOverlayCoversItsParentAndTurnsWhileShown() {

@@ -5,6 +5,7 @@
 #include "config/edits/macros_editor.h"
 #include "config/operations/loaded_config.h"
 #include "model/behavior/behavior.h"
+#include "support/child_widget.h"
 #include "support/dialog_driver.h"
 #include "support/shell_window.h"
 #include "support/test_settings.h"
@@ -13,6 +14,7 @@
 #include "ui/pages/device/device_config_command_bar.h"
 #include "ui/pages/device/device_config_page.h"
 #include "ui/pages/home/home_page.h"
+#include "ui/pages/keymap/keymap_command_bar.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
 #include "ui/pages/keymap/layer_selector.h"
 #include "ui/pages/keymap/layer_tab.h"
@@ -49,6 +51,7 @@
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
+using test::child;
 using test::DialogDriver;
 using test::Shell;
 
@@ -77,12 +80,13 @@ QList<QScrollBar*> scrollBarsWithRoom(QWidget* page) {
 
 // Where the user is on the keymap page, one line per thing kept.
 QStringList place(KeymapEditorPage* page) {
-    KeyPalette* palette = page->layerTab()->palette();
-    QStringList lines{QStringLiteral("tab %1").arg(page->tabs()->currentIndex()),
-                      QStringLiteral("layer %1").arg(page->layerTab()->selectedLayer()),
-                      QStringLiteral("macro %1").arg(page->macroView()->selectedMacro()),
-                      QStringLiteral("search %1").arg(palette->searchBox()->text()),
-                      QStringLiteral("category %1").arg(int(palette->selectedCategory()))};
+    KeyPalette* palette = child<KeyPalette>(page, "keyPalette");
+    QStringList lines{
+        QStringLiteral("tab %1").arg(child<QTabWidget>(page, "editorTabs")->currentIndex()),
+        QStringLiteral("layer %1").arg(child<LayerTab>(page, "layerTab")->selectedLayer()),
+        QStringLiteral("macro %1").arg(child<MacroEditorView>(page, "macroEditorView")->selectedMacro()),
+        QStringLiteral("search %1").arg(child<QLineEdit>(palette, "paletteSearchBox")->text()),
+        QStringLiteral("category %1").arg(int(palette->selectedCategory()))};
     for (QScrollArea* area : page->findChildren<QScrollArea*>()) {
         lines << QStringLiteral("scroll %1,%2")
                      .arg(area->horizontalScrollBar()->value())
@@ -113,46 +117,48 @@ private Q_SLOTS:
 
     void beforeLoadingOnlyHomeSettingsOpenAndDownloadWork() {
         Shell shell;
-        NavigationPane* pane = shell.page->pane();
+        NavigationPane* pane = child<NavigationPane>(shell.page, "navigationPane");
         QVERIFY(pane->isEntryEnabled(RootNavigationPage::home));
         QVERIFY(!pane->isEntryEnabled(RootNavigationPage::keymap));
         QVERIFY(!pane->isEntryEnabled(RootNavigationPage::deviceConfig));
         QVERIFY(pane->isEntryEnabled(RootNavigationPage::settings));
         QVERIFY(pane->isEntryEnabled(RootNavigationPage::docs));
-        GlobalActionMenu* menu = shell.page->globalMenu();
+        GlobalActionMenu* menu = child<GlobalActionMenu>(shell.page, "globalActionMenu");
         QVERIFY(menu->isEnabled());
-        QVERIFY(!menu->saveAction()->isEnabled());
-        QVERIFY(!menu->uploadAllAction()->isEnabled());
-        QVERIFY(!menu->resetAllAction()->isEnabled());
-        QVERIFY(menu->openAction()->isEnabled());
-        QVERIFY(menu->downloadAllAction()->isEnabled());
+        QVERIFY(!child<QAction>(menu, "saveAction")->isEnabled());
+        QVERIFY(!child<QAction>(menu, "uploadAllAction")->isEnabled());
+        QVERIFY(!child<QAction>(menu, "resetAllAction")->isEnabled());
+        QVERIFY(child<QAction>(menu, "openAction")->isEnabled());
+        QVERIFY(child<QAction>(menu, "downloadAllAction")->isEnabled());
         QCOMPARE(pane->selectedIndex(), int(RootNavigationPage::home));
     }
 
     void menuItemsHaveAccessibleTextsAndTooltips() {
         Shell shell;
-        GlobalActionMenu* menu = shell.page->globalMenu();
+        GlobalActionMenu* menu = child<GlobalActionMenu>(shell.page, "globalActionMenu");
         QVERIFY(!menu->accessibleName().isEmpty());
-        for (QAction* action : {menu->saveAction(), menu->openAction(), menu->uploadAllAction(),
-                                menu->downloadAllAction(), menu->resetAllAction()}) {
+        for (QAction* action :
+             {child<QAction>(menu, "saveAction"), child<QAction>(menu, "openAction"),
+              child<QAction>(menu, "uploadAllAction"), child<QAction>(menu, "downloadAllAction"),
+              child<QAction>(menu, "resetAllAction")}) {
             QVERIFY2(!action->text().isEmpty() && !action->toolTip().isEmpty(), qPrintable(action->text()));
         }
-        QCOMPARE(menu->downloadAllAction()->toolTip(),
+        QCOMPARE(child<QAction>(menu, "downloadAllAction")->toolTip(),
                  QStringLiteral("Download all settings from the keyboard."));
     }
 
     void downloadAllShowsBusyThenSuccessThenTheKeymap() {
         Shell shell;
         DialogDriver driver(DialogDriver::Answer::primary);
-        BusyOverlay* overlay = shell.page->busyOverlay();
-        shell.page->globalMenu()->downloadAllAction()->trigger();
+        BusyOverlay* overlay = child<BusyOverlay>(shell.page, "busyOverlay");
+        child<QAction>(shell.page, "downloadAllAction")->trigger();
         QCOMPARE(driver.answered(),
                  QStringList{QStringLiteral("Download all settings from the connected keyboard.")});
         QVERIFY(overlay->isVisible());
         QVERIFY(overlay->isAnimating());
         QCOMPARE(overlay->message(),
                  QStringLiteral("Communicating with Ruzedor. Do not disconnect the USB cable."));
-        QVERIFY(!shell.page->globalMenu()->isEnabled());
+        QVERIFY(!child<GlobalActionMenu>(shell.page, "globalActionMenu")->isEnabled());
 
         QTRY_VERIFY_WITH_TIMEOUT(shell.finished(), 20000);
         QVERIFY(!overlay->isVisible());
@@ -160,19 +166,21 @@ private Q_SLOTS:
         QCOMPARE(shell.page->infoBars()->current()->title(), QStringLiteral("Success!"));
         QCOMPARE(shell.page->infoBars()->current()->severity(), Severity::success);
         QCOMPARE(shell.page->router().location(), routes::keymap);
-        QCOMPARE(shell.page->pane()->selectedIndex(), int(RootNavigationPage::keymap));
-        QVERIFY(shell.page->pane()->isEntryEnabled(RootNavigationPage::keymap));
-        QVERIFY(shell.page->globalMenu()->saveAction()->isEnabled());
-        QVERIFY(shell.page->globalMenu()->isEnabled());
+        QCOMPARE(child<NavigationPane>(shell.page, "navigationPane")->selectedIndex(),
+                 int(RootNavigationPage::keymap));
+        QVERIFY(
+            child<NavigationPane>(shell.page, "navigationPane")->isEntryEnabled(RootNavigationPage::keymap));
+        QVERIFY(child<QAction>(shell.page, "saveAction")->isEnabled());
+        QVERIFY(child<GlobalActionMenu>(shell.page, "globalActionMenu")->isEnabled());
     }
 
     void cancelledQuestionStartsNothing() {
         Shell shell;
         DialogDriver driver(DialogDriver::Answer::escape);
-        shell.page->globalMenu()->downloadAllAction()->trigger();
+        child<QAction>(shell.page, "downloadAllAction")->trigger();
         QCOMPARE(driver.answered().size(), 1);
         QVERIFY(!shell.controller().isRunning());
-        QVERIFY(!shell.page->busyOverlay()->isVisible());
+        QVERIFY(!child<BusyOverlay>(shell.page, "busyOverlay")->isVisible());
         QVERIFY(!shell.app.state->loadedConfig().isLoaded());
     }
 
@@ -193,15 +201,16 @@ private Q_SLOTS:
         Shell shell(keyboardWith(fault == 0 ? +[](vk::Faults& f) { f.noKeyboard = true; }
                                             : +[](vk::Faults& f) { f.secondKeyboard = true; }));
         DialogDriver driver(DialogDriver::Answer::primary);
-        shell.page->globalMenu()->downloadAllAction()->trigger();
+        child<QAction>(shell.page, "downloadAllAction")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(shell.finished(), 20000);
         InfoBar* bar = shell.page->infoBars()->current();
         QVERIFY(bar != nullptr);
         QCOMPARE(bar->severity(), Severity::error);
         QCOMPARE(bar->title(), title);
-        QVERIFY(!shell.page->busyOverlay()->isVisible());
+        QVERIFY(!child<BusyOverlay>(shell.page, "busyOverlay")->isVisible());
         QCOMPARE(shell.page->router().location(), routes::home);
-        QVERIFY(!shell.page->pane()->isEntryEnabled(RootNavigationPage::keymap));
+        QVERIFY(
+            !child<NavigationPane>(shell.page, "navigationPane")->isEntryEnabled(RootNavigationPage::keymap));
     }
 
     // A closed file dialog is the user's choice, not a failure; a file that cannot be written is
@@ -213,7 +222,7 @@ private Q_SLOTS:
         shell.page->infoBars()->dismiss();
         QSignalSpy operations(&shell.controller(), &config::AppPageController::operationFinished);
         shell.app.dialogs->cancelNext();
-        shell.page->globalMenu()->openAction()->trigger();
+        child<QAction>(shell.page, "openAction")->trigger();
         QVERIFY(!shell.controller().isRunning());
         QCOMPARE(operations.size(), 0);
         QVERIFY(shell.page->infoBars()->current() == nullptr);
@@ -221,7 +230,7 @@ private Q_SLOTS:
         // No file can be made in sysfs, whoever runs the test.
         const QString denied = QStringLiteral("/sys/ruzedor-shell-test.config");
         shell.app.dialogs->setPath(denied);
-        shell.page->globalMenu()->saveAction()->trigger();
+        child<QAction>(shell.page, "saveAction")->trigger();
         QTRY_COMPARE(operations.size(), 1);
         // The save dialog suggested a name of the keyboard's model and the time.
         const QRegularExpression suggested(
@@ -240,10 +249,12 @@ private Q_SLOTS:
     void loadingOnTheDevicePageStaysThere() {
         Shell shell;
         shell.app.loadConfiguration();
-        shell.page->pane()->entryButton(RootNavigationPage::deviceConfig)->click();
+        child<NavigationPane>(shell.page, "navigationPane")
+            ->entryButton(RootNavigationPage::deviceConfig)
+            ->click();
         QCOMPARE(shell.page->router().location(), routes::deviceConfig);
         DialogDriver driver(DialogDriver::Answer::primary);
-        shell.page->globalMenu()->downloadAllAction()->trigger();
+        child<QAction>(shell.page, "downloadAllAction")->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(shell.finished(), 20000);
         QCOMPARE(shell.page->infoBars()->current()->title(), QStringLiteral("Success!"));
         QCOMPARE(shell.page->router().location(), routes::deviceConfig);
@@ -278,7 +289,7 @@ private Q_SLOTS:
         shell.savedFile();
         auto* home = shell.shown<HomePage>(routes::home);
         QVERIFY(home != nullptr);
-        QTRY_VERIFY_WITH_TIMEOUT(home->loadFromKeyboardButton()->isEnabled(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(home, "loadFromKeyboardButton")->isEnabled(), 20000);
         config::DeviceConfigEditor& device = shell.app.state->deviceConfigEditor();
         if (edited) {
             device.setIdleTime(20000);
@@ -287,16 +298,16 @@ private Q_SLOTS:
         DialogDriver driver(answer);
         switch (path) {
         case LoadPath::homeFile:
-            home->loadFromFileButton()->click();
+            child<QPushButton>(home, "loadFromFileButton")->click();
             break;
         case LoadPath::homeKeyboard:
-            home->loadFromKeyboardButton()->click();
+            child<QPushButton>(home, "loadFromKeyboardButton")->click();
             break;
         case LoadPath::menuOpen:
-            shell.page->globalMenu()->openAction()->trigger();
+            child<QAction>(shell.page, "openAction")->trigger();
             break;
         case LoadPath::menuDownload:
-            shell.page->globalMenu()->downloadAllAction()->trigger();
+            child<QAction>(shell.page, "downloadAllAction")->trigger();
             break;
         }
         QTEST(driver.answered(), "questions");
@@ -312,28 +323,31 @@ private Q_SLOTS:
         Shell shell;
         shell.app.loadConfiguration();
         const QString keyboardFile = shell.savedFile();
-        KeymapCommandBar* bar = shell.shown<KeymapEditorPage>(routes::keymap)->commandBar();
+        KeymapCommandBar* bar =
+            child<KeymapCommandBar>(shell.shown<KeymapEditorPage>(routes::keymap), "keymapCommandBar");
         QVERIFY(!bar->uploadShowsBadge());
         shell.app.state->layersEditor().setKeyBehavior({0, 0}, pressB);
         QVERIFY(bar->uploadShowsBadge());
 
         const QString editedFile = shell.folder.filePath(QStringLiteral("edited.config"));
         shell.app.dialogs->setPath(editedFile);
-        shell.page->globalMenu()->saveAction()->trigger();
+        child<QAction>(shell.page, "saveAction")->trigger();
         QVERIFY(QFile::exists(editedFile));
         QVERIFY(bar->uploadShowsBadge());
-        QVERIFY(bar->discardAction()->isEnabled());
-        QVERIFY(bar->undoAction()->isEnabled());
+        QVERIFY(child<QAction>(bar, "discardAction")->isEnabled());
+        QVERIFY(child<QAction>(bar, "undoAction")->isEnabled());
 
         DialogDriver driver(DialogDriver::Answer::primary);
         for (const auto& [file, badge] : {std::pair(keyboardFile, false), std::pair(editedFile, true)}) {
             shell.app.dialogs->setPath(file);
-            shell.page->globalMenu()->openAction()->trigger();
+            child<QAction>(shell.page, "openAction")->trigger();
             QTRY_VERIFY(shell.finished());
             QCOMPARE(bar->uploadShowsBadge(), badge);
-            QVERIFY(!bar->discardAction()->isEnabled());
+            QVERIFY(!child<QAction>(bar, "discardAction")->isEnabled());
         }
-        QVERIFY(!shell.shown<DeviceConfigPage>(routes::deviceConfig)->commandBar()->uploadShowsBadge());
+        QVERIFY(!child<DeviceConfigCommandBar>(shell.shown<DeviceConfigPage>(routes::deviceConfig),
+                                               "deviceConfigCommandBar")
+                     ->uploadShowsBadge());
     }
 
     void keymapPageKeepsItsPlaceWhileTheWindowLives() {
@@ -341,17 +355,17 @@ private Q_SLOTS:
         shell.page->resize(800, 700);
         shell.app.loadConfiguration();
         auto* keymap = shell.shown<KeymapEditorPage>(routes::keymap);
-        keymap->layerTab()->selector()->button(3)->click();
-        KeyPalette* palette = keymap->layerTab()->palette();
-        QTest::keyClicks(palette->searchBox(), QStringLiteral("shift"));
+        child<LayerSelector>(keymap, "layerSelector")->button(3)->click();
+        KeyPalette* palette = child<KeyPalette>(keymap, "keyPalette");
+        QTest::keyClicks(child<QLineEdit>(palette, "paletteSearchBox"), QStringLiteral("shift"));
         palette->categoryButton(model::KeyGroupCategory::quantum)->click();
         QList<QScrollBar*> scrolled;
         QTRY_VERIFY(!(scrolled = scrollBarsWithRoom(keymap)).isEmpty());
         for (QScrollBar* bar : scrolled) {
             bar->setValue(qMax(1, bar->maximum() / 2));
         }
-        keymap->tabs()->setCurrentIndex(1);
-        keymap->macroView()->macroButton(2)->click();
+        child<QTabWidget>(keymap, "editorTabs")->setCurrentIndex(1);
+        child<MacroEditorView>(keymap, "macroEditorView")->macroButton(2)->click();
         const QStringList before = place(keymap);
 
         shell.shown<DeviceConfigPage>(routes::deviceConfig);
@@ -440,19 +454,21 @@ private Q_SLOTS:
         DialogDriver driver(DialogDriver::Answer::enter);
         switch (action) {
         case 0:
-            shell.page->globalMenu()->resetAllAction()->trigger();
+            child<QAction>(shell.page, "resetAllAction")->trigger();
             break;
         case 1:
-            shell.shown<KeymapEditorPage>(routes::keymap)->commandBar()->resetAction()->trigger();
+            child<QAction>(shell.shown<KeymapEditorPage>(routes::keymap), "resetAction")->trigger();
             break;
         case 2:
         case 3: {
-            DeviceConfigCommandBar* bar = shell.shown<DeviceConfigPage>(routes::deviceConfig)->commandBar();
-            (action == 2 ? bar->resetAction() : bar->discardAction())->trigger();
+            DeviceConfigCommandBar* bar = child<DeviceConfigCommandBar>(
+                shell.shown<DeviceConfigPage>(routes::deviceConfig), "deviceConfigCommandBar");
+            (action == 2 ? child<QAction>(bar, "resetAction") : child<QAction>(bar, "discardAction"))
+                ->trigger();
             break;
         }
         default:
-            shell.page->globalMenu()->openAction()->trigger();
+            child<QAction>(shell.page, "openAction")->trigger();
             break;
         }
         QCOMPARE(driver.answered().size(), 1);
@@ -463,7 +479,7 @@ private Q_SLOTS:
 
     void docsEntryOpensTheBundledUserGuide() {
         Shell shell;
-        shell.page->pane()->entryButton(RootNavigationPage::docs)->click();
+        child<NavigationPane>(shell.page, "navigationPane")->entryButton(RootNavigationPage::docs)->click();
         QCOMPARE(shell.opened.size(), 1);
         const QUrl url = shell.opened.first();
         QVERIFY(url.isLocalFile());
@@ -475,10 +491,13 @@ private Q_SLOTS:
 
     void settingsEntryShowsTheSettingsPage() {
         Shell shell;
-        shell.page->pane()->entryButton(RootNavigationPage::settings)->click();
+        child<NavigationPane>(shell.page, "navigationPane")
+            ->entryButton(RootNavigationPage::settings)
+            ->click();
         QCOMPARE(shell.page->router().location(), routes::settings);
-        QCOMPARE(shell.page->pane()->selectedIndex(), int(RootNavigationPage::settings));
-        QCOMPARE(shell.page->pageHost()->page()->objectName(), routes::settings);
+        QCOMPARE(child<NavigationPane>(shell.page, "navigationPane")->selectedIndex(),
+                 int(RootNavigationPage::settings));
+        QCOMPARE(child<PageHost>(shell.page, "pageHost")->page()->objectName(), routes::settings);
     }
 
     // Every Tab stop is a control that shows where focus is; a page's scrolling body is none.
@@ -504,50 +523,66 @@ private Q_SLOTS:
 
     void languageChoiceRetranslatesTheOpenWindow() {
         Shell shell;
-        shell.page->pane()->entryButton(RootNavigationPage::settings)->click();
-        auto* page = qobject_cast<SettingsPage*>(shell.page->pageHost()->page());
+        child<NavigationPane>(shell.page, "navigationPane")
+            ->entryButton(RootNavigationPage::settings)
+            ->click();
+        auto* page = qobject_cast<SettingsPage*>(child<PageHost>(shell.page, "pageHost")->page());
         QVERIFY(page != nullptr);
-        QCOMPARE(page->titleLabel()->text(), QStringLiteral("APPLICATION SETTINGS"));
-        QCOMPARE(page->releaseNotesButton()->text(), QStringLiteral("Release Notes"));
+        QCOMPARE(child<QLabel>(page, "pageTitle")->text(), QStringLiteral("APPLICATION SETTINGS"));
+        QCOMPARE(child<QPushButton>(page, "releaseNotesButton")->text(), QStringLiteral("Release Notes"));
 
-        QComboBox* language = page->languageBox();
+        QComboBox* language = child<QComboBox>(page, "languageBox");
         language->setFocus(Qt::MouseFocusReason);
         language->setCurrentIndex(language->findText(QStringLiteral("日本語")));
         Q_EMIT language->activated(language->currentIndex());
         // The open page is built again in Japanese, the pane follows, and the choice is kept.
-        QTRY_VERIFY(shell.page->pageHost()->page() != page);
-        page = qobject_cast<SettingsPage*>(shell.page->pageHost()->page());
+        QTRY_VERIFY(child<PageHost>(shell.page, "pageHost")->page() != page);
+        page = qobject_cast<SettingsPage*>(child<PageHost>(shell.page, "pageHost")->page());
         QVERIFY(page != nullptr);
-        QCOMPARE(page->titleLabel()->text(), QStringLiteral("アプリケーション設定"));
-        QCOMPARE(page->releaseNotesButton()->text(),
+        QCOMPARE(child<QLabel>(page, "pageTitle")->text(), QStringLiteral("アプリケーション設定"));
+        QCOMPARE(child<QPushButton>(page, "releaseNotesButton")->text(),
                  i18n::textIn(i18n::AppLocale::ja, "common.hyperLinkText.releaseNote"));
-        QVERIFY(page->releaseNotesButton()->text() != QStringLiteral("Release Notes"));
-        QCOMPARE(page->languageBox()->currentText(), QStringLiteral("日本語"));
-        QCOMPARE(shell.page->pane()->entryButton(RootNavigationPage::home)->accessibleName(),
+        QVERIFY(child<QPushButton>(page, "releaseNotesButton")->text() != QStringLiteral("Release Notes"));
+        QCOMPARE(child<QComboBox>(page, "languageBox")->currentText(), QStringLiteral("日本語"));
+        QCOMPARE(child<NavigationPane>(shell.page, "navigationPane")
+                     ->entryButton(RootNavigationPage::home)
+                     ->accessibleName(),
                  i18n::textIn(i18n::AppLocale::ja, "rootNavigationPage.panel.home.title"));
         QCOMPARE(shell.settings.language().language(), preferences::InterfaceLanguage::japanese);
         // The title bar's menu follows too, and focus stays on the language choice of the new page.
-        QCOMPARE(shell.page->globalMenu()->uploadAllAction()->text(),
+        QCOMPARE(child<QAction>(shell.page, "uploadAllAction")->text(),
                  i18n::textIn(i18n::AppLocale::ja, "globalActionMenu.keyboard.upload.label"));
-        QVERIFY(shell.page->globalMenu()->uploadAllAction()->text() != QStringLiteral("Upload All"));
-        QVERIFY(page->languageBox()->hasFocus());
+        QVERIFY(child<QAction>(shell.page, "uploadAllAction")->text() != QStringLiteral("Upload All"));
+        QVERIFY(child<QComboBox>(page, "languageBox")->hasFocus());
 
-        page->languageBox()->setCurrentIndex(page->languageBox()->findText(QStringLiteral("English")));
-        Q_EMIT page->languageBox()->activated(page->languageBox()->currentIndex());
-        QTRY_COMPARE(qobject_cast<SettingsPage*>(shell.page->pageHost()->page())->titleLabel()->text(),
-                     QStringLiteral("APPLICATION SETTINGS"));
-        QCOMPARE(shell.page->pane()->entryButton(RootNavigationPage::home)->accessibleName(),
+        child<QComboBox>(page, "languageBox")
+            ->setCurrentIndex(child<QComboBox>(page, "languageBox")->findText(QStringLiteral("English")));
+        Q_EMIT child<QComboBox>(page, "languageBox")
+            ->activated(child<QComboBox>(page, "languageBox")->currentIndex());
+        QTRY_COMPARE(
+            child<QLabel>(qobject_cast<SettingsPage*>(child<PageHost>(shell.page, "pageHost")->page()),
+                          "pageTitle")
+                ->text(),
+            QStringLiteral("APPLICATION SETTINGS"));
+        QCOMPARE(child<NavigationPane>(shell.page, "navigationPane")
+                     ->entryButton(RootNavigationPage::home)
+                     ->accessibleName(),
                  QStringLiteral("Home"));
     }
 
     void paneShowsIconsOnlyWhenTheWindowIsNarrow() {
         Shell shell;
-        QVERIFY(!shell.page->pane()->isCompact());
-        QCOMPARE(shell.page->pane()->width(), NavigationPane::openWidth);
+        QVERIFY(!child<NavigationPane>(shell.page, "navigationPane")->isCompact());
+        QCOMPARE(child<NavigationPane>(shell.page, "navigationPane")->width(), NavigationPane::openWidth);
         shell.page->resize(700, 890);
-        QVERIFY(shell.page->pane()->isCompact());
-        QVERIFY(shell.page->pane()->entryButton(RootNavigationPage::home)->text().isEmpty());
-        QCOMPARE(shell.page->pane()->entryButton(RootNavigationPage::home)->toolTip(),
+        QVERIFY(child<NavigationPane>(shell.page, "navigationPane")->isCompact());
+        QVERIFY(child<NavigationPane>(shell.page, "navigationPane")
+                    ->entryButton(RootNavigationPage::home)
+                    ->text()
+                    .isEmpty());
+        QCOMPARE(child<NavigationPane>(shell.page, "navigationPane")
+                     ->entryButton(RootNavigationPage::home)
+                     ->toolTip(),
                  QStringLiteral("Home"));
     }
 };

@@ -1,5 +1,6 @@
 #include "base/app_locale.h"
 #include "model/keyboard/keyboard_error.h"
+#include "support/child_widget.h"
 #include "support/dialog_driver.h"
 #include "support/virtual_app.h"
 #include "ui/dialogs/content_dialog.h"
@@ -21,6 +22,7 @@
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
+using test::child;
 using test::DialogDriver;
 
 namespace {
@@ -151,8 +153,8 @@ private Q_SLOTS:
         QTRY_COMPARE(w.gate()->stage(), StartupGate::Stage::failed);
         QVERIFY(w.gate()->errorText().contains(QStringLiteral("hid_init failed")));
         QVERIFY(w.gate()->shell() == nullptr);
-        auto* retry = w.gate()->findChild<QPushButton*>(QStringLiteral("retryButton"));
-        QVERIFY(retry != nullptr && retry->isVisible());
+        auto* retry = child<QPushButton>(w.gate(), "retryButton");
+        QVERIFY(retry->isVisible());
         retry->click();
         QTRY_COMPARE(w.gate()->stage(), StartupGate::Stage::done);
         QCOMPARE(w.startups, 2);

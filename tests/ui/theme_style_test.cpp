@@ -1,6 +1,7 @@
 // The application's style sheet restyles the stock controls; these tests grab real widgets in
 // each theme and look for the parts a user must be able to see.
 #include "preferences/theme_preferences.h"
+#include "support/child_widget.h"
 #include "support/pixel_checks.h"
 #include "support/test_settings.h"
 #include "ui/pages/keymap/key_action/key_code_picker.h"
@@ -23,6 +24,7 @@
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
+using test::child;
 
 namespace {
 
@@ -152,7 +154,7 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowActive(&themed.window));
         picker->textBox()->setFocus();
         QTest::keyClicks(picker->textBox(), QStringLiteral("a"));
-        QAbstractItemView* list = picker->completer()->popup();
+        QAbstractItemView* list = child<QCompleter>(picker, "keyCompleter")->popup();
         QTRY_VERIFY(list->isVisible());
         QVERIFY(list->model()->rowCount() > 1);
 

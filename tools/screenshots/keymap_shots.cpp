@@ -4,6 +4,7 @@
 #include "config/edits/layers_editor.h"
 #include "config/edits/macros_editor.h"
 #include "config/operations/loaded_config.h"
+#include "named_part.h"
 #include "preferences/keyboard_preferences.h"
 #include "ui/pages/keymap/auto_advance_bar.h"
 #include "ui/pages/keymap/key_action/key_action_dialog.h"
@@ -93,7 +94,7 @@ bool shootKeymapEditor(ui::MainWindow& window, preferences::KeyboardPreferences&
     keyboardSettings.setLanguage(japanese ? model::AppKeyboardLanguage::jp : model::AppKeyboardLanguage::us);
     ui::RootNavigationPage& shell = *window.gate()->shell();
     shell.router().go(ui::routes::keymap);
-    auto* page = qobject_cast<ui::KeymapEditorPage*>(shell.pageHost()->page());
+    auto* page = qobject_cast<ui::KeymapEditorPage*>(namedPart<ui::PageHost>(&shell, "pageHost")->page());
     if (page == nullptr) {
         std::fprintf(stderr, "the keymap route does not show the keymap editor\n");
         return false;
@@ -101,27 +102,31 @@ bool shootKeymapEditor(ui::MainWindow& window, preferences::KeyboardPreferences&
     makeEdits(*window.gate()->state());
 
     Run run{window, out, suffix};
-    ui::LayerTab& layers = *page->layerTab();
+    ui::LayerTab& layers = *namedPart<ui::LayerTab>(page, "layerTab");
+    ui::KeyPalette& palette = *namedPart<ui::KeyPalette>(&layers, "keyPalette");
+    QLineEdit& searchBox = *namedPart<QLineEdit>(&palette, "paletteSearchBox");
+    ui::AutoAdvanceBar& autoAdvance = *namedPart<ui::AutoAdvanceBar>(&layers, "autoAdvanceBar");
+    QScrollArea& scrollArea = *namedPart<QScrollArea>(page, "pageScroll");
     run.shoot(QStringLiteral("keymap-layer"),
               [&] { page->setEditView(ui::KeymapEditorPage::EditView::layer); });
     // Tooltips are searched in the language of the run.
     const QString search = japanese ? QStringLiteral("レイヤー") : QStringLiteral("layer");
     run.shoot(QStringLiteral("keymap-search"), [&] {
-        layers.palette()->searchBox()->setText(search);
-        layers.palette()->selectCategory(model::KeyGroupCategory::quantum);
+        searchBox.setText(search);
+        palette.selectCategory(model::KeyGroupCategory::quantum);
         // In a small window the palette lies below the layer picture.
-        page->scrollArea()->ensureWidgetVisible(layers.palette(), 0, 0);
+        scrollArea.ensureWidgetVisible(&palette, 0, 0);
     });
     // Where a key is bound: badges on the layer buttons, outlines on the shown layer.
     run.shoot(QStringLiteral("keymap-where-bound"), [&] {
-        layers.palette()->searchBox()->setText(QStringLiteral("A"));
-        layers.palette()->selectCategory(model::KeyGroupCategory::iso);
+        searchBox.setText(QStringLiteral("A"));
+        palette.selectCategory(model::KeyGroupCategory::iso);
         layers.selectLayer(0);
-        page->scrollArea()->verticalScrollBar()->setValue(0);
+        scrollArea.verticalScrollBar()->setValue(0);
     });
-    layers.palette()->searchBox()->clear();
-    page->scrollArea()->verticalScrollBar()->setValue(0);
-    layers.palette()->selectCategory(model::KeyGroupCategory::iso);
+    searchBox.clear();
+    scrollArea.verticalScrollBar()->setValue(0);
+    palette.selectCategory(model::KeyGroupCategory::iso);
     run.shoot(QStringLiteral("keymap-dialog"), [&] {
         closeDialogs(window);
         layers.openKeyDialog({0, 73});
@@ -138,11 +143,11 @@ bool shootKeymapEditor(ui::MainWindow& window, preferences::KeyboardPreferences&
     });
     closeDialogs(window);
     run.shoot(QStringLiteral("keymap-bind-by-typing"), [&] {
-        layers.autoAdvance()->setActive(true);
-        page->scrollArea()->ensureWidgetVisible(layers.autoAdvance(), 0, 0);
+        autoAdvance.setActive(true);
+        scrollArea.ensureWidgetVisible(&autoAdvance, 0, 0);
     });
-    layers.autoAdvance()->setActive(false);
-    page->scrollArea()->verticalScrollBar()->setValue(0);
+    autoAdvance.setActive(false);
+    scrollArea.verticalScrollBar()->setValue(0);
     run.shoot(QStringLiteral("keymap-macro"),
               [&] { page->setEditView(ui::KeymapEditorPage::EditView::macro); });
     showComparison(*window.gate()->state());

@@ -7,6 +7,7 @@
 #include "config/files/backup_store.h"
 #include "history_shots.h"
 #include "keymap_shots.h"
+#include "named_part.h"
 #include "preferences/theme_preferences.h"
 #include "ui/pages/home/home_page.h"
 #include "ui/shell/desktop_application.h"
@@ -109,8 +110,9 @@ int main(int argc, char* argv[]) {
         if (route == ui::routes::home) {
             waitFor(
                 [&] {
-                    auto* home = qobject_cast<ui::HomePage*>(shell.pageHost()->page());
-                    return home != nullptr && home->statusCard() != nullptr;
+                    auto* home =
+                        qobject_cast<ui::HomePage*>(namedPart<ui::PageHost>(&shell, "pageHost")->page());
+                    return home != nullptr && namedPart<QWidget>(home, "keyboardStatusCard") != nullptr;
                 },
                 15000);
         }

@@ -36,6 +36,7 @@ ContentDialog::ContentDialog(const QString& title, const QString& content, const
     buttons->setSpacing(8);
     primary_ = new QPushButton(primaryLabel, this);
     secondary_ = new QPushButton(secondaryLabel, this);
+    secondary_->setObjectName(QStringLiteral("secondaryButton"));
     QPushButton* preferred = defaultButton == DefaultButton::primary ? primary_ : secondary_;
     // Enter presses the focused button; the default one has the focus first and the accent.
     primary_->setAutoDefault(true);

@@ -27,7 +27,6 @@ public:
     QPushButton* addActionButton(const QString& label, int result);
 
     QPushButton* primaryButton() const { return primary_; }
-    QPushButton* secondaryButton() const { return secondary_; }
     QString content() const;
 
 protected:

@@ -76,6 +76,7 @@ HistoryDialog::HistoryDialog(config::AppState& state, QWidget* parent)
     auto* buttons = new QDialogButtonBox(this);
     //% "Open"
     open_ = buttons->addButton(qtTrId("history.open"), QDialogButtonBox::AcceptRole);
+    open_->setObjectName(QStringLiteral("historyOpenButton"));
     open_->setProperty("role", QStringLiteral("primary"));
     //% "Restore"
     restore_ = buttons->addButton(qtTrId("history.restore"), QDialogButtonBox::ActionRole);

@@ -22,7 +22,6 @@ public:
     HistoryDialog(config::AppState& state, QWidget* parent);
 
     QListWidget* list() const { return list_; }
-    QPushButton* openButton() const { return open_; }
 
 private:
     void fill();

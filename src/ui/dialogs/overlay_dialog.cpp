@@ -27,6 +27,7 @@ OverlayDialog::OverlayDialog(QWidget* anchor, int maxWidth)
     , maxWidth_(maxWidth) {
     setAttribute(Qt::WA_DeleteOnClose);
     card_ = new QFrame(this);
+    card_->setObjectName(QStringLiteral("overlayCard"));
     card_->setProperty("role", QStringLiteral("card"));
     card_->setAttribute(Qt::WA_StyledBackground);
     auto* column = new QVBoxLayout(card_);

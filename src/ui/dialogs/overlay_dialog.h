@@ -32,8 +32,6 @@ public:
     void accept();
     void reject();
 
-    QFrame* card() const { return card_; }
-
 Q_SIGNALS:
     void finished(bool accepted);
 

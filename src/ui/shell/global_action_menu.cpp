@@ -27,14 +27,19 @@ GlobalActionMenu::GlobalActionMenu(config::AppState& state, QWidget* parent)
     fileMenu_ = menu_->addMenu(QString());
     fileMenu_->setToolTipsVisible(true);
     save_ = addItem(fileMenu_, QStringLiteral("save"));
+    save_->setObjectName(QStringLiteral("saveAction"));
     open_ = addItem(fileMenu_, QStringLiteral("folder_open"));
+    open_->setObjectName(QStringLiteral("openAction"));
     history_ = addItem(fileMenu_, QStringLiteral("arrow_clockwise"));
     keyboardMenu_ = menu_->addMenu(QString());
     keyboardMenu_->setToolTipsVisible(true);
     upload_ = addItem(keyboardMenu_, QStringLiteral("arrow_upload"));
+    upload_->setObjectName(QStringLiteral("uploadAllAction"));
     download_ = addItem(keyboardMenu_, QStringLiteral("arrow_download"));
+    download_->setObjectName(QStringLiteral("downloadAllAction"));
     keyboardMenu_->addSeparator();
     reset_ = addItem(keyboardMenu_, QStringLiteral("arrow_reset"));
+    reset_->setObjectName(QStringLiteral("resetAllAction"));
     retranslate();
     setMenu(menu_);
 

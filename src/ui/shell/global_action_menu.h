@@ -19,12 +19,7 @@ class GlobalActionMenu : public QToolButton {
 public:
     explicit GlobalActionMenu(config::AppState& state, QWidget* parent = nullptr);
 
-    QAction* saveAction() const { return save_; }
-    QAction* openAction() const { return open_; }
     QAction* historyAction() const { return history_; }
-    QAction* uploadAllAction() const { return upload_; }
-    QAction* downloadAllAction() const { return download_; }
-    QAction* resetAllAction() const { return reset_; }
 
 protected:
     void changeEvent(QEvent* event) override;

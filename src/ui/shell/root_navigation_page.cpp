@@ -84,12 +84,14 @@ RootNavigationPage::RootNavigationPage(config::AppState& state, PageFactory fact
     column->setSpacing(0);
     titleBar_ = new TitleBar(true, this);
     menu_ = new GlobalActionMenu(state_, titleBar_);
+    menu_->setObjectName(QStringLiteral("globalActionMenu"));
     titleBar_->addTrailing(menu_);
     column->addWidget(titleBar_);
 
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     pane_ = new NavigationPane(this);
+    pane_->setObjectName(QStringLiteral("navigationPane"));
     for (const QString& icon :
          {QStringLiteral("home"), QStringLiteral("keyboard"), QStringLiteral("keyboard_layout_split")}) {
         pane_->addItem(icon, QString());
@@ -102,9 +104,11 @@ RootNavigationPage::RootNavigationPage(config::AppState& state, PageFactory fact
     auto* bodyLayout = new QVBoxLayout(body);
     bodyLayout->setContentsMargins(0, 0, 0, 0);
     host_ = new PageHost(factory_, body);
+    host_->setObjectName(QStringLiteral("pageHost"));
     bodyLayout->addWidget(host_);
     //% "Communicating with Ruzedor. Do not disconnect the USB cable."
     overlay_ = new BusyOverlay(qtTrId("common.loadingMessage"), body);
+    overlay_->setObjectName(QStringLiteral("busyOverlay"));
     infoBars_ = new InfoBarPresenter(body);
     repairNotices_ = new RepairNotices(state_, *infoBars_, *router_, *host_, this);
     row->addWidget(body, 1);

@@ -38,11 +38,7 @@ public:
 
     Router& router() const { return *router_; }
     TitleBar* titleBar() const { return titleBar_; }
-    NavigationPane* pane() const { return pane_; }
-    GlobalActionMenu* globalMenu() const { return menu_; }
-    BusyOverlay* busyOverlay() const { return overlay_; }
     InfoBarPresenter* infoBars() const { return infoBars_; }
-    PageHost* pageHost() const { return host_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -67,6 +67,7 @@ BusyOverlay::BusyOverlay(const QString& message, QWidget* parent)
     // it, while an aligned label would get a narrower one and lose its lines' top and bottom.
     column->addWidget(message_);
     progress_ = new QProgressBar(this);
+    progress_->setObjectName(QStringLiteral("busyProgress"));
     progress_->setTextVisible(false);
     progress_->setFixedWidth(320);
     progress_->setAccessibleName(message);
@@ -97,18 +98,6 @@ void BusyOverlay::setProgress(int done, int planned, const QString& caption) {
         progressText_->setText(
             caption.isEmpty() ? qtTrId("shell.busy.progress").arg(progress_->value()).arg(planned) : caption);
     }
-}
-
-bool BusyOverlay::progressVisible() const {
-    return !progress_->isHidden();
-}
-
-int BusyOverlay::progressValue() const {
-    return progress_->value();
-}
-
-int BusyOverlay::progressMaximum() const {
-    return progress_->maximum();
 }
 
 bool BusyOverlay::isAnimating() const {

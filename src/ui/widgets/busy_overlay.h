@@ -20,9 +20,6 @@ public:
     // Work done of planned; a planned count of 0 hides the bar (the amount is not known yet).
     // `caption`, under the bar, says what is being done; by default the count of commands.
     void setProgress(int done, int planned, const QString& caption = QString());
-    bool progressVisible() const;
-    int progressValue() const;
-    int progressMaximum() const;
     bool isAnimating() const;
 
 protected:

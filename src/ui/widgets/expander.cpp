@@ -34,6 +34,7 @@ Expander::Expander(const QString& title, const QString& description, QWidget* pa
     trailing->addLayout(headerControls_);
     trailing->addStretch(1);
     toggle_ = new QToolButton(header_);
+    toggle_->setObjectName(QStringLiteral("expanderToggle"));
     toggle_->setCheckable(true);
     toggle_->setAccessibleName(title);
     toggle_->setToolTip(title);

@@ -25,7 +25,6 @@ public:
 
     bool isExpanded() const;
     void setExpanded(bool expanded);
-    QToolButton* toggleButton() const { return toggle_; }
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -32,6 +32,7 @@ NumberBox::NumberBox(Range range, bool withSlider, QWidget* parent)
         auto* minimumLabel = new QLabel(QString::number(range_.minimum), this);
         row->addWidget(minimumLabel);
         slider_ = new QSlider(Qt::Horizontal, this);
+        slider_->setObjectName(QStringLiteral("numberSlider"));
         slider_->setRange(range_.minimum, range_.maximum);
         slider_->setSingleStep(range_.sliderStep);
         slider_->setPageStep(range_.sliderStep * 10);

@@ -34,7 +34,6 @@ public:
     void setAccessibleLabel(const QString& label);
 
     QLineEdit* textBox() const { return edit_; }
-    QSlider* slider() const { return slider_; }
 
 Q_SIGNALS:
     void valueChanged(int value);

@@ -21,12 +21,14 @@ PageScaffold::PageScaffold(const QString& title, QWidget* parent)
     header_->setContentsMargins(32, 20, 24, 12);
     header_->setSpacing(16);
     title_ = new QLabel(title, this);
+    title_->setObjectName(QStringLiteral("pageTitle"));
     title_->setProperty("role", QStringLiteral("pageTitle"));
     title_->setWordWrap(true);
     header_->addWidget(title_, 1);
     column->addLayout(header_);
 
     scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("pageScroll"));
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     // The body's own controls take focus and the area scrolls to them; as a Tab stop of its own the

@@ -20,8 +20,6 @@ public:
 
     void setHeaderTrailing(QWidget* widget);
     QVBoxLayout* bodyLayout() const { return body_; }
-    QScrollArea* scrollArea() const { return scroll_; }
-    QLabel* titleLabel() const { return title_; }
 
 Q_SIGNALS:
     // The window became narrow (the header stacks) or wide again.

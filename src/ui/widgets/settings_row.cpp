@@ -39,6 +39,7 @@ SettingsRow::SettingsRow(const QString& title, const QString& description, QWidg
     row->setContentsMargins(16, 12, 16, 12);
     row->setSpacing(16);
     row->addWidget(makeTitleColumn(title, description, this, &title_), 1);
+    title_->setObjectName(QStringLiteral("rowTitle"));
     controls_ = new QHBoxLayout;
     controls_->setSpacing(12);
     row->addLayout(controls_);

@@ -17,7 +17,6 @@ public:
 
     // Adds a control at the right, after the ones added before.
     void addControl(QWidget* control);
-    QLabel* titleLabel() const { return title_; }
     // A row that stands for one action (open the licences): a click anywhere on it clicks `button`.
     void setClickTarget(QAbstractButton* button);
 

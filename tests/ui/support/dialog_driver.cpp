@@ -1,5 +1,6 @@
 #include "support/dialog_driver.h"
 
+#include "support/child_widget.h"
 #include "ui/dialogs/content_dialog.h"
 
 #include <QApplication>
@@ -43,7 +44,7 @@ void DialogDriver::poll() {
     case Answer::primary:
         return dialog->primaryButton()->click();
     case Answer::secondary:
-        return dialog->secondaryButton()->click();
+        return child<QPushButton>(dialog, "secondaryButton")->click();
     case Answer::enter:
         return QTest::keyClick(dialog, Qt::Key_Return);
     case Answer::escape:

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/child_widget.h"
 #include "support/test_settings.h"
 #include "support/virtual_app.h"
 #include "ui/shell/app_services.h"
@@ -28,7 +29,7 @@ struct Shell {
     // Goes to `route` and returns the page shown there.
     template <typename Page> Page* shown(const QString& route) const {
         page->router().go(route);
-        return qobject_cast<Page*>(page->pageHost()->page());
+        return qobject_cast<Page*>(child<PageHost>(page, "pageHost")->page());
     }
     // A configuration file holding what the keyboard holds now, which the next open dialog answers.
     QString savedFile();

@@ -19,25 +19,30 @@ DeviceConfigCommandBar::DeviceConfigCommandBar(config::AppState& state, QWidget*
     upload_ = addCommand(qtTrId("deviceConfigCommandBar.upload.button"),
                          //% "Upload the settings to the keyboard."
                          qtTrId("deviceConfigCommandBar.upload.tooltip"), QStringLiteral("arrow_upload"));
+    upload_->setObjectName(QStringLiteral("uploadAction"));
     //% "Download"
     download_ =
         addCommand(qtTrId("deviceConfigCommandBar.download.button"),
                    //% "Download the settings from the keyboard."
                    qtTrId("deviceConfigCommandBar.download.tooltip"), QStringLiteral("arrow_download"));
+    download_->setObjectName(QStringLiteral("downloadAction"));
     addSeparator();
     //% "Undo"
     undo_ = addCommand(qtTrId("deviceConfigCommandBar.undo.button"),
                        //% "Bring back the settings the last Discard dropped."
                        qtTrId("deviceConfigCommandBar.undo.tooltip"), QStringLiteral("arrow_undo"));
+    undo_->setObjectName(QStringLiteral("undoAction"));
     //% "Discard"
     discard_ = addCommand(qtTrId("deviceConfigCommandBar.clear.button"),
                           //% "Discard all changes."
                           qtTrId("deviceConfigCommandBar.clear.tooltip"), QStringLiteral("delete"));
+    discard_->setObjectName(QStringLiteral("discardAction"));
     addSeparator();
     //% "Manufacture Reset"
     reset_ = addCommand(qtTrId("deviceConfigCommandBar.reset.button"),
                         //% "Reset to the default device settings."
                         qtTrId("deviceConfigCommandBar.reset.tooltip"), QStringLiteral("arrow_reset"));
+    reset_->setObjectName(QStringLiteral("resetAction"));
 
     config::AppPageController& controller = state_.controller();
     connect(upload_, &QAction::triggered, this, [this] {

@@ -16,11 +16,6 @@ class DeviceConfigCommandBar : public CommandBar {
 public:
     explicit DeviceConfigCommandBar(config::AppState& state, QWidget* parent = nullptr);
 
-    QAction* uploadAction() const { return upload_; }
-    QAction* downloadAction() const { return download_; }
-    QAction* undoAction() const { return undo_; }
-    QAction* discardAction() const { return discard_; }
-    QAction* resetAction() const { return reset_; }
     bool uploadShowsBadge() const { return hasBadge(upload_); }
 
 private:

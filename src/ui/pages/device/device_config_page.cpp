@@ -60,6 +60,7 @@ DeviceConfigPage::DeviceConfigPage(config::AppState& state, QWidget* parent)
     : PageScaffold(qtTrId("deviceConfigPage.title"), parent)
     , state_(state) {
     commandBar_ = new DeviceConfigCommandBar(state_, this);
+    commandBar_->setObjectName(QStringLiteral("deviceConfigCommandBar"));
     setHeaderTrailing(commandBar_);
     // A narrow window shows the commands as icons only (their names stay in the tooltips).
     connect(this, &PageScaffold::narrowChanged, commandBar_, [this](bool narrow) {
@@ -86,6 +87,7 @@ void DeviceConfigPage::buildIdleSection() {
     //% "Idle"
     auto* expander = new Expander(qtTrId("settingsIdle.title"), idleDescription, this);
     idle_ = new NumberBox(idleSeconds, true);
+    idle_->setObjectName(QStringLiteral("idleBox"));
     //% "Idle time (seconds)"
     expander->bodyLayout()->addWidget(labelledBox(qtTrId("settingsIdle.label"), idle_, expander));
     bodyLayout()->addWidget(expander);
@@ -100,12 +102,15 @@ void DeviceConfigPage::buildSleepSection() {
     const QString sleepDescription = qtTrId("settingsSleep.description");
     //% "Sleep"
     sleepExpander_ = new Expander(qtTrId("settingsSleep.title"), sleepDescription, this);
+    sleepExpander_->setObjectName(QStringLiteral("sleepExpander"));
     sleepState_ = new QLabel(sleepExpander_);
     sleepSwitch_ = new ToggleSwitch(sleepExpander_);
+    sleepSwitch_->setObjectName(QStringLiteral("sleepSwitch"));
     sleepSwitch_->setAccessibleName(qtTrId("settingsSleep.title"));
     sleepExpander_->addHeaderControl(sleepState_);
     sleepExpander_->addHeaderControl(sleepSwitch_);
     sleep_ = new NumberBox(sleepSeconds, true);
+    sleep_->setObjectName(QStringLiteral("sleepBox"));
     //% "Sleep time (seconds)"
     sleepExpander_->bodyLayout()->addWidget(
         labelledBox(qtTrId("settingsSleep.label"), sleep_, sleepExpander_));

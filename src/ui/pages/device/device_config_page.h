@@ -23,12 +23,6 @@ class DeviceConfigPage : public PageScaffold {
 public:
     explicit DeviceConfigPage(config::AppState& state, QWidget* parent = nullptr);
 
-    DeviceConfigCommandBar* commandBar() const { return commandBar_; }
-    NumberBox* idleBox() const { return idle_; }
-    NumberBox* sleepBox() const { return sleep_; }
-    ToggleSwitch* sleepSwitch() const { return sleepSwitch_; }
-    Expander* sleepExpander() const { return sleepExpander_; }
-
 private:
     void buildIdleSection();
     void buildSleepSection();

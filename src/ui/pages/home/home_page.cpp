@@ -110,8 +110,10 @@ void HomePage::buildButtons() {
     auto* flow = new FlowLayout(row, 16);
     //% "Load from a backup file"
     fromFile_ = makeLargeButton(qtTrId("configLoadPage.button.loadFromFile"), row);
+    fromFile_->setObjectName(QStringLiteral("loadFromFileButton"));
     //% "Load from a keyboard"
     fromKeyboard_ = makeLargeButton(qtTrId("configLoadPage.button.loadFromKeyboard"), row);
+    fromKeyboard_->setObjectName(QStringLiteral("loadFromKeyboardButton"));
     flow->addWidget(fromFile_);
     flow->addWidget(fromKeyboard_);
     bodyLayout()->addWidget(row);
@@ -132,6 +134,7 @@ void HomePage::buildStatusSection() {
     title->setProperty("role", QStringLiteral("subtitle"));
     heading->addWidget(title);
     refresh_ = new QToolButton(this);
+    refresh_->setObjectName(QStringLiteral("refreshButton"));
     //% "Refresh"
     refresh_->setAccessibleName(qtTrId("configLoadPage.refresh.tooltip"));
     refresh_->setToolTip(refresh_->accessibleName());
@@ -165,8 +168,10 @@ void HomePage::showStatus(const link::OnlineStatus& status) {
     } else if (!status.isOnline) {
         const QString message = status.error ? model::keyboardErrorMessage(status.error->kind()) : QString();
         statusContent_ = new InfoBar(message, QString(), InfoBar::Options{}, statusArea_);
+        statusContent_->setObjectName(QStringLiteral("offlineBar"));
     } else if (const std::optional<QString> name = knownModelName(status.firmwareInfo.productCode)) {
         statusContent_ = new KeyboardStatusCard(*name, status, statusArea_);
+        statusContent_->setObjectName(QStringLiteral("keyboardStatusCard"));
     }
     if (statusContent_ != nullptr) {
         statusContent_->setMaximumWidth(640);
@@ -177,14 +182,6 @@ void HomePage::showStatus(const link::OnlineStatus& status) {
 bool HomePage::offeredTheChooser(const link::OnlineStatus& status) const {
     return status.error && status.error->kind() == model::KeyboardErrorType::multipleDevices &&
            state_.keyboardChoice().keyboards().size() > 1;
-}
-
-KeyboardStatusCard* HomePage::statusCard() const {
-    return qobject_cast<KeyboardStatusCard*>(statusContent_);
-}
-
-InfoBar* HomePage::offlineBar() const {
-    return statusCard() == nullptr ? qobject_cast<InfoBar*>(statusContent_) : nullptr;
 }
 
 void HomePage::loadFromFile() {

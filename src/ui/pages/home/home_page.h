@@ -29,13 +29,6 @@ public:
     explicit HomePage(config::AppState& state, QWidget* parent = nullptr);
     ~HomePage() override;
 
-    QPushButton* loadFromFileButton() const { return fromFile_; }
-    QPushButton* loadFromKeyboardButton() const { return fromKeyboard_; }
-    QToolButton* refreshButton() const { return refresh_; }
-    // What the status section shows now: the card, the offline info bar, or neither.
-    KeyboardStatusCard* statusCard() const;
-    InfoBar* offlineBar() const;
-
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -59,6 +52,8 @@ private:
     QPushButton* fromKeyboard_ = nullptr;
     QToolButton* refresh_ = nullptr;
     QWidget* statusArea_ = nullptr;
+    // What the status section shows now: the card ("keyboardStatusCard"), the offline info bar
+    // ("offlineBar"), or neither.
     QWidget* statusContent_ = nullptr;
     // One plug brings a burst of events (the keyboard has several interfaces): they are taken
     // together.

@@ -31,7 +31,9 @@ KeyboardStatusCard::KeyboardStatusCard(const QString& modelName, const link::Onl
     const model::FirmwareInfo& firmware = status.firmwareInfo;
     const link::KeyboardStatusInfo& info = status.keyboardStatusInfo;
     left_ = new UnitTile(UnitTile::Side::left, firmware.appVersionLeft, info.batteryLevelLeft, body);
+    left_->setObjectName(QStringLiteral("leftUnitTile"));
     right_ = new UnitTile(UnitTile::Side::right, firmware.appVersionRight, info.batteryLevelRight, body);
+    right_->setObjectName(QStringLiteral("rightUnitTile"));
     tiles->addWidget(left_);
     tiles->addWidget(right_);
     tiles->addStretch(1);
@@ -40,6 +42,7 @@ KeyboardStatusCard::KeyboardStatusCard(const QString& modelName, const link::Onl
         model::rightUnitWarning(firmware.appVersionLeft, firmware.appVersionRight, info.batteryLevelRight);
     if (warning) {
         warning_ = new InfoBar(*warning, QString(), InfoBar::Options{}, body);
+        warning_->setObjectName(QStringLiteral("statusWarning"));
         column->addWidget(warning_);
     }
     setBody(body);

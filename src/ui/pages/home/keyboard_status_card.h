@@ -17,14 +17,10 @@ class KeyboardStatusCard : public InfoBar {
 public:
     KeyboardStatusCard(const QString& modelName, const link::OnlineStatus& status, QWidget* parent = nullptr);
 
-    UnitTile* leftTile() const { return left_; }
-    UnitTile* rightTile() const { return right_; }
-    // The warning shown, or null.
-    InfoBar* warning() const { return warning_; }
-
 private:
     UnitTile* left_ = nullptr;
     UnitTile* right_ = nullptr;
+    // The warning shown, or null.
     InfoBar* warning_ = nullptr;
 };
 

@@ -43,6 +43,7 @@ AutoAdvanceBar::AutoAdvanceBar(KeyboardPicture& picture, QWidget& shortcutScope,
     followCheckedState(toggle_);
     row->addWidget(toggle_, 0, Qt::AlignLeft);
     hint_ = new QLabel(this);
+    hint_->setObjectName(QStringLiteral("autoAdvanceHint"));
     hint_->setProperty("role", QStringLiteral("secondary"));
     hint_->setWordWrap(true);
     hint_->hide();

@@ -23,7 +23,6 @@ public:
     AutoAdvanceBar(KeyboardPicture& picture, QWidget& shortcutScope, QWidget* parent = nullptr);
 
     QPushButton* toggle() const { return toggle_; }
-    QLabel* hint() const { return hint_; }
     bool isActive() const;
     void setActive(bool active);
 

@@ -32,38 +32,46 @@ KeymapCommandBar::KeymapCommandBar(config::AppState& state, KeymapComparison& co
     upload_ = addCommand(qtTrId("keymapCommandBar.upload.button"),
                          //% "Upload the keymap to the keyboard."
                          qtTrId("keymapCommandBar.upload.tooltip"), QStringLiteral("arrow_upload"));
+    upload_->setObjectName(QStringLiteral("uploadAction"));
     //% "Download"
     download_ = addCommand(qtTrId("keymapCommandBar.download.button"),
                            //% "Download the keymap from the keyboard."
                            qtTrId("keymapCommandBar.download.tooltip"), QStringLiteral("arrow_download"));
+    download_->setObjectName(QStringLiteral("downloadAction"));
     addSeparator();
     //% "Undo"
     undo_ = addCommand(qtTrId("keymapCommandBar.undo.button"),
                        //% "Undo the last change on this tab (Ctrl+Z)."
                        qtTrId("keymapCommandBar.undo.tooltip.perTab"), QStringLiteral("arrow_undo"));
+    undo_->setObjectName(QStringLiteral("undoAction"));
     //% "Redo"
     redo_ = addCommand(qtTrId("keymapCommandBar.redo.button"),
                        //% "Redo the last undone change on this tab (Ctrl+Shift+Z or Ctrl+Y)."
                        qtTrId("keymapCommandBar.redo.tooltip"), QStringLiteral("arrow_redo"));
+    redo_->setObjectName(QStringLiteral("redoAction"));
     //% "Discard"
     discard_ = addCommand(qtTrId("keymapCommandBar.clear.button"),
                           //% "Discard all changes."
                           qtTrId("keymapCommandBar.clear.tooltip"), QStringLiteral("delete"));
+    discard_->setObjectName(QStringLiteral("discardAction"));
     addSeparator();
     //% "Manufacture Reset"
     reset_ = addCommand(qtTrId("keymapCommandBar.reset.button"),
                         //% "Reset to the default keymap."
                         qtTrId("keymapCommandBar.reset.tooltip"), QStringLiteral("arrow_reset"));
+    reset_->setObjectName(QStringLiteral("resetAction"));
     addSeparator();
     //% "Compare with file…"
     compare_ = addCommand(qtTrId("keymapCommandBar.compare.button"),
                           //% "Mark the keys that differ from a configuration file."
                           qtTrId("keymapCommandBar.compare.tooltip"), QStringLiteral("square_multiple"));
+    compare_->setObjectName(QStringLiteral("compareAction"));
     //% "Dismiss comparison"
     dismissComparison_ =
         addCommand(qtTrId("keymapCommandBar.dismissComparison.button"),
                    //% "Stop marking the keys that differ from the file."
                    qtTrId("keymapCommandBar.dismissComparison.tooltip"), QStringLiteral("dismiss"));
+    dismissComparison_->setObjectName(QStringLiteral("dismissComparisonAction"));
     //% "Export layers…"
     export_ = addCommand(qtTrId("keymapCommandBar.export.button"),
                          //% "Write the layers as a cheat sheet: PDF, SVG or PNG."

@@ -36,14 +36,6 @@ public:
 
     void setLayerTabSelected(bool selected);
 
-    QAction* uploadAction() const { return upload_; }
-    QAction* downloadAction() const { return download_; }
-    QAction* undoAction() const { return undo_; }
-    QAction* redoAction() const { return redo_; }
-    QAction* discardAction() const { return discard_; }
-    QAction* resetAction() const { return reset_; }
-    QAction* compareAction() const { return compare_; }
-    QAction* dismissComparisonAction() const { return dismissComparison_; }
     QAction* exportAction() const { return export_; }
     QAction* printAction() const { return print_; }
     bool uploadShowsBadge() const { return hasBadge(upload_); }

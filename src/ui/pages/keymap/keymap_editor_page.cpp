@@ -42,9 +42,11 @@ KeymapEditorPage::KeymapEditorPage(config::AppState& state,
     legends_ = new KeyLegends(keyboardSettings, this);
     comparison_ = new KeymapComparison(state_, this);
     commandBar_ = new KeymapCommandBar(state_, *comparison_, std::move(questions), this, this);
+    commandBar_->setObjectName(QStringLiteral("keymapCommandBar"));
     setHeaderTrailing(commandBar_);
     export_ = new LayerExport(
         state_, *legends_, [this] { return layerTab_->selectedLayer(); }, this);
+    export_->setObjectName(QStringLiteral("layerExport"));
     connect(commandBar_->exportAction(), &QAction::triggered, export_, &LayerExport::exportLayers);
     connect(commandBar_->printAction(), &QAction::triggered, export_, &LayerExport::print);
     commandBar_->printAction()->setVisible(LayerExport::canPrint());
@@ -58,9 +60,11 @@ KeymapEditorPage::KeymapEditorPage(config::AppState& state,
     });
 
     tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("editorTabs"));
     tabs_->setDocumentMode(true);
     tabs_->tabBar()->setExpanding(false);
     layerTab_ = new LayerTab(state_, *legends_, tabs_);
+    layerTab_->setObjectName(QStringLiteral("layerTab"));
     layerTab_->addLayerCommands(LayerExport::canPrint()
                                     ? QList<QAction*>{commandBar_->exportAction(), commandBar_->printAction()}
                                     : QList<QAction*>{commandBar_->exportAction()});
@@ -71,6 +75,7 @@ KeymapEditorPage::KeymapEditorPage(config::AppState& state,
     macroView_ = new MacroEditorView(
         state_.macrosEditor(), loaded, *legends_,
         [&loaded]() -> const model::KeyboardFeatures& { return shownKeyboardModel(loaded).features; }, tabs_);
+    macroView_->setObjectName(QStringLiteral("macroEditorView"));
     //% "LAYER"
     tabs_->addTab(layerTab_, qtTrId("keymapPage.tab.layer"));
     //% "MACRO"

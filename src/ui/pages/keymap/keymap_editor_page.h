@@ -36,13 +36,8 @@ public:
     // Shows the tab, the layer or macro, and the step of `place` (a layer key or a macro step).
     void showBinding(const model::RepairPlace& place);
 
-    KeymapCommandBar* commandBar() const { return commandBar_; }
     KeymapComparison* comparison() const { return comparison_; }
-    QTabWidget* tabs() const { return tabs_; }
-    LayerTab* layerTab() const { return layerTab_; }
-    MacroEditorView* macroView() const { return macroView_; }
     const KeyLegends& legends() const { return *legends_; }
-    LayerExport* layerExport() const { return export_; }
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -43,6 +43,7 @@ LayerSelector::LayerSelector(QWidget* parent)
     columnLayout_->setContentsMargins(0, 0, 0, 0);
     columnLayout_->setSpacing(0);
     strip_ = pageScroller(column_, this, Qt::Vertical);
+    strip_->setObjectName(QStringLiteral("layerStrip"));
     strip_->setFixedSize(stripWidth, boxHeight);
     outer->addWidget(strip_);
     setFixedWidth(stripWidth);

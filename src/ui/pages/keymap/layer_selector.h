@@ -32,7 +32,6 @@ public:
     QString badge(int layer) const;
     // What the badges shown count; none without badges.
     CapMark badgeMark() const { return counts_.empty() ? CapMark::none : mark_; }
-    QScrollArea* strip() const { return strip_; }
 
 Q_SIGNALS:
     void layerPressed(int layer);

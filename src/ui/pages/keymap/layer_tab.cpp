@@ -45,6 +45,7 @@ LayerTab::LayerTab(config::AppState& state, const KeyLegends& legends, QWidget* 
     column->setSpacing(6);
     column->addWidget(buildStrip());
     autoAdvance_ = new AutoAdvanceBar(*picture_->picture(), *this, this);
+    autoAdvance_->setObjectName(QStringLiteral("autoAdvanceBar"));
     toolRow_ = new QHBoxLayout;
     toolRow_->setSpacing(4);
     toolRow_->addWidget(autoAdvance_, 1);
@@ -56,6 +57,7 @@ LayerTab::LayerTab(config::AppState& state, const KeyLegends& legends, QWidget* 
     palette_ = new KeyPalette(model::categorizedKeyMapAll(
                                   [&keyboard](int id) { return keyboard.features.isBehaviorSupported(id); }),
                               legends_, this);
+    palette_->setObjectName(QStringLiteral("keyPalette"));
     // Room for a few rows of keys even in the smallest window (the page scrolls instead).
     palette_->setMinimumHeight(paletteMinimumHeight);
     column->addWidget(palette_, 1);
@@ -83,6 +85,7 @@ QWidget* LayerTab::buildStrip() {
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     selector_ = new LayerSelector(content);
+    selector_->setObjectName(QStringLiteral("layerSelector"));
     row->addWidget(selector_, 0, Qt::AlignBottom);
     const config::LoadedConfig& loaded = state_.loadedConfig();
     LayerKeyContext context{state_.layersEditor(), legends_, [&loaded]() -> const model::KeyboardFeatures& {

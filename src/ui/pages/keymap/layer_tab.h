@@ -39,10 +39,7 @@ public:
     int selectedLayer() const;
     void selectLayer(int layer);
 
-    LayerSelector* selector() const { return selector_; }
     LayerPicture* picture() const { return picture_; }
-    KeyPalette* palette() const { return palette_; }
-    AutoAdvanceBar* autoAdvance() const { return autoAdvance_; }
 
     void openKeyDialog(model::KeyPosition position);
     // Buttons for page commands that act on the layers, at the end of the row under the picture.

@@ -30,6 +30,7 @@ AccentColorExpander::AccentColorExpander(preferences::ThemePreferences& settings
     swatch_->setAccessibleName(qtTrId("settingsTheme.accentColor.swatch"));
     addHeaderControl(swatch_);
     mode_ = new QComboBox(this);
+    mode_->setObjectName(QStringLiteral("accentModeBox"));
     for (const preferences::AccentColorMode mode :
          {preferences::AccentColorMode::system, preferences::AccentColorMode::manual}) {
         const QByteArray id = QByteArrayLiteral("accentColorMode.") +
@@ -45,6 +46,7 @@ AccentColorExpander::AccentColorExpander(preferences::ThemePreferences& settings
         const auto color = static_cast<preferences::AccentColorType>(index);
         auto* button = new AccentPaletteButton(toShades(preferences::namedAccentPalette(color)),
                                                colorName(color), palette);
+        button->setObjectName(QStringLiteral("accentPaletteButton"));
         flow->addWidget(button);
         buttons_.push_back(button);
         // A click on a colour means that colour, whichever mode was chosen before.

@@ -21,9 +21,6 @@ class AccentColorExpander : public Expander {
 public:
     explicit AccentColorExpander(preferences::ThemePreferences& settings, QWidget* parent = nullptr);
 
-    QComboBox* modeBox() const { return mode_; }
-    const std::vector<AccentPaletteButton*>& paletteButtons() const { return buttons_; }
-
 private:
     void refresh();
 

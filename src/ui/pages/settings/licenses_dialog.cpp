@@ -41,6 +41,7 @@ LicensesDialog::LicensesDialog(const PackageInfo& package, QWidget* parent)
 
     auto* row = new QHBoxLayout;
     list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("componentList"));
     list_->setFixedWidth(300);
     // Long component names take a second line rather than losing their end.
     list_->setWordWrap(true);
@@ -50,6 +51,7 @@ LicensesDialog::LicensesDialog(const PackageInfo& package, QWidget* parent)
     }
     row->addWidget(list_);
     text_ = new QPlainTextEdit(this);
+    text_->setObjectName(QStringLiteral("licenseText"));
     text_->setReadOnly(true);
     // The licence texts come with their own line breaks; wrapping them again at the view's width
     // breaks every line in two. Lines wider than the view scroll instead.
@@ -70,10 +72,6 @@ LicensesDialog::LicensesDialog(const PackageInfo& package, QWidget* parent)
                                 : QString());
     });
     list_->setCurrentRow(0);
-}
-
-QString LicensesDialog::shownText() const {
-    return text_->toPlainText();
 }
 
 } // namespace ruzedor::ui

@@ -16,9 +16,6 @@ class LicensesDialog : public QDialog {
 public:
     LicensesDialog(const PackageInfo& package, QWidget* parent);
 
-    QListWidget* components() const { return list_; }
-    QString shownText() const;
-
 private:
     QListWidget* list_ = nullptr;
     QPlainTextEdit* text_ = nullptr;

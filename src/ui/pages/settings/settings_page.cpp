@@ -73,6 +73,7 @@ void SettingsPage::buildKeyboardSection() {
     //% "Keyboard Layout"
     auto* layoutRow = new SettingsRow(qtTrId("settingsAppKeyboard.layout.title"), layoutDescription, this);
     layout_ = new QComboBox(layoutRow);
+    layout_->setObjectName(QStringLiteral("layoutBox"));
     layout_->addItem(QStringLiteral("US"), static_cast<int>(model::AppKeyboardLanguage::us));
     layout_->addItem(QStringLiteral("JP"), static_cast<int>(model::AppKeyboardLanguage::jp));
     layoutRow->addControl(layout_);
@@ -88,6 +89,7 @@ void SettingsPage::buildKeyboardSection() {
     auto* platformRow =
         new SettingsRow(qtTrId("settingsAppKeyboard.platform.title"), platformDescription, this);
     platform_ = new QComboBox(platformRow);
+    platform_->setObjectName(QStringLiteral("platformBox"));
     platform_->addItem(QStringLiteral("Windows"), static_cast<int>(model::AppKeyboardPlatform::windows));
     platform_->addItem(QStringLiteral("macOS"), static_cast<int>(model::AppKeyboardPlatform::macOs));
     platformRow->addControl(platform_);
@@ -103,6 +105,7 @@ void SettingsPage::buildThemeSection() {
     //% "Color Mode"
     auto* modeRow = new SettingsRow(qtTrId("settingsTheme.colorMode.title"), QString(), this);
     colorMode_ = new QComboBox(modeRow);
+    colorMode_->setObjectName(QStringLiteral("colorModeBox"));
     for (const preferences::ThemeMode mode :
          {preferences::ThemeMode::system, preferences::ThemeMode::light, preferences::ThemeMode::dark}) {
         const QByteArray id =
@@ -115,6 +118,7 @@ void SettingsPage::buildThemeSection() {
         theme_.setThemeMode(static_cast<preferences::ThemeMode>(colorMode_->itemData(index).toInt()));
     });
     accent_ = new AccentColorExpander(theme_, this);
+    accent_->setObjectName(QStringLiteral("accentColorExpander"));
     bodyLayout()->addWidget(accent_);
     buildLanguageRow();
 }
@@ -124,6 +128,7 @@ void SettingsPage::buildLanguageRow() {
     //% "Interface Language"
     auto* row = new SettingsRow(qtTrId("settingsTheme.language.title"), QString(), this);
     language_ = new QComboBox(row);
+    language_->setObjectName(QStringLiteral("languageBox"));
     //% "System"
     language_->addItem(qtTrId("settingsTheme.language.system"), static_cast<int>(InterfaceLanguage::system));
     // Each language by its own name, readable whatever the current language is.
@@ -143,6 +148,7 @@ void SettingsPage::buildInformationSection() {
     //% "Version"
     auto* versionRow = new SettingsRow(qtTrId("applicationInfomation.version.title"), QString(), this);
     version_ = new QLabel(versionText(package_.version, package_.buildNumber), versionRow);
+    version_->setObjectName(QStringLiteral("versionLabel"));
     version_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     versionRow->addControl(version_);
     bodyLayout()->addWidget(versionRow);
@@ -150,6 +156,7 @@ void SettingsPage::buildInformationSection() {
     //% "Licenses"
     auto* licensesRow = new SettingsRow(qtTrId("applicationInfomation.license.title"), QString(), this);
     licenses_ = new QToolButton(licensesRow);
+    licenses_->setObjectName(QStringLiteral("licensesButton"));
     licenses_->setAccessibleName(qtTrId("applicationInfomation.license.title"));
     licenses_->setToolTip(licenses_->accessibleName());
     licenses_->setFocusPolicy(Qt::StrongFocus);
@@ -163,6 +170,7 @@ void SettingsPage::buildInformationSection() {
 
     //% "Release Notes"
     releaseNotes_ = new QPushButton(qtTrId("common.hyperLinkText.releaseNote"), this);
+    releaseNotes_->setObjectName(QStringLiteral("releaseNotesButton"));
     releaseNotes_->setProperty("role", QStringLiteral("link"));
     releaseNotes_->setCursor(Qt::PointingHandCursor);
     bodyLayout()->addWidget(releaseNotes_, 0, Qt::AlignLeft);

@@ -28,15 +28,6 @@ public:
                  preferences::LanguagePreferences& language, PackageInfo package, UrlOpener openUrl,
                  QWidget* parent = nullptr);
 
-    QComboBox* layoutBox() const { return layout_; }
-    QComboBox* platformBox() const { return platform_; }
-    QComboBox* colorModeBox() const { return colorMode_; }
-    QComboBox* languageBox() const { return language_; }
-    AccentColorExpander* accentColor() const { return accent_; }
-    QLabel* versionLabel() const { return version_; }
-    QToolButton* licensesButton() const { return licenses_; }
-    QPushButton* releaseNotesButton() const { return releaseNotes_; }
-
 protected:
     void changeEvent(QEvent* event) override;
 

@@ -2,6 +2,7 @@
 // would and check what "Apply" would hand over.
 #include "keymap_fixture.h"
 #include "model/keyboard/keyboard_model_registry.h"
+#include "support/child_widget.h"
 #include "support/pixel_checks.h"
 #include "ui/pages/keymap/key_action/behavior_kind_picker.h"
 #include "ui/pages/keymap/key_action/choice_picker.h"
@@ -17,7 +18,9 @@
 #include <optional>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QCompleter>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -28,6 +31,8 @@
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
+using test::child;
+using test::childOrNull;
 
 class KeyActionDialogTest : public QObject {
     Q_OBJECT
@@ -98,36 +103,39 @@ KeyActionDialog* KeyActionDialogTest::open(model::KeyActionMode mode, const mode
 
 void KeyActionDialogTest::undefinedKeyShowsThePlaceholderAndCannotApply() {
     KeyActionDialog* dialog = open(model::KeyActionMode::layer, model::UndefinedBehavior{});
-    QCOMPARE(dialog->kindPicker()->currentIndex(), -1);
-    QCOMPARE(dialog->kindPicker()->placeholderText(), QStringLiteral("Please set the key action."));
-    QVERIFY(!dialog->applyButton()->isEnabled());
-    QVERIFY(dialog->parameterEditors() == nullptr);
+    QCOMPARE(child<BehaviorKindPicker>(dialog, "kindPicker")->currentIndex(), -1);
+    QCOMPARE(child<BehaviorKindPicker>(dialog, "kindPicker")->placeholderText(),
+             QStringLiteral("Please set the key action."));
+    QVERIFY(!child<QPushButton>(dialog, "applyButton")->isEnabled());
+    QVERIFY(childOrNull<QWidget>(dialog, "parameterEditors") == nullptr);
 }
 
 void KeyActionDialogTest::outOfRangeLayerWarnsUntilANumberIsPicked() {
     KeyActionDialog* dialog = open(model::KeyActionMode::layer, model::MomentaryLayerBehavior{9});
-    auto* picker = dialog->parameterEditors()->findChild<NumberPicker*>();
+    auto* picker = child<QWidget>(dialog, "parameterEditors")->findChild<NumberPicker*>();
     QVERIFY(picker != nullptr);
-    QVERIFY(picker->showsWarning());
-    QCOMPARE(picker->comboBox()->currentIndex(), -1);
-    QVERIFY(dialog->editedPreview()->content().warning);
+    QVERIFY(!child<QLabel>(picker, "numberWarning")->isHidden());
+    QCOMPARE(child<QComboBox>(picker, "numberChoiceBox")->currentIndex(), -1);
+    QVERIFY(child<KeycapView>(dialog, "editedPreview")->content().warning);
 
-    QVERIFY(testing::chooseComboItem(picker->comboBox(), QStringLiteral("3")));
-    QVERIFY(!picker->showsWarning());
+    QVERIFY(testing::chooseComboItem(child<QComboBox>(picker, "numberChoiceBox"), QStringLiteral("3")));
+    QVERIFY(child<QLabel>(picker, "numberWarning")->isHidden());
     QCOMPARE(dialog->edited(), model::Behavior(model::MomentaryLayerBehavior{3}));
-    QVERIFY(!dialog->editedPreview()->content().warning);
-    QVERIFY(dialog->applyButton()->isEnabled());
-    testing::leftClick(dialog->applyButton());
+    QVERIFY(!child<KeycapView>(dialog, "editedPreview")->content().warning);
+    QVERIFY(child<QPushButton>(dialog, "applyButton")->isEnabled());
+    testing::leftClick(child<QPushButton>(dialog, "applyButton"));
     QCOMPARE(applied_, std::optional<model::Behavior>(model::MomentaryLayerBehavior{3}));
 }
 
 void KeyActionDialogTest::selectProfileOffersFiveProfiles() {
     KeyActionDialog* dialog = open(model::KeyActionMode::layer, model::BluetoothBehavior{});
-    auto* command = dialog->parameterEditors()->findChild<ChoicePicker*>();
-    QVERIFY(dialog->parameterEditors()->findChild<NumberPicker*>() == nullptr);
-    QVERIFY(testing::chooseComboItem(command->comboBox(), QStringLiteral("Select Profile")));
-    QTRY_VERIFY(dialog->parameterEditors()->findChild<NumberPicker*>() != nullptr);
-    QComboBox* profiles = dialog->parameterEditors()->findChild<NumberPicker*>()->comboBox();
+    auto* command = child<QWidget>(dialog, "parameterEditors")->findChild<ChoicePicker*>();
+    QVERIFY(child<QWidget>(dialog, "parameterEditors")->findChild<NumberPicker*>() == nullptr);
+    QVERIFY(
+        testing::chooseComboItem(child<QComboBox>(command, "choiceBox"), QStringLiteral("Select Profile")));
+    QTRY_VERIFY(child<QWidget>(dialog, "parameterEditors")->findChild<NumberPicker*>() != nullptr);
+    QComboBox* profiles = child<QComboBox>(
+        child<QWidget>(dialog, "parameterEditors")->findChild<NumberPicker*>(), "numberChoiceBox");
     QStringList numbers;
     for (int row = 0; row < profiles->count(); ++row) {
         numbers << profiles->itemText(row);
@@ -140,16 +148,16 @@ void KeyActionDialogTest::selectProfileOffersFiveProfiles() {
 
 void KeyActionDialogTest::macroModeOffersKeyPressOnly() {
     KeyActionDialog* dialog = open(model::KeyActionMode::macro, model::KeyPressBehavior{{0x070004, 0}});
-    QCOMPARE(dialog->kindPicker()->count(), 1);
-    QCOMPARE(dialog->kindPicker()->itemText(0), QStringLiteral("KeyPress"));
-    QCOMPARE(dialog->kindPicker()->currentIndex(), 0);
+    QCOMPARE(child<BehaviorKindPicker>(dialog, "kindPicker")->count(), 1);
+    QCOMPARE(child<BehaviorKindPicker>(dialog, "kindPicker")->itemText(0), QStringLiteral("KeyPress"));
+    QCOMPARE(child<BehaviorKindPicker>(dialog, "kindPicker")->currentIndex(), 0);
 }
 
 void KeyActionDialogTest::timeSliderSetsWholeMilliseconds() {
     model::KeyboardFeatures everything = model::modelByProductCode(1).features;
     everything.supportedKindIds.set();
     KeyActionDialog* dialog = open(model::KeyActionMode::macro, model::MacroWaitTimeBehavior{}, everything);
-    auto* slider = dialog->parameterEditors()->findChild<QSlider*>();
+    auto* slider = child<QWidget>(dialog, "parameterEditors")->findChild<QSlider*>();
     QVERIFY(slider != nullptr);
     QCOMPARE(slider->value(), 15);
     slider->setFocus();
@@ -157,18 +165,20 @@ void KeyActionDialogTest::timeSliderSetsWholeMilliseconds() {
     QCOMPARE(dialog->edited(), model::Behavior(model::MacroWaitTimeBehavior{10000}));
     QTest::keyClick(slider, Qt::Key_Left);
     QCOMPARE(dialog->edited(), model::Behavior(model::MacroWaitTimeBehavior{9999}));
-    QVERIFY(dialog->parameterEditors()->findChild<QLabel*>()->text() == QStringLiteral("9999 ms"));
+    QVERIFY(child<QWidget>(dialog, "parameterEditors")->findChild<QLabel*>()->text() ==
+            QStringLiteral("9999 ms"));
 }
 
 void KeyActionDialogTest::returningToTheInitialBehaviorDisablesApply() {
     KeyActionDialog* dialog = open(model::KeyActionMode::layer, model::ToLayerBehavior{2});
-    auto* picker = dialog->parameterEditors()->findChild<NumberPicker*>();
-    QVERIFY(testing::chooseComboItem(picker->comboBox(), QStringLiteral("5")));
-    QVERIFY(dialog->applyButton()->isEnabled());
-    QVERIFY(testing::chooseComboItem(picker->comboBox(), QStringLiteral("2")));
-    QVERIFY(!dialog->applyButton()->isEnabled());
+    auto* picker = child<QWidget>(dialog, "parameterEditors")->findChild<NumberPicker*>();
+    QVERIFY(testing::chooseComboItem(child<QComboBox>(picker, "numberChoiceBox"), QStringLiteral("5")));
+    QVERIFY(child<QPushButton>(dialog, "applyButton")->isEnabled());
+    QVERIFY(testing::chooseComboItem(child<QComboBox>(picker, "numberChoiceBox"), QStringLiteral("2")));
+    QVERIFY(!child<QPushButton>(dialog, "applyButton")->isEnabled());
     // Choosing the kind it already has keeps the parameters.
-    QVERIFY(testing::chooseComboItem(dialog->kindPicker(), QStringLiteral("ToLayer")));
+    QVERIFY(
+        testing::chooseComboItem(child<BehaviorKindPicker>(dialog, "kindPicker"), QStringLiteral("ToLayer")));
     QCOMPARE(dialog->edited(), model::Behavior(model::ToLayerBehavior{2}));
 }
 
@@ -176,9 +186,10 @@ void KeyActionDialogTest::cancelAndClickOutsideApplyNothing() {
     const QPoint outside(5, 5);
     for (const bool byCancel : {true, false}) {
         QPointer<KeyActionDialog> dialog = open(model::KeyActionMode::layer, model::ToLayerBehavior{2});
-        QVERIFY(testing::chooseComboItem(dialog->kindPicker(), QStringLiteral("None")));
+        QVERIFY(testing::chooseComboItem(child<BehaviorKindPicker>(dialog, "kindPicker"),
+                                         QStringLiteral("None")));
         if (byCancel) {
-            testing::leftClick(dialog->cancelButton());
+            testing::leftClick(child<QPushButton>(dialog, "cancelButton"));
         } else {
             QTest::mouseClick(dialog, Qt::LeftButton, {}, outside);
         }
@@ -201,7 +212,8 @@ void KeyActionDialogTest::clicksInsideTheCardKeepItOpen() {
     QFETCH(bool, toggles);
     QPointer<KeyActionDialog> dialog =
         open(model::KeyActionMode::layer, model::KeyPressBehavior{{0x070004, 0}});
-    Expander* modifiers = dialog->parameterEditors()->findChild<ModifierSelector*>()->expander();
+    Expander* modifiers =
+        child<QWidget>(dialog, "parameterEditors")->findChild<ModifierSelector*>()->expander();
     const bool expanded = modifiers->isExpanded();
     const auto labelWithText = [](QWidget* inside, const QString& text) {
         for (QLabel* label : inside->findChildren<QLabel*>()) {
@@ -213,22 +225,24 @@ void KeyActionDialogTest::clicksInsideTheCardKeepItOpen() {
     };
     QPoint at;
     if (target == QStringLiteral("title")) {
-        at = labelWithText(dialog->card(), QStringLiteral("Key Action"));
+        at = labelWithText(child<QFrame>(dialog, "overlayCard"), QStringLiteral("Key Action"));
     } else if (target == QStringLiteral("space")) {
         // The card's inner margin above its first row.
-        at = dialog->card()->mapTo(window_.get(), QPoint(dialog->card()->width() / 2, 6));
+        at = child<QFrame>(dialog, "overlayCard")
+                 ->mapTo(window_.get(), QPoint(child<QFrame>(dialog, "overlayCard")->width() / 2, 6));
     } else if (target == QStringLiteral("expander title")) {
         at = labelWithText(modifiers, QStringLiteral("Select Modifiers"));
     } else {
         // Between the title and the chevron.
-        const QRect chevron = modifiers->toggleButton()->geometry();
-        at = modifiers->toggleButton()->parentWidget()->mapTo(
-            window_.get(), chevron.center() - QPoint(chevron.width() * 2, 0));
+        const QRect chevron = child<QToolButton>(modifiers, "expanderToggle")->geometry();
+        at = child<QToolButton>(modifiers, "expanderToggle")
+                 ->parentWidget()
+                 ->mapTo(window_.get(), chevron.center() - QPoint(chevron.width() * 2, 0));
     }
     QVERIFY(window_->rect().contains(at));
     // The press goes where the pointer is: to the innermost widget under it.
     QWidget* under = window_->childAt(at);
-    QVERIFY(under != nullptr && dialog->card()->isAncestorOf(under));
+    QVERIFY(under != nullptr && child<QFrame>(dialog, "overlayCard")->isAncestorOf(under));
     QTest::mouseClick(under, Qt::LeftButton, {}, under->mapFrom(window_.get(), at));
     QVERIFY(!dialog.isNull() && dialog->isVisible());
     QCOMPARE(modifiers->isExpanded(), toggles ? !expanded : expanded);
@@ -244,15 +258,16 @@ void KeyActionDialogTest::keyboardStaysInTheCardAndEscapeCloses() {
 
     QPointer<KeyActionDialog> dialog = open(model::KeyActionMode::layer, model::KeyPressBehavior{});
     // The kind picker, the first control, takes the keys at once.
-    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog->kindPicker()));
+    QTRY_COMPARE(QApplication::focusWidget(),
+                 static_cast<QWidget*>(child<BehaviorKindPicker>(dialog, "kindPicker")));
 
     // Tab walks the card in reading order (Apply is still disabled) and wraps around inside it.
-    auto* editors = dialog->parameterEditors();
+    auto* editors = child<QWidget>(dialog, "parameterEditors");
     QList<QWidget*> expected;
     expected << editors->findChild<KeyCodePicker*>()->textBox()
-             << editors->findChild<KeyCodePicker*>()->pressKeyButton()
-             << editors->findChild<ModifierSelector*>()->expander()->toggleButton() << dialog->cancelButton()
-             << dialog->kindPicker();
+             << child<QToolButton>(editors->findChild<KeyCodePicker*>(), "pressKeyButton")
+             << child<QToolButton>(editors->findChild<ModifierSelector*>()->expander(), "expanderToggle")
+             << child<QPushButton>(dialog, "cancelButton") << child<BehaviorKindPicker>(dialog, "kindPicker");
     QList<QWidget*> visited;
     for (qsizetype step = 0; step < expected.size(); ++step) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -260,7 +275,7 @@ void KeyActionDialogTest::keyboardStaysInTheCardAndEscapeCloses() {
     }
     QCOMPARE(visited, expected);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(dialog->cancelButton()));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(child<QPushButton>(dialog, "cancelButton")));
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(dialog.isNull());
@@ -270,10 +285,10 @@ void KeyActionDialogTest::keyboardStaysInTheCardAndEscapeCloses() {
 
 void KeyActionDialogTest::suggestionRowsShowTheSymbolAndTheDescriptionOnly() {
     KeyActionDialog* dialog = open(model::KeyActionMode::layer, model::KeyPressBehavior{});
-    auto* picker = dialog->parameterEditors()->findChild<KeyCodePicker*>();
+    auto* picker = child<QWidget>(dialog, "parameterEditors")->findChild<KeyCodePicker*>();
     picker->textBox()->setFocus();
     QTest::keyClicks(picker->textBox(), QStringLiteral("parenthesis"));
-    QAbstractItemView* popup = picker->completer()->popup();
+    QAbstractItemView* popup = child<QCompleter>(picker, "keyCompleter")->popup();
     QTRY_VERIFY(popup->isVisible());
 
     // Between the bold symbol at the left and the description at the right the row is empty:
@@ -301,10 +316,10 @@ void KeyActionDialogTest::suggestionRowsShowTheSymbolAndTheDescriptionOnly() {
 }
 
 void KeyActionDialogTest::pickKeyByEnter(KeyActionDialog* dialog, const QString& text) {
-    auto* picker = dialog->parameterEditors()->findChild<KeyCodePicker*>();
+    auto* picker = child<QWidget>(dialog, "parameterEditors")->findChild<KeyCodePicker*>();
     picker->textBox()->setFocus();
     QTest::keyClicks(picker->textBox(), text);
-    QAbstractItemView* popup = picker->completer()->popup();
+    QAbstractItemView* popup = child<QCompleter>(picker, "keyCompleter")->popup();
     QTRY_VERIFY(popup->isVisible());
     QTest::keyClick(popup, Qt::Key_Return);
     QTRY_VERIFY(!popup->isVisible());
@@ -315,21 +330,22 @@ void KeyActionDialogTest::enterPicksTheBestSuggestion() {
     pickKeyByEnter(dialog, QStringLiteral("ent"));
     // Enter, not "5 and % [Percent]" that comes first in the table.
     QCOMPARE(dialog->edited(), model::Behavior(model::KeyPressBehavior{{0x070028, 0}}));
-    QVERIFY(dialog->applyButton()->isEnabled());
+    QVERIFY(child<QPushButton>(dialog, "applyButton")->isEnabled());
 }
 
 void KeyActionDialogTest::layerTapAppliesOnlyWithAKey() {
     KeyActionDialog* dialog = open(model::KeyActionMode::layer, model::ToLayerBehavior{2});
-    QVERIFY(testing::chooseComboItem(dialog->kindPicker(), QStringLiteral("LayerTap")));
+    QVERIFY(testing::chooseComboItem(child<BehaviorKindPicker>(dialog, "kindPicker"),
+                                     QStringLiteral("LayerTap")));
     QCOMPARE(dialog->edited().type(), model::BehaviorType::layerTap);
-    QVERIFY(!dialog->applyButton()->isEnabled());
+    QVERIFY(!child<QPushButton>(dialog, "applyButton")->isEnabled());
     // A layer alone is not enough.
-    auto* layer = dialog->parameterEditors()->findChild<NumberPicker*>();
-    QVERIFY(testing::chooseComboItem(layer->comboBox(), QStringLiteral("3")));
-    QVERIFY(!dialog->applyButton()->isEnabled());
+    auto* layer = child<QWidget>(dialog, "parameterEditors")->findChild<NumberPicker*>();
+    QVERIFY(testing::chooseComboItem(child<QComboBox>(layer, "numberChoiceBox"), QStringLiteral("3")));
+    QVERIFY(!child<QPushButton>(dialog, "applyButton")->isEnabled());
     pickKeyByEnter(dialog, QStringLiteral("ent"));
     QCOMPARE(dialog->edited(), model::Behavior(model::LayerTapBehavior{3, {0x070028, 0}}));
-    QVERIFY(dialog->applyButton()->isEnabled());
+    QVERIFY(child<QPushButton>(dialog, "applyButton")->isEnabled());
 }
 
 QTEST_MAIN(KeyActionDialogTest)

@@ -4,6 +4,7 @@
 #include "keymap_fixture.h"
 #include "model/keyboard/keyboard_model_registry.h"
 #include "model/picker/key_picker_groups.h"
+#include "support/child_widget.h"
 #include "ui/pages/keymap/keymap_command_bar.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
 #include "ui/pages/keymap/layer_selector.h"
@@ -23,6 +24,7 @@
 using namespace ruzedor;
 using namespace ruzedor::ui;
 using model::KeyGroupCategory;
+using test::child;
 
 class KeyboardUseTest : public QObject {
     Q_OBJECT
@@ -36,7 +38,7 @@ private Q_SLOTS:
     void enterOnAPaletteKeyBindsTheFocusedCap();
 
 private:
-    LayerTab* layerTab() { return page_->layerTab(); }
+    LayerTab* layerTab() { return child<LayerTab>(page_, "layerTab"); }
     KeyboardPicture* picture() { return layerTab()->picture()->picture(); }
     config::LayersEditor& editor() { return fixture_->state().layersEditor(); }
 
@@ -63,14 +65,14 @@ void KeyboardUseTest::cleanup() {
 
 void KeyboardUseTest::tabGoesFromTheCommandsToTheTabsLayersPictureAndPalette() {
     // From the first command on, Tab by Tab until the palette's search box.
-    QWidget* first = page_->commandBar()->nextInFocusChain();
+    QWidget* first = child<KeymapCommandBar>(page_, "keymapCommandBar")->nextInFocusChain();
     while (first != nullptr && !(first->isVisible() && first->focusPolicy() & Qt::TabFocus)) {
         first = first->nextInFocusChain();
     }
-    QVERIFY(first != nullptr && page_->commandBar()->isAncestorOf(first));
+    QVERIFY(first != nullptr && child<KeymapCommandBar>(page_, "keymapCommandBar")->isAncestorOf(first));
     first->setFocus(Qt::TabFocusReason);
     QList<QWidget*> visited{QApplication::focusWidget()};
-    QWidget* search = layerTab()->palette()->searchBox();
+    QWidget* search = child<QLineEdit>(layerTab(), "paletteSearchBox");
     while (visited.last() != search && visited.size() < 200) {
         QTest::keyClick(visited.last(), Qt::Key_Tab);
         visited.append(QApplication::focusWidget());
@@ -78,14 +80,14 @@ void KeyboardUseTest::tabGoesFromTheCommandsToTheTabsLayersPictureAndPalette() {
     QCOMPARE(visited.last(), search);
 
     const auto at = [&visited](QWidget* widget) { return visited.indexOf(widget); };
-    const qsizetype tabs = at(page_->tabs()->tabBar());
+    const qsizetype tabs = at(child<QTabWidget>(page_, "editorTabs")->tabBar());
     const qsizetype pictureAt = at(picture());
     QVERIFY(tabs > 0);
     QVERIFY(pictureAt > tabs);
     // Every layer button in between, lowest layer first.
     qsizetype previous = tabs;
     for (int layer = 0; layer < 8; ++layer) {
-        const qsizetype button = at(layerTab()->selector()->button(layer));
+        const qsizetype button = at(child<LayerSelector>(layerTab(), "layerSelector")->button(layer));
         QVERIFY2(button > previous && button < pictureAt, qPrintable(QString::number(layer)));
         previous = button;
     }
@@ -100,7 +102,7 @@ void KeyboardUseTest::enterOnAPaletteKeyBindsTheFocusedCap() {
             group = static_cast<int>(index);
         }
     }
-    KeyPalette* palette = layerTab()->palette();
+    KeyPalette* palette = child<KeyPalette>(layerTab(), "keyPalette");
     palette->selectCategory(KeyGroupCategory::quantum);
     PaletteKey* momentary = palette->key(KeyGroupCategory::quantum, group, 2);
     QVERIFY(momentary != nullptr);

@@ -3,6 +3,7 @@
 #include "config/app_page_controller.h"
 #include "config/edits/layers_editor.h"
 #include "keymap_fixture.h"
+#include "support/child_widget.h"
 #include "ui/pages/keymap/keymap_comparison.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
 #include "ui/pages/keymap/layer_selector.h"
@@ -17,6 +18,7 @@
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
+using test::child;
 
 namespace {
 
@@ -44,11 +46,13 @@ private Q_SLOTS:
 private:
     config::LayersEditor& editor() { return fixture_->state().layersEditor(); }
     config::AppPageController& controller() { return fixture_->state().controller(); }
-    LayerTab* tab() { return page_->layerTab(); }
+    LayerTab* tab() { return child<LayerTab>(page_, "layerTab"); }
     // The file the keymap is compared with: the loaded keymap with `keys` bound to fileBinding.
     QString saveFile(const std::vector<model::KeyPosition>& keys);
     void compareWith(const QString& path);
-    std::map<int, QString> badges() { return testing::layerBadges(*tab()->selector()); }
+    std::map<int, QString> badges() {
+        return testing::layerBadges(*child<LayerSelector>(tab(), "layerSelector"));
+    }
     // The keymap indices of the shown layer whose caps are outlined as differing.
     std::vector<int> outlinedKeys() { return testing::markedKeys(*tab()->picture(), CapMark::differs); }
 
@@ -83,18 +87,18 @@ QString KeymapComparisonTest::saveFile(const std::vector<model::KeyPosition>& ke
 
 void KeymapComparisonTest::compareWith(const QString& path) {
     fixture_->dialogs().setPath(path);
-    page_->commandBar()->compareAction()->trigger();
+    child<QAction>(page_, "compareAction")->trigger();
     QVERIFY(fixture_->waitUntilIdle());
 }
 
 void KeymapComparisonTest::differingKeysAreCountedAndOutlinedUntilDismissed() {
     const QString file = saveFile(changedKeys);
-    QVERIFY(!page_->commandBar()->dismissComparisonAction()->isVisible());
+    QVERIFY(!child<QAction>(page_, "dismissComparisonAction")->isVisible());
     compareWith(file);
 
     QVERIFY(page_->comparison()->isActive());
-    QVERIFY(page_->commandBar()->dismissComparisonAction()->isVisible());
-    QVERIFY(!page_->commandBar()->compareAction()->isVisible());
+    QVERIFY(child<QAction>(page_, "dismissComparisonAction")->isVisible());
+    QVERIFY(!child<QAction>(page_, "compareAction")->isVisible());
     QCOMPARE(badges(), (std::map<int, QString>{{0, QStringLiteral("2")}, {3, QStringLiteral("1")}}));
     tab()->selectLayer(0);
     QCOMPARE(outlinedKeys(), (std::vector<int>{0, 1}));
@@ -104,11 +108,11 @@ void KeymapComparisonTest::differingKeysAreCountedAndOutlinedUntilDismissed() {
     QCOMPARE(outlinedKeys(), std::vector<int>{});
 
     tab()->selectLayer(0);
-    page_->commandBar()->dismissComparisonAction()->trigger();
+    child<QAction>(page_, "dismissComparisonAction")->trigger();
     QVERIFY(!page_->comparison()->isActive());
     QCOMPARE(badges(), (std::map<int, QString>{}));
     QCOMPARE(outlinedKeys(), std::vector<int>{});
-    QVERIFY(!page_->commandBar()->dismissComparisonAction()->isVisible());
+    QVERIFY(!child<QAction>(page_, "dismissComparisonAction")->isVisible());
 }
 
 void KeymapComparisonTest::editsRefreshTheComparison() {

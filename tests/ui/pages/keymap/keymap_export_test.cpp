@@ -2,7 +2,9 @@
 // dialog answers, with the result for the info bar; a cancelled question writes nothing.
 #include "config/edits/layers_editor.h"
 #include "keymap_fixture.h"
+#include "support/child_widget.h"
 #include "ui/pages/keymap/export/layer_export.h"
+#include "ui/pages/keymap/keymap_command_bar.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
 #include "ui/pages/keymap/layer_tab.h"
 
@@ -15,6 +17,7 @@
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
+using test::child;
 
 class KeymapExportTest : public QObject {
     Q_OBJECT
@@ -47,18 +50,21 @@ void KeymapExportTest::cleanup() {
 }
 
 void KeymapExportTest::theShownLayerIsExportedWithItsUnsavedEdit() {
-    page_->layerTab()->selectLayer(2);
+    child<LayerTab>(page_, "layerTab")->selectLayer(2);
     // F13 on the first key of layer 2: an edit not uploaded or saved.
     fixture_->state().layersEditor().setKeyBehavior({2, 0}, model::KeyPressBehavior{{0x070068, 0}});
-    page_->layerExport()->setScopeQuestion([](QWidget*) { return ExportScope::shownLayer; });
+    child<LayerExport>(page_, "layerExport")->setScopeQuestion([](QWidget*) {
+        return ExportScope::shownLayer;
+    });
     const QString path = folder_.filePath(QStringLiteral("shown.svg"));
     fixture_->dialogs().setPath(path);
     QSignalSpy finished(page_.get(), &PageScaffold::noticeRequested);
 
     // The command sits beside the layer picture, where it can be seen and clicked.
     QToolButton* button = nullptr;
-    for (QToolButton* candidate : page_->layerTab()->findChildren<QToolButton*>()) {
-        if (candidate->defaultAction() == page_->commandBar()->exportAction()) {
+    for (QToolButton* candidate : child<LayerTab>(page_, "layerTab")->findChildren<QToolButton*>()) {
+        if (candidate->defaultAction() ==
+            child<KeymapCommandBar>(page_, "keymapCommandBar")->exportAction()) {
             button = candidate;
         }
     }
@@ -81,14 +87,16 @@ void KeymapExportTest::cancellingTheQuestionOrTheDialogWritesNothing() {
     const QString path = folder_.filePath(QStringLiteral("never.pdf"));
     QSignalSpy finished(page_.get(), &PageScaffold::noticeRequested);
 
-    page_->layerExport()->setScopeQuestion([](QWidget*) { return std::nullopt; });
+    child<LayerExport>(page_, "layerExport")->setScopeQuestion([](QWidget*) { return std::nullopt; });
     fixture_->dialogs().setPath(path);
-    page_->commandBar()->exportAction()->trigger();
+    child<KeymapCommandBar>(page_, "keymapCommandBar")->exportAction()->trigger();
     QVERIFY(!QFile::exists(path));
 
-    page_->layerExport()->setScopeQuestion([](QWidget*) { return ExportScope::allLayers; });
+    child<LayerExport>(page_, "layerExport")->setScopeQuestion([](QWidget*) {
+        return ExportScope::allLayers;
+    });
     fixture_->dialogs().cancelNext();
-    page_->commandBar()->exportAction()->trigger();
+    child<KeymapCommandBar>(page_, "keymapCommandBar")->exportAction()->trigger();
     QVERIFY(!QFile::exists(path));
     QCOMPARE(finished.size(), 0);
 }

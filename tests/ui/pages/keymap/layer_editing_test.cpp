@@ -11,10 +11,12 @@
 #include "model/keyboard/keyboard_model_registry.h"
 #include "model/picker/key_picker_groups_filter.h"
 #include "picture/keycap_painter.h"
+#include "support/child_widget.h"
 #include "ui/pages/keymap/key_action/behavior_kind_picker.h"
 #include "ui/pages/keymap/key_action/key_action_dialog.h"
 #include "ui/pages/keymap/key_action/key_code_picker.h"
 #include "ui/pages/keymap/key_action/modifier_selector.h"
+#include "ui/pages/keymap/keymap_command_bar.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
 #include "ui/pages/keymap/layer_selector.h"
 #include "ui/pages/keymap/layer_tab.h"
@@ -46,6 +48,7 @@ Q_DECLARE_METATYPE(ruzedor::model::Behavior)
 using namespace ruzedor;
 using namespace ruzedor::ui;
 using model::KeyGroupCategory;
+using test::child;
 
 namespace {
 
@@ -96,8 +99,8 @@ private Q_SLOTS:
 
 private:
     config::LayersEditor& editor() { return fixture_->state().layersEditor(); }
-    KeyboardPicture* picture() { return page_->layerTab()->picture()->picture(); }
-    LayerKeyView* keyView(int index) { return page_->layerTab()->picture()->keyView(index); }
+    KeyboardPicture* picture() { return child<LayerTab>(page_, "layerTab")->picture()->picture(); }
+    LayerKeyView* keyView(int index) { return child<LayerTab>(page_, "layerTab")->picture()->keyView(index); }
     KeyActionDialog* openDialog() { return page_->window()->findChild<KeyActionDialog*>(); }
 
     std::unique_ptr<testing::KeymapFixture> fixture_;
@@ -141,8 +144,10 @@ void LayerEditingTest::modTapFromTheDialogIsAppliedAndUndone() {
     QCOMPARE(mini->keyAt(firstKey)->grab().toImage().pixelColor(8, 8).rgb(), currentTheme().accent.rgb());
     QCOMPARE(mini->keyAt(firstKey + 1)->grab().toImage().pixelColor(8, 8).rgb(), QColor(Qt::white).rgb());
 
-    QVERIFY(testing::chooseComboItem(dialog->kindPicker(), QStringLiteral("ModTap")));
-    const QList<KeyCodePicker*> pickers = dialog->parameterEditors()->findChildren<KeyCodePicker*>();
+    QVERIFY(
+        testing::chooseComboItem(child<BehaviorKindPicker>(dialog, "kindPicker"), QStringLiteral("ModTap")));
+    const QList<KeyCodePicker*> pickers =
+        child<QWidget>(dialog, "parameterEditors")->findChildren<KeyCodePicker*>();
     QCOMPARE(pickers.size(), 2);
     for (KeyCodePicker* picker : pickers) {
         QVERIFY(picker->textBox()->text().isEmpty());
@@ -151,35 +156,37 @@ void LayerEditingTest::modTapFromTheDialogIsAppliedAndUndone() {
 
     QVERIFY(testing::pickKey(pickers[0], QStringLiteral("left shift")));
     QVERIFY(testing::pickKey(pickers[1], QStringLiteral("a and a")));
-    ModifierSelector* holdModifiers = dialog->parameterEditors()->findChildren<ModifierSelector*>().first();
-    testing::leftClick(holdModifiers->expander()->toggleButton());
+    ModifierSelector* holdModifiers =
+        child<QWidget>(dialog, "parameterEditors")->findChildren<ModifierSelector*>().first();
+    testing::leftClick(child<QToolButton>(holdModifiers->expander(), "expanderToggle"));
     testing::leftClick(holdModifiers->checkBox(1));
     testing::leftClick(holdModifiers->checkBox(6));
     const model::Behavior expected = model::ModTapBehavior{{leftShift, 66}, {keyA, 0}};
     QCOMPARE(dialog->edited(), expected);
 
-    QVERIFY(!page_->commandBar()->uploadShowsBadge());
-    testing::leftClick(dialog->applyButton());
+    QVERIFY(!child<KeymapCommandBar>(page_, "keymapCommandBar")->uploadShowsBadge());
+    testing::leftClick(child<QPushButton>(dialog, "applyButton"));
     QTRY_VERIFY(openDialog() == nullptr);
     LayerKeyView* key = keyView(firstKey);
     QCOMPARE(key->behavior(), expected);
     QCOMPARE(key->content().caption, QStringLiteral("mt"));
     QVERIFY(key->isEdited());
     QCOMPARE(faceColour(key).hue(), currentTheme().accent.hue());
-    QVERIFY(page_->commandBar()->uploadShowsBadge());
+    QVERIFY(child<KeymapCommandBar>(page_, "keymapCommandBar")->uploadShowsBadge());
 
-    testing::leftClick(page_->commandBar()->widgetForAction(page_->commandBar()->undoAction()));
+    testing::leftClick(child<KeymapCommandBar>(page_, "keymapCommandBar")
+                           ->widgetForAction(child<QAction>(page_, "undoAction")));
     QCOMPARE(key->behavior(), loaded);
     QVERIFY(!key->isEdited());
     QCOMPARE(faceColour(key).saturation(), 0);
-    QVERIFY(!page_->commandBar()->uploadShowsBadge());
+    QVERIFY(!child<KeymapCommandBar>(page_, "keymapCommandBar")->uploadShowsBadge());
 }
 
 void LayerEditingTest::droppingAPaletteBehaviorBindsTheKey() {
     const model::CategorizedKeyMap all = model::categorizedKeyMapAll(
         [](int id) { return model::modelByProductCode(1).features.isBehaviorSupported(id); });
     const int group = groupIndex(all, KeyGroupCategory::quantum, QStringLiteral("Layer_Momentary Layer"));
-    PaletteKey* source = page_->layerTab()->palette()->key(KeyGroupCategory::quantum, group, 2);
+    PaletteKey* source = child<KeyPalette>(page_, "keyPalette")->key(KeyGroupCategory::quantum, group, 2);
     QVERIFY(source != nullptr);
     std::unique_ptr<QMimeData> data(source->mimeData());
     const QPoint target = testing::keyCentre(picture(), 20);
@@ -221,15 +228,15 @@ void LayerEditingTest::dropsThatCannotBindAreRefused() {
 }
 
 void LayerEditingTest::searchDimsWhatDoesNotMatchAndCounts() {
-    KeyPalette* palette = page_->layerTab()->palette();
+    KeyPalette* palette = child<KeyPalette>(page_, "keyPalette");
     const model::CategorizedKeyMap all = model::categorizedKeyMapAll(
         [](int id) { return model::modelByProductCode(1).features.isBehaviorSupported(id); });
     const int media = groupIndex(all, KeyGroupCategory::quantum, QStringLiteral("Media"));
     const int toLayer = groupIndex(all, KeyGroupCategory::quantum, QStringLiteral("Layer_To Layer"));
 
-    palette->searchBox()->setFocus();
+    child<QLineEdit>(palette, "paletteSearchBox")->setFocus();
     QCOMPARE(palette->selectedCategory(), KeyGroupCategory::iso);
-    QTest::keyClicks(palette->searchBox(), QStringLiteral("layer"));
+    QTest::keyClicks(child<QLineEdit>(palette, "paletteSearchBox"), QStringLiteral("layer"));
     // Only the quantum groups hold layer behaviors: the palette shows them.
     QCOMPARE(palette->selectedCategory(), KeyGroupCategory::quantum);
     for (int entry = 0; entry < static_cast<int>(all.at(KeyGroupCategory::quantum)[media].behaviors.size());
@@ -246,7 +253,7 @@ void LayerEditingTest::searchDimsWhatDoesNotMatchAndCounts() {
                  qPrintable(text));
     }
 
-    palette->searchBox()->clear();
+    child<QLineEdit>(palette, "paletteSearchBox")->clear();
     QVERIFY(palette->key(KeyGroupCategory::quantum, media, 0)->isMatching());
     QCOMPARE(palette->categoryButton(KeyGroupCategory::quantum)->text(), QStringLiteral("Quantum"));
 }
@@ -279,11 +286,11 @@ void LayerEditingTest::keyCapsShowTheirOwnPositionsBehavior() {
 }
 
 void LayerEditingTest::undoAndRedoFollowTheTab() {
-    QAction* undo = page_->commandBar()->undoAction();
-    QAction* redo = page_->commandBar()->redoAction();
+    QAction* undo = child<QAction>(page_, "undoAction");
+    QAction* redo = child<QAction>(page_, "redoAction");
     auto showTab = [this](int tab) {
-        QTest::mouseClick(page_->tabs()->tabBar(), Qt::LeftButton, {},
-                          page_->tabs()->tabBar()->tabRect(tab).center());
+        QTest::mouseClick(child<QTabWidget>(page_, "editorTabs")->tabBar(), Qt::LeftButton, {},
+                          child<QTabWidget>(page_, "editorTabs")->tabBar()->tabRect(tab).center());
     };
     config::MacrosEditor& macros = fixture_->state().macrosEditor();
     const int loadedTap = macros.macro(0).config.defaultTapMs;
@@ -302,16 +309,17 @@ void LayerEditingTest::undoAndRedoFollowTheTab() {
     QCOMPARE(macros.macro(0).config.defaultTapMs, loadedTap);
     QVERIFY(editor().keyIsEdited({0, 1}));
     QVERIFY(redo->isEnabled());
-    QTest::keyClick(page_->tabs()->tabBar(), Qt::Key_Y, Qt::ControlModifier);
+    QTest::keyClick(child<QTabWidget>(page_, "editorTabs")->tabBar(), Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(macros.macro(0).config.defaultTapMs, loadedTap + 20);
 
     // Back on LAYER, Undo and Ctrl+Shift+Z work on the layer edit only.
     showTab(0);
     QVERIFY(!redo->isEnabled());
-    QTest::keyClick(page_->tabs()->tabBar(), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(child<QTabWidget>(page_, "editorTabs")->tabBar(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(!editor().keyIsEdited({0, 1}));
     QCOMPARE(macros.macro(0).config.defaultTapMs, loadedTap + 20);
-    QTest::keyClick(page_->tabs()->tabBar(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::keyClick(child<QTabWidget>(page_, "editorTabs")->tabBar(), Qt::Key_Z,
+                    Qt::ControlModifier | Qt::ShiftModifier);
     QVERIFY(editor().keyIsEdited({0, 1}));
 }
 
@@ -327,8 +335,9 @@ void LayerEditingTest::keyboardMovesTheFocusOpensAndUndoes() {
     KeyActionDialog* dialog = openDialog();
     QVERIFY(dialog != nullptr);
     QCOMPARE(dialog->edited(), editor().keyBehavior({0, 1}));
-    QVERIFY(testing::chooseComboItem(dialog->kindPicker(), QStringLiteral("Transparent")));
-    testing::leftClick(dialog->applyButton());
+    QVERIFY(testing::chooseComboItem(child<BehaviorKindPicker>(dialog, "kindPicker"),
+                                     QStringLiteral("Transparent")));
+    testing::leftClick(child<QPushButton>(dialog, "applyButton"));
     QTRY_VERIFY(openDialog() == nullptr);
     QCOMPARE(keyView(1)->behavior(), model::Behavior(model::TransparentBehavior{}));
 
@@ -343,15 +352,16 @@ void LayerEditingTest::keyboardMovesTheFocusOpensAndUndoes() {
 
 void LayerEditingTest::layerButtonsSwitchThePicture() {
     editor().setKeyBehavior({2, firstKey}, model::ToggleLayerBehavior{5});
-    testing::leftClick(page_->layerTab()->selector()->button(2));
-    QCOMPARE(page_->layerTab()->selectedLayer(), 2);
-    QVERIFY(page_->layerTab()->selector()->button(2)->isChecked());
-    QCOMPARE(page_->layerTab()->selector()->button(2)->toolTip(), QStringLiteral("Edit layer 2 ."));
-    QVERIFY(!page_->layerTab()->selector()->button(0)->isChecked());
+    testing::leftClick(child<LayerSelector>(page_, "layerSelector")->button(2));
+    QCOMPARE(child<LayerTab>(page_, "layerTab")->selectedLayer(), 2);
+    QVERIFY(child<LayerSelector>(page_, "layerSelector")->button(2)->isChecked());
+    QCOMPARE(child<LayerSelector>(page_, "layerSelector")->button(2)->toolTip(),
+             QStringLiteral("Edit layer 2 ."));
+    QVERIFY(!child<LayerSelector>(page_, "layerSelector")->button(0)->isChecked());
     // Every layer's button shows whole beside the picture.
-    QWidget* buttonWindow = page_->layerTab()->selector()->strip()->viewport();
+    QWidget* buttonWindow = child<QScrollArea>(page_, "layerStrip")->viewport();
     for (int layer = 0; layer < 8; ++layer) {
-        QPushButton* button = page_->layerTab()->selector()->button(layer);
+        QPushButton* button = child<LayerSelector>(page_, "layerSelector")->button(layer);
         const QRect shown(button->mapTo(buttonWindow, QPoint(0, 0)), button->size());
         QVERIFY2(buttonWindow->rect().contains(shown), qPrintable(QString::number(layer)));
     }
@@ -368,7 +378,7 @@ void LayerEditingTest::layerButtonsSwitchThePicture() {
 void LayerEditingTest::noFactoryCapIsCut() {
     const QString ellipsis(QChar(0x2026));
     for (int layer = 0; layer < 8; ++layer) {
-        testing::leftClick(page_->layerTab()->selector()->button(layer));
+        testing::leftClick(child<LayerSelector>(page_, "layerSelector")->button(layer));
         int caps = 0;
         for (int index = 0; index < 200; ++index) {
             const LayerKeyView* view = keyView(index);
@@ -420,30 +430,30 @@ void LayerEditingTest::pointerFindsKeysByTheirOutlines() {
 }
 
 void LayerEditingTest::commandBarAsksBeforeReplacingEdits() {
-    KeymapCommandBar* bar = page_->commandBar();
+    KeymapCommandBar* bar = child<KeymapCommandBar>(page_, "keymapCommandBar");
     config::AppPageController& controller = fixture_->state().controller();
     // Nothing pending: Download goes without a question.
-    bar->downloadAction()->trigger();
+    child<QAction>(bar, "downloadAction")->trigger();
     QVERIFY(fixture_->waitUntilIdle());
     QVERIFY(asked_.isEmpty());
 
     editor().setKeyBehavior({0, 1}, model::NoneBehavior{});
     answer_ = false;
-    bar->downloadAction()->trigger();
+    child<QAction>(bar, "downloadAction")->trigger();
     QCOMPARE(asked_, QStringList{QStringLiteral("discard")});
     QVERIFY(!controller.isRunning());
     QVERIFY(keyView(1)->isEdited());
 
     answer_ = true;
-    bar->downloadAction()->trigger();
-    QVERIFY(!bar->uploadAction()->isEnabled());
+    child<QAction>(bar, "downloadAction")->trigger();
+    QVERIFY(!child<QAction>(bar, "uploadAction")->isEnabled());
     QVERIFY(fixture_->waitUntilIdle());
-    QVERIFY(bar->uploadAction()->isEnabled());
+    QVERIFY(child<QAction>(bar, "uploadAction")->isEnabled());
     QVERIFY(!keyView(1)->isEdited());
     QVERIFY(!bar->uploadShowsBadge());
 
     answer_ = false;
-    bar->resetAction()->trigger();
+    child<QAction>(bar, "resetAction")->trigger();
     QCOMPARE(asked_.last(),
              QStringLiteral("Manufacture Reset|Reset the keymap of the currently connected keyboard "
                             "to the initial factory defaults."));
@@ -452,22 +462,22 @@ void LayerEditingTest::commandBarAsksBeforeReplacingEdits() {
     // One edit goes without a question, more only after one.
     editor().setKeyBehavior({0, 1}, model::NoneBehavior{});
     const int questions = static_cast<int>(asked_.size());
-    bar->discardAction()->trigger();
+    child<QAction>(bar, "discardAction")->trigger();
     QVERIFY(!editor().layerMapIsDirty());
     QCOMPARE(static_cast<int>(asked_.size()), questions);
     editor().setKeyBehavior({0, 1}, model::NoneBehavior{});
     editor().setKeyBehavior({0, 2}, model::NoneBehavior{});
     answer_ = false;
-    bar->discardAction()->trigger();
+    child<QAction>(bar, "discardAction")->trigger();
     QCOMPARE(asked_.last(), QStringLiteral("Discard|These edits will be discarded: 2 keys. Discard them?"));
     QVERIFY(editor().layerMapIsDirty());
     answer_ = true;
-    bar->discardAction()->trigger();
+    child<QAction>(bar, "discardAction")->trigger();
     QVERIFY(!editor().layerMapIsDirty());
 }
 
 void LayerEditingTest::discardNamesWhatItDropsAndOneUndoBringsItBack() {
-    KeymapCommandBar* bar = page_->commandBar();
+    KeymapCommandBar* bar = child<KeymapCommandBar>(page_, "keymapCommandBar");
     config::MacrosEditor& macros = fixture_->state().macrosEditor();
     const int loadedSteps = static_cast<int>(macros.macro(1).bindings.size());
     for (int step = 0; step < loadedSteps; ++step) {
@@ -479,7 +489,7 @@ void LayerEditingTest::discardNamesWhatItDropsAndOneUndoBringsItBack() {
     }
     page_->setEditView(KeymapEditorPage::EditView::macro);
     answer_ = false;
-    bar->discardAction()->trigger();
+    child<QAction>(bar, "discardAction")->trigger();
     QCOMPARE(asked_.last(),
              QStringLiteral("Discard|These edits will be discarded: 27 macro steps. Discard them?"));
     QVERIFY(macros.macroIsDirty());
@@ -487,14 +497,14 @@ void LayerEditingTest::discardNamesWhatItDropsAndOneUndoBringsItBack() {
     editor().setKeyBehavior({0, 1}, model::NoneBehavior{});
     const std::vector<model::BehaviorRaw> typed = macros.macro(1).bindings;
     answer_ = true;
-    bar->discardAction()->trigger();
+    child<QAction>(bar, "discardAction")->trigger();
     QCOMPARE(asked_.last(),
              QStringLiteral("Discard|These edits will be discarded: 1 key, 27 macro steps. Discard them?"));
     QVERIFY(!fixture_->state().pendingChanges().keymapIsEdited());
     QVERIFY(!keyView(1)->isEdited());
 
-    QVERIFY(bar->undoAction()->isEnabled());
-    bar->undoAction()->trigger();
+    QVERIFY(child<QAction>(bar, "undoAction")->isEnabled());
+    child<QAction>(bar, "undoAction")->trigger();
     QCOMPARE(macros.macro(1).bindings, typed);
     QVERIFY(editor().layerMapIsDirty());
     page_->setEditView(KeymapEditorPage::EditView::layer);

@@ -3,6 +3,7 @@
 #include "config/edits/macros_editor.h"
 #include "keymap_fixture.h"
 #include "model/behavior/behavior_codec.h"
+#include "support/child_widget.h"
 #include "ui/pages/keymap/key_action/behavior_kind_picker.h"
 #include "ui/pages/keymap/key_action/key_action_dialog.h"
 #include "ui/pages/keymap/key_action/string_sequence_dialog.h"
@@ -23,6 +24,8 @@
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
+using test::child;
+using test::childrenNamed;
 
 namespace {
 
@@ -50,7 +53,9 @@ private Q_SLOTS:
 
 private:
     config::MacrosEditor& editor() { return fixture_->state().macrosEditor(); }
-    MacroEditorView* view() { return page_->macroView(); }
+    MacroEditorView* view() { return child<MacroEditorView>(page_, "macroEditorView"); }
+    // The selected macro's steps, in order.
+    QList<BindingTile*> tiles() { return childrenNamed<BindingTile>(view(), "bindingTile"); }
     template <typename Dialog> Dialog* openDialog() { return page_->window()->findChild<Dialog*>(); }
     void fillSelectedMacro(int steps);
 
@@ -86,130 +91,130 @@ void MacroEditorTest::fillSelectedMacro(int steps) {
 
 void MacroEditorTest::typedTextPreviewsAndInsertsItsKeyPresses() {
     fillSelectedMacro(2);
-    testing::leftClick(view()->addStringButton());
+    testing::leftClick(child<QPushButton>(view(), "addStringButton"));
     auto* dialog = openDialog<StringSequenceDialog>();
     QVERIFY(dialog != nullptr);
-    QVERIFY(!dialog->insertButton()->isEnabled());
+    QVERIFY(!child<QPushButton>(dialog, "insertButton")->isEnabled());
     QTest::keyClicks(dialog->textBox(), QStringLiteral("ab"));
     const std::vector<model::Behavior> expected{model::KeyPressBehavior{{keyA, 0}},
                                                 model::KeyPressBehavior{{keyB, 0}}};
     QCOMPARE(dialog->preview(), expected);
-    QVERIFY(dialog->insertButton()->isEnabled());
-    QVERIFY(!dialog->notice()->isVisible());
-    testing::leftClick(dialog->insertButton());
+    QVERIFY(child<QPushButton>(dialog, "insertButton")->isEnabled());
+    QVERIFY(!child<QLabel>(dialog, "sequenceNotice")->isVisible());
+    testing::leftClick(child<QPushButton>(dialog, "insertButton"));
     QTRY_VERIFY(openDialog<StringSequenceDialog>() == nullptr);
 
     const std::vector<model::BehaviorRaw> steps = editor().macro(1).bindings;
     QCOMPARE(steps.size(), std::size_t(4));
     QCOMPARE(model::behaviorFromRaw(steps[2]), expected[0]);
     QCOMPARE(model::behaviorFromRaw(steps[3]), expected[1]);
-    QTRY_COMPARE(view()->tiles().size(), std::size_t(4));
-    QCOMPARE(view()->fillLabel()->text(), QStringLiteral("4 / 32"));
+    QTRY_COMPARE(tiles().size(), qsizetype(4));
+    QCOMPARE(child<QLabel>(view(), "macroFillLabel")->text(), QStringLiteral("4 / 32"));
 }
 
 void MacroEditorTest::textWithoutKnownCharactersCannotBeInserted() {
-    testing::leftClick(view()->addStringButton());
+    testing::leftClick(child<QPushButton>(view(), "addStringButton"));
     auto* dialog = openDialog<StringSequenceDialog>();
     dialog->textBox()->setText(QStringLiteral("あい"));
     QVERIFY(dialog->preview().empty());
-    QVERIFY(!dialog->insertButton()->isEnabled());
+    QVERIFY(!child<QPushButton>(dialog, "insertButton")->isEnabled());
 }
 
 void MacroEditorTest::textLongerThanTheRoomIsCutAndTheUserIsTold() {
     fillSelectedMacro(capacity - 1);
-    QVERIFY(view()->addStringButton()->isEnabled());
-    testing::leftClick(view()->addStringButton());
+    QVERIFY(child<QPushButton>(view(), "addStringButton")->isEnabled());
+    testing::leftClick(child<QPushButton>(view(), "addStringButton"));
     auto* dialog = openDialog<StringSequenceDialog>();
     QTest::keyClicks(dialog->textBox(), QStringLiteral("abc"));
     QCOMPARE(dialog->preview().size(), std::size_t(3));
-    QVERIFY(dialog->notice()->isVisible());
-    QVERIFY2(dialog->notice()->text().contains(QStringLiteral("first 1 of these 3")),
-             qPrintable(dialog->notice()->text()));
-    testing::leftClick(dialog->insertButton());
+    QVERIFY(child<QLabel>(dialog, "sequenceNotice")->isVisible());
+    QVERIFY2(child<QLabel>(dialog, "sequenceNotice")->text().contains(QStringLiteral("first 1 of these 3")),
+             qPrintable(child<QLabel>(dialog, "sequenceNotice")->text()));
+    testing::leftClick(child<QPushButton>(dialog, "insertButton"));
     QTRY_VERIFY(openDialog<StringSequenceDialog>() == nullptr);
     QCOMPARE(editor().macro(1).bindings.size(), std::size_t(capacity));
     QCOMPARE(model::behaviorFromRaw(editor().macro(1).bindings.back()),
              model::Behavior(model::KeyPressBehavior{{keyA, 0}}));
-    QCOMPARE(view()->fillLabel()->text(), QStringLiteral("32 / 32"));
-    QVERIFY(!view()->addStringButton()->isEnabled());
-    QVERIFY(!view()->addKeyButton()->isEnabled());
+    QCOMPARE(child<QLabel>(view(), "macroFillLabel")->text(), QStringLiteral("32 / 32"));
+    QVERIFY(!child<QPushButton>(view(), "addStringButton")->isEnabled());
+    QVERIFY(!child<QPushButton>(view(), "addKeyButton")->isEnabled());
 }
 
 void MacroEditorTest::addKeyAppendsAnEmptyKeyPressUntilTheMacroIsFull() {
     fillSelectedMacro(capacity - 2);
-    testing::leftClick(view()->addKeyButton());
+    testing::leftClick(child<QPushButton>(view(), "addKeyButton"));
     QCOMPARE(model::behaviorFromRaw(editor().macro(1).bindings.back()),
              model::Behavior(model::KeyPressBehavior{}));
-    QCOMPARE(view()->fillLabel()->text(), QStringLiteral("31 / 32"));
-    testing::leftClick(view()->addKeyButton());
-    QVERIFY(!view()->addKeyButton()->isEnabled());
+    QCOMPARE(child<QLabel>(view(), "macroFillLabel")->text(), QStringLiteral("31 / 32"));
+    testing::leftClick(child<QPushButton>(view(), "addKeyButton"));
+    QVERIFY(!child<QPushButton>(view(), "addKeyButton")->isEnabled());
     QCOMPARE(editor().macro(1).bindings.size(), std::size_t(capacity));
 }
 
 void MacroEditorTest::tilesEditAndRemoveTheirStep() {
     fillSelectedMacro(3);
     editor().addBinding(1, model::KeyPressBehavior{{keyA, 0}});
-    QTRY_COMPARE(view()->tiles().size(), std::size_t(4));
-    BindingTile* last = view()->tiles().back();
+    QTRY_COMPARE(tiles().size(), qsizetype(4));
+    BindingTile* last = tiles().back();
     testing::leftClick(last);
     auto* dialog = openDialog<KeyActionDialog>();
     QVERIFY(dialog != nullptr);
-    QCOMPARE(dialog->kindPicker()->count(), 1);
+    QCOMPARE(child<BehaviorKindPicker>(dialog, "kindPicker")->count(), 1);
     QCOMPARE(dialog->edited(), model::Behavior(model::KeyPressBehavior{{keyA, 0}}));
-    dialog->cancelButton()->click();
+    child<QPushButton>(dialog, "cancelButton")->click();
     QTRY_VERIFY(openDialog<KeyActionDialog>() == nullptr);
 
-    BindingTile* second = view()->tiles()[1];
-    QVERIFY(second->removeButton()->isHidden());
+    BindingTile* second = tiles()[1];
+    QVERIFY(child<QToolButton>(second, "removeBindingButton")->isHidden());
     QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
     QApplication::sendEvent(second, &enter);
     QVERIFY(second->isHovered());
-    QVERIFY(!second->removeButton()->isHidden());
-    testing::leftClick(second->removeButton());
+    QVERIFY(!child<QToolButton>(second, "removeBindingButton")->isHidden());
+    testing::leftClick(child<QToolButton>(second, "removeBindingButton"));
     QCOMPARE(editor().macro(1).bindings.size(), std::size_t(3));
     QCOMPARE(model::behaviorFromRaw(editor().macro(1).bindings.back()),
              model::Behavior(model::KeyPressBehavior{{keyA, 0}}));
-    QTRY_COMPARE(view()->tiles().size(), std::size_t(3));
+    QTRY_COMPARE(tiles().size(), qsizetype(3));
 }
 
 void MacroEditorTest::keyboardFocusStaysWithTheSteps() {
     fillSelectedMacro(3);
-    QTRY_COMPARE(view()->tiles().size(), std::size_t(3));
+    QTRY_COMPARE(tiles().size(), qsizetype(3));
     page_->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(page_.get()));
-    const auto focused = [this](std::size_t step) { return view()->tiles().at(step)->hasFocus(); };
+    const auto focused = [this](qsizetype step) { return tiles().at(step)->hasFocus(); };
 
     // Delete hands the focus to the tile taking the step's place, or to the one before the end.
-    view()->tiles()[1]->setFocus(Qt::TabFocusReason);
-    QTest::keyClick(view()->tiles()[1], Qt::Key_Delete);
-    QCOMPARE(view()->tiles().size(), std::size_t(2));
+    tiles()[1]->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(tiles()[1], Qt::Key_Delete);
+    QCOMPARE(tiles().size(), qsizetype(2));
     QVERIFY(focused(1));
-    QTest::keyClick(view()->tiles()[1], Qt::Key_Delete);
+    QTest::keyClick(tiles()[1], Qt::Key_Delete);
     QVERIFY(focused(0));
 
     // A step edited from the keyboard gets the focus back on its rebuilt tile.
-    QTest::keyClick(view()->tiles()[0], Qt::Key_Return);
+    QTest::keyClick(tiles()[0], Qt::Key_Return);
     auto* dialog = openDialog<KeyActionDialog>();
     QVERIFY(dialog != nullptr);
-    dialog->parameterEditors()->findChild<QCheckBox*>()->click();
-    QVERIFY(dialog->applyButton()->isEnabled());
-    QTest::keyClick(dialog->applyButton(), Qt::Key_Space);
+    child<QWidget>(dialog, "parameterEditors")->findChild<QCheckBox*>()->click();
+    QVERIFY(child<QPushButton>(dialog, "applyButton")->isEnabled());
+    QTest::keyClick(child<QPushButton>(dialog, "applyButton"), Qt::Key_Space);
     QTRY_VERIFY(openDialog<KeyActionDialog>() == nullptr);
     QCOMPARE(model::behaviorFromRaw(editor().macro(1).bindings[0]),
              model::Behavior(model::KeyPressBehavior{{keyB, 1}}));
     QVERIFY(focused(0));
 
     // The last step gone, Add Key is next in line.
-    QTest::keyClick(view()->tiles()[0], Qt::Key_Delete);
-    QVERIFY(view()->tiles().empty());
-    QVERIFY(view()->addKeyButton()->hasFocus());
+    QTest::keyClick(tiles()[0], Qt::Key_Delete);
+    QVERIFY(tiles().empty());
+    QVERIFY(child<QPushButton>(view(), "addKeyButton")->hasFocus());
 }
 
 void MacroEditorTest::timeBoxesKeepToTheRangeAndDefaults() {
-    testing::leftClick(view()->settingsButton());
+    testing::leftClick(child<QPushButton>(view(), "macroSettingsButton"));
     auto* dialog = openDialog<MacroSettingsDialog>();
     QVERIFY(dialog != nullptr);
-    QLineEdit* wait = dialog->waitTimeBox()->textBox();
+    QLineEdit* wait = child<NumberBox>(dialog, "waitTimeBox")->textBox();
     wait->setFocus();
     wait->selectAll();
     QTest::keyClicks(wait, QStringLiteral("12000"));
@@ -223,9 +228,9 @@ void MacroEditorTest::timeBoxesKeepToTheRangeAndDefaults() {
     QCOMPARE(editor().macro(1).config.defaultWaitMs, 10000);
 
     editor().setTapTime(1, 500);
-    testing::leftClick(dialog->tapDefaultButton());
+    testing::leftClick(child<QPushButton>(dialog, "tapDefaultButton"));
     QCOMPARE(editor().macro(1).config.defaultTapMs, 30);
-    QCOMPARE(dialog->tapTimeBox()->textBox()->text(), QStringLiteral("30"));
+    QCOMPARE(child<NumberBox>(dialog, "tapTimeBox")->textBox()->text(), QStringLiteral("30"));
 }
 
 QTEST_MAIN(MacroEditorTest)

@@ -5,6 +5,7 @@
 #include "config/edits/layers_editor.h"
 #include "keymap_fixture.h"
 #include "model/keyboard/keyboard_model_registry.h"
+#include "support/child_widget.h"
 #include "ui/pages/keymap/auto_advance_bar.h"
 #include "ui/pages/keymap/key_action/key_action_dialog.h"
 #include "ui/pages/keymap/key_action/key_code_picker.h"
@@ -33,6 +34,7 @@
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
+using test::child;
 
 namespace {
 
@@ -156,11 +158,11 @@ KeyActionDialog* PressKeyTest::openDialog(const model::Behavior& initial) {
 }
 
 KeyCodePicker* PressKeyTest::picker(KeyActionDialog* dialog) const {
-    return dialog->parameterEditors()->findChild<KeyCodePicker*>();
+    return child<QWidget>(dialog, "parameterEditors")->findChild<KeyCodePicker*>();
 }
 
 ModifierSelector* PressKeyTest::modifiers(KeyActionDialog* dialog) const {
-    return dialog->parameterEditors()->findChild<ModifierSelector*>();
+    return child<QWidget>(dialog, "parameterEditors")->findChild<ModifierSelector*>();
 }
 
 QString PressKeyTest::description(std::uint32_t usage) const {
@@ -221,7 +223,7 @@ void PressKeyTest::pressedKeyIsPicked() {
     for (int bit = 0; bit < 8; ++bit) {
         QCOMPARE(modifiers(dialog)->checkBox(bit)->isChecked(), (mods & (1u << bit)) != 0);
     }
-    QVERIFY(dialog->applyButton()->isEnabled());
+    QVERIFY(child<QPushButton>(dialog, "applyButton")->isEnabled());
 }
 
 void PressKeyTest::enterAndTabArePickedNotActedOn() {
@@ -230,29 +232,29 @@ void PressKeyTest::enterAndTabArePickedNotActedOn() {
     KeyCodePicker* keyPicker = picker(dialog);
     // Apply is enabled: Enter reaching the dialog would apply and close it.
     QVERIFY(testing::pickKey(keyPicker, QStringLiteral("q and Q")));
-    QVERIFY(dialog->applyButton()->isEnabled());
+    QVERIFY(child<QPushButton>(dialog, "applyButton")->isEnabled());
 
-    keyPicker->pressKeyButton()->click();
+    child<QToolButton>(keyPicker, "pressKeyButton")->click();
     QVERIFY(keyPicker->isCapturing());
     typeHostKey(Qt::Key_Return, scanEnter);
     QCOMPARE(dialog->edited(), keyPress(usageEnter));
     QVERIFY(!applied_.has_value());
     QVERIFY(dialog->isVisible());
 
-    keyPicker->pressKeyButton()->click();
+    child<QToolButton>(keyPicker, "pressKeyButton")->click();
     typeHostKey(Qt::Key_Tab, scanTab);
     QCOMPARE(dialog->edited(), keyPress(usageTab));
     QCOMPARE(QApplication::focusWidget(), keyPicker->textBox());
 
     // A modifier alone is decided on release, by its physical side.
-    keyPicker->pressKeyButton()->click();
+    child<QToolButton>(keyPicker, "pressKeyButton")->click();
     pressHostKey(Qt::Key_Shift, scanRightShift);
     QVERIFY(keyPicker->isCapturing());
     QCOMPARE(dialog->edited(), keyPress(usageTab));
     releaseHostKey(Qt::Key_Shift, scanRightShift, Qt::ShiftModifier);
     QCOMPARE(dialog->edited(), keyPress(usageRightShift));
 
-    keyPicker->pressKeyButton()->click();
+    child<QToolButton>(keyPicker, "pressKeyButton")->click();
     pressHostKey(Qt::Key_Shift, scanLeftShift);
     releaseHostKey(Qt::Key_Shift, scanLeftShift, Qt::ShiftModifier);
     QCOMPARE(dialog->edited(), keyPress(usageLeftShift));
@@ -266,7 +268,7 @@ void PressKeyTest::escapeAndFocusLossCancelKeepingTheOldKey() {
     QVERIFY(testing::pickKey(keyPicker, QStringLiteral("q and Q")));
     const QString picked = keyPicker->textBox()->text();
 
-    keyPicker->pressKeyButton()->click();
+    child<QToolButton>(keyPicker, "pressKeyButton")->click();
     QVERIFY(keyPicker->isCapturing());
     typeHostKey(Qt::Key_Escape, 9);
     QVERIFY(!keyPicker->isCapturing());
@@ -275,9 +277,9 @@ void PressKeyTest::escapeAndFocusLossCancelKeepingTheOldKey() {
     QCOMPARE(keyPicker->textBox()->text(), picked);
     QVERIFY(!keyPicker->textBox()->isReadOnly());
 
-    keyPicker->pressKeyButton()->click();
+    child<QToolButton>(keyPicker, "pressKeyButton")->click();
     QVERIFY(keyPicker->isCapturing());
-    dialog->cancelButton()->setFocus(Qt::TabFocusReason);
+    child<QPushButton>(dialog, "cancelButton")->setFocus(Qt::TabFocusReason);
     QVERIFY(!keyPicker->isCapturing());
     QCOMPARE(keyPicker->textBox()->text(), picked);
     typeHostKey(Qt::Key_W, scanW);
@@ -288,7 +290,7 @@ void PressKeyTest::unknownKeyAsksForAnotherOne() {
     KeyActionDialog* dialog = openDialog(keyPress(usageA));
     QVERIFY(dialog != nullptr);
     KeyCodePicker* keyPicker = picker(dialog);
-    keyPicker->pressKeyButton()->click();
+    child<QToolButton>(keyPicker, "pressKeyButton")->click();
     typeHostKey(Qt::Key_Launch0, 0);
     QVERIFY(keyPicker->isCapturing());
     QCOMPARE(keyPicker->textBox()->text(), QStringLiteral("No key code for this key"));
@@ -299,15 +301,15 @@ void PressKeyTest::unknownKeyAsksForAnotherOne() {
 
 void PressKeyTest::paletteSearchesThePressedKey() {
     openPage();
-    KeyPalette* palette = page_->layerTab()->palette();
-    palette->searchBox()->setFocus();
-    QTest::keyClick(palette->searchBox(), Qt::Key_K, Qt::ControlModifier);
-    QVERIFY(palette->pressKeyCapture()->isActive());
-    QCOMPARE(palette->searchBox()->text(), QStringLiteral("Press a key…"));
+    KeyPalette* palette = child<KeyPalette>(page_, "keyPalette");
+    child<QLineEdit>(palette, "paletteSearchBox")->setFocus();
+    QTest::keyClick(child<QLineEdit>(palette, "paletteSearchBox"), Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(child<KeyPressCapture>(palette, "pressKeyCapture")->isActive());
+    QCOMPARE(child<QLineEdit>(palette, "paletteSearchBox")->text(), QStringLiteral("Press a key…"));
     typeHostKey(Qt::Key_A, scanQ);
 
-    QVERIFY(!palette->pressKeyCapture()->isActive());
-    QCOMPARE(palette->searchBox()->text(), description(usageQ));
+    QVERIFY(!child<KeyPressCapture>(palette, "pressKeyCapture")->isActive());
+    QCOMPARE(child<QLineEdit>(palette, "paletteSearchBox")->text(), description(usageQ));
     // The Q key is shown, the A key (the Qt key of the press) is dimmed.
     int seen = 0;
     for (const PaletteKey* key : palette->findChildren<PaletteKey*>()) {
@@ -324,7 +326,7 @@ void PressKeyTest::paletteSearchesThePressedKey() {
 
 void PressKeyTest::autoAdvanceBindsKeysInReadingOrderOneUndoEach() {
     openPage();
-    LayerTab* tab = page_->layerTab();
+    LayerTab* tab = child<LayerTab>(page_, "layerTab");
     KeyboardPicture* picture = tab->picture()->picture();
     config::LayersEditor& editor = fixture_->state().layersEditor();
     const auto positionOf = [picture](int slot) {
@@ -341,14 +343,14 @@ void PressKeyTest::autoAdvanceBindsKeysInReadingOrderOneUndoEach() {
 
     picture->setFocus(Qt::TabFocusReason);
     QTest::keyClick(picture, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
-    QVERIFY(tab->autoAdvance()->isActive());
-    QVERIFY(tab->autoAdvance()->toggle()->isChecked());
-    QVERIFY(tab->autoAdvance()->hint()->isVisible());
+    QVERIFY(child<AutoAdvanceBar>(tab, "autoAdvanceBar")->isActive());
+    QVERIFY(child<AutoAdvanceBar>(tab, "autoAdvanceBar")->toggle()->isChecked());
+    QVERIFY(child<QLabel>(tab, "autoAdvanceHint")->isVisible());
     QCOMPARE(picture->focusedIndex(), positionOf(0).index);
     typeHostKey(Qt::Key_A, scanQ);
     // A key without a key code binds nothing and keeps the focus where it is.
     typeHostKey(Qt::Key_Launch0, 0);
-    QCOMPARE(tab->autoAdvance()->hint()->text(), QStringLiteral("No key code for this key"));
+    QCOMPARE(child<QLabel>(tab, "autoAdvanceHint")->text(), QStringLiteral("No key code for this key"));
     QCOMPARE(picture->focusedIndex(), positionOf(1).index);
     typeHostKey(Qt::Key_Tab, scanTab);
     typeHostKey(Qt::Key_Return, scanEnter);
@@ -359,15 +361,15 @@ void PressKeyTest::autoAdvanceBindsKeysInReadingOrderOneUndoEach() {
     }
 
     typeHostKey(Qt::Key_Escape, 9);
-    QVERIFY(!tab->autoAdvance()->isActive());
-    QVERIFY(!tab->autoAdvance()->toggle()->isChecked());
-    QVERIFY(!tab->autoAdvance()->hint()->isVisible());
+    QVERIFY(!child<AutoAdvanceBar>(tab, "autoAdvanceBar")->isActive());
+    QVERIFY(!child<AutoAdvanceBar>(tab, "autoAdvanceBar")->toggle()->isChecked());
+    QVERIFY(!child<QLabel>(tab, "autoAdvanceHint")->isVisible());
     // Escape ended the mode: the next key press binds nothing.
     typeHostKey(Qt::Key_W, scanW);
     QCOMPARE(editor.keyBehavior(positionOf(3)), fourth);
 
     // One undo step per key, newest first.
-    QAction* undo = page_->commandBar()->undoAction();
+    QAction* undo = child<QAction>(page_, "undoAction");
     for (int undone = 2; undone >= 0; --undone) {
         undo->trigger();
         for (int slot = 0; slot < 3; ++slot) {

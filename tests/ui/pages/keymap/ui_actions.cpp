@@ -1,5 +1,6 @@
 #include "ui_actions.h"
 
+#include "support/child_widget.h"
 #include "ui/pages/keymap/key_action/key_code_picker.h"
 #include "ui/pages/keymap/picture/keyboard_picture.h"
 
@@ -11,6 +12,8 @@
 #include <QTest>
 
 namespace ruzedor::ui::testing {
+
+using test::child;
 
 bool chooseComboItem(QComboBox* combo, const QString& text) {
     const int row = combo->findText(text);
@@ -35,8 +38,9 @@ void clickRow(QAbstractItemView* view, int row) {
 bool pickKey(KeyCodePicker* picker, const QString& typed) {
     picker->textBox()->setFocus();
     QTest::keyClicks(picker->textBox(), typed);
-    QAbstractItemView* popup = picker->completer()->popup();
-    if (picker->suggestions()->rowCount() == 0 ||
+    const QCompleter* completer = child<QCompleter>(picker, "keyCompleter");
+    QAbstractItemView* popup = completer->popup();
+    if (completer->model()->rowCount() == 0 ||
         !QTest::qWaitFor([popup] { return popup->isVisible(); }, 2000)) {
         return false;
     }

@@ -5,6 +5,7 @@
 #include "config/edits/layers_editor.h"
 #include "config/operations/loaded_config.h"
 #include "keymap_fixture.h"
+#include "support/child_widget.h"
 #include "ui/pages/keymap/key_action/behavior_kind_picker.h"
 #include "ui/pages/keymap/key_action/key_action_dialog.h"
 #include "ui/pages/keymap/keymap_comparison.h"
@@ -26,6 +27,8 @@
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
+using test::child;
+using test::childOrNull;
 
 namespace {
 
@@ -53,9 +56,11 @@ private Q_SLOTS:
 
 private:
     config::LayersEditor& editor() { return fixture_->state().layersEditor(); }
-    LayerTab* tab() { return page_->layerTab(); }
-    void search(const QString& text) { tab()->palette()->searchBox()->setText(text); }
-    std::map<int, QString> badges() { return testing::layerBadges(*tab()->selector()); }
+    LayerTab* tab() { return child<LayerTab>(page_, "layerTab"); }
+    void search(const QString& text) { child<QLineEdit>(tab(), "paletteSearchBox")->setText(text); }
+    std::map<int, QString> badges() {
+        return testing::layerBadges(*child<LayerSelector>(tab(), "layerSelector"));
+    }
     std::vector<int> markedKeys(CapMark mark) { return testing::markedKeys(*tab()->picture(), mark); }
     QString otherPlacesFor(model::KeyPosition position);
 
@@ -93,7 +98,7 @@ void WhereBoundTest::searchBadgesTheLayersAndOutlinesTheShownCaps() {
     editor().setKeyBehavior({1, 5}, keyB);
     search(QStringLiteral("A"));
     QCOMPARE(badges(), (std::map<int, QString>{{0, QStringLiteral("1")}, {3, QStringLiteral("2")}}));
-    QCOMPARE(tab()->selector()->badgeMark(), CapMark::found);
+    QCOMPARE(child<LayerSelector>(tab(), "layerSelector")->badgeMark(), CapMark::found);
     tab()->selectLayer(0);
     QCOMPARE(markedKeys(CapMark::found), std::vector<int>{3});
     tab()->selectLayer(3);
@@ -142,7 +147,7 @@ void WhereBoundTest::clearingTheSearchBringsTheComparisonBack() {
     QVERIFY(fixture_->waitUntilIdle());
     editor().setKeyBehavior({2, 0}, model::NoneBehavior{});
     editor().setKeyBehavior({2, 1}, model::NoneBehavior{});
-    page_->commandBar()->compareAction()->trigger();
+    child<QAction>(page_, "compareAction")->trigger();
     QVERIFY(fixture_->waitUntilIdle());
     QVERIFY(page_->comparison()->isActive());
     tab()->selectLayer(2);
@@ -151,7 +156,7 @@ void WhereBoundTest::clearingTheSearchBringsTheComparisonBack() {
 
     search(QStringLiteral("A"));
     QCOMPARE(badges(), (std::map<int, QString>{{0, QStringLiteral("1")}, {3, QStringLiteral("2")}}));
-    QCOMPARE(tab()->selector()->badgeMark(), CapMark::found);
+    QCOMPARE(child<LayerSelector>(tab(), "layerSelector")->badgeMark(), CapMark::found);
     QCOMPARE(markedKeys(CapMark::differs), std::vector<int>{});
     // An edit while searching refreshes both.
     editor().setKeyBehavior({2, 0}, keyA);
@@ -162,7 +167,7 @@ void WhereBoundTest::clearingTheSearchBringsTheComparisonBack() {
     search(QString());
     QVERIFY(page_->comparison()->isActive());
     QCOMPARE(badges(), (std::map<int, QString>{{2, QStringLiteral("2")}}));
-    QCOMPARE(tab()->selector()->badgeMark(), CapMark::differs);
+    QCOMPARE(child<LayerSelector>(tab(), "layerSelector")->badgeMark(), CapMark::differs);
     QCOMPARE(markedKeys(CapMark::differs), (std::vector<int>{0, 1}));
     QCOMPARE(markedKeys(CapMark::found), std::vector<int>{});
 }
@@ -174,7 +179,7 @@ void WhereBoundTest::badgesTakeTheColoursOfANewTheme() {
     themes.watch(page_.get());
     search(QStringLiteral("A"));
     const auto badgeStyle = [this] {
-        const QLabel* badge = tab()->selector()->button(3)->findChild<QLabel*>();
+        const QLabel* badge = child<LayerSelector>(tab(), "layerSelector")->button(3)->findChild<QLabel*>();
         return badge != nullptr ? badge->styleSheet() : QString();
     };
     const QString lightGreen = capMarkColor(CapMark::found).name();
@@ -189,9 +194,9 @@ void WhereBoundTest::badgesTakeTheColoursOfANewTheme() {
 QString WhereBoundTest::otherPlacesFor(model::KeyPosition position) {
     tab()->openKeyDialog(position);
     auto* dialog = page_->findChild<KeyActionDialog*>();
-    if (dialog == nullptr || dialog->otherPlacesLine() == nullptr)
+    if (dialog == nullptr || childOrNull<QLabel>(dialog, "otherPlacesLine") == nullptr)
         return QStringLiteral("<no line>");
-    const QString text = dialog->otherPlacesLine()->text();
+    const QString text = child<QLabel>(dialog, "otherPlacesLine")->text();
     delete dialog;
     return text;
 }
@@ -208,10 +213,10 @@ void WhereBoundTest::keyActionDialogListsTheOtherPlaces() {
     tab()->openKeyDialog({2, 4});
     auto* dialog = page_->findChild<KeyActionDialog*>();
     QVERIFY(dialog != nullptr);
-    Q_EMIT dialog->kindPicker()->kindChosen(model::BehaviorType::none);
-    QVERIFY(dialog->otherPlacesLine()->text().startsWith(QStringLiteral("Also on layer 0 (")));
-    Q_EMIT dialog->kindPicker()->kindChosen(model::BehaviorType::capsWord);
-    QCOMPARE(dialog->otherPlacesLine()->text(), QStringLiteral("Not used on other keys"));
+    Q_EMIT child<BehaviorKindPicker>(dialog, "kindPicker")->kindChosen(model::BehaviorType::none);
+    QVERIFY(child<QLabel>(dialog, "otherPlacesLine")->text().startsWith(QStringLiteral("Also on layer 0 (")));
+    Q_EMIT child<BehaviorKindPicker>(dialog, "kindPicker")->kindChosen(model::BehaviorType::capsWord);
+    QCOMPARE(child<QLabel>(dialog, "otherPlacesLine")->text(), QStringLiteral("Not used on other keys"));
 }
 
 QTEST_MAIN(WhereBoundTest)

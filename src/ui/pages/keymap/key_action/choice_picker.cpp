@@ -14,6 +14,7 @@ ChoicePicker::ChoicePicker(const QString& heading, const QStringList& names, con
     QLabel* title = nullptr;
     QVBoxLayout* column = titledColumn(this, heading, 8, &title);
     combo_ = new QComboBox(this);
+    combo_->setObjectName(QStringLiteral("choiceBox"));
     combo_->addItems(names);
     combo_->setCurrentIndex(current);
     if (title != nullptr) {

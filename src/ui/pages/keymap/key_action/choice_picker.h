@@ -16,7 +16,6 @@ public:
     ChoicePicker(const QString& heading, const QStringList& names, const QStringList& descriptions,
                  int current, QWidget* parent = nullptr);
 
-    QComboBox* comboBox() const { return combo_; }
     QLabel* description() const { return description_; }
 
 Q_SIGNALS:

@@ -54,6 +54,7 @@ KeyActionDialog::KeyActionDialog(QWidget* anchor, const KeyLegends& legends, Set
     inset->setContentsMargins(8, 0, 8, 0);
     inset->setSpacing(8);
     kindPicker_ = new BehaviorKindPicker(model::offeredKinds(setup.mode, *setup.features), this);
+    kindPicker_->setObjectName(QStringLiteral("kindPicker"));
     inset->addWidget(kindPicker_, 0, Qt::AlignLeft);
     help_ = new QLabel(this);
     help_->setWordWrap(true);
@@ -62,6 +63,7 @@ KeyActionDialog::KeyActionDialog(QWidget* anchor, const KeyLegends& legends, Set
     inset->addWidget(help_);
     if (otherPlaces_) {
         otherPlacesLine_ = new QLabel(this);
+        otherPlacesLine_->setObjectName(QStringLiteral("otherPlacesLine"));
         otherPlacesLine_->setWordWrap(true);
         otherPlacesLine_->setProperty("role", QStringLiteral("secondary"));
         otherPlacesLine_->setMaximumWidth(editorWidth);
@@ -76,8 +78,10 @@ KeyActionDialog::KeyActionDialog(QWidget* anchor, const KeyLegends& legends, Set
 
     //% "Apply"
     apply_ = addButton(qtTrId("common.widget.apply"), true);
+    apply_->setObjectName(QStringLiteral("applyButton"));
     //% "Cancel"
     cancel_ = addButton(qtTrId("common.widget.cancel"), false);
+    cancel_->setObjectName(QStringLiteral("cancelButton"));
     connect(apply_, &QPushButton::clicked, this, [this] {
         if (onApply_) {
             onApply_(edited_);
@@ -120,6 +124,7 @@ void KeyActionDialog::buildPreviewRow(QWidget* header) {
         tintedPixmap(QStringLiteral("arrow_right"), 20, currentTheme().text, devicePixelRatioF()));
     row->addWidget(arrow, 0, Qt::AlignVCenter);
     editedPreview_ = makePreviewCap(legends_, edited_, this);
+    editedPreview_->setObjectName(QStringLiteral("editedPreview"));
     row->addWidget(editedPreview_, 0, Qt::AlignVCenter);
     topLayout->addLayout(row);
     topLayout->setAlignment(row, Qt::AlignCenter);
@@ -146,12 +151,15 @@ void KeyActionDialog::rebuildEditors() {
     if (editors_ != nullptr) {
         // The control that caused this may still be on the call stack.
         editors_->hide();
+        // Until it is gone, the old set is no longer the one to find by name.
+        editors_->setObjectName(QString());
         editors_->deleteLater();
         editors_ = nullptr;
     }
     editors_ = buildParameterEditors(
         edited_, legends_, [this](const BehaviorChange& change) { setEdited(change(edited_)); }, this);
     if (editors_ != nullptr) {
+        editors_->setObjectName(QStringLiteral("parameterEditors"));
         editors_->setMaximumWidth(editorWidth);
         editorSlot_->addWidget(editors_);
     }

@@ -40,14 +40,6 @@ public:
     KeyActionDialog(QWidget* anchor, const KeyLegends& legends, Setup setup);
 
     const model::Behavior& edited() const { return edited_; }
-    BehaviorKindPicker* kindPicker() const { return kindPicker_; }
-    QPushButton* applyButton() const { return apply_; }
-    QPushButton* cancelButton() const { return cancel_; }
-    // The current parameter editors; null for a kind without parameters.
-    QWidget* parameterEditors() const { return editors_; }
-    KeycapView* editedPreview() const { return editedPreview_; }
-    // Where else the edited behavior is bound; null without that line.
-    QLabel* otherPlacesLine() const { return otherPlacesLine_; }
 
 private:
     void buildPreviewRow(QWidget* header);
@@ -61,8 +53,10 @@ private:
     std::function<model::BoundPlaces(const model::Behavior&)> otherPlaces_;
     BehaviorKindPicker* kindPicker_ = nullptr;
     QLabel* help_ = nullptr;
+    // Where else the edited behavior is bound; null without that line.
     QLabel* otherPlacesLine_ = nullptr;
     QVBoxLayout* editorSlot_ = nullptr;
+    // The current parameter editors; null for a kind without parameters.
     QWidget* editors_ = nullptr;
     int editorsShape_ = -1;
     KeycapView* editedPreview_ = nullptr;

@@ -85,6 +85,7 @@ KeyCodePicker::KeyCodePicker(const QString& title, const QString& placeholder, c
     row->setSpacing(4);
     row->addWidget(edit_, 1);
     pressKey_ = KeyPressCapture::makeButton(this);
+    pressKey_->setObjectName(QStringLiteral("pressKeyButton"));
     row->addWidget(pressKey_);
     column->addLayout(row);
     capture_ = new KeyPressCapture(this);
@@ -99,6 +100,7 @@ KeyCodePicker::KeyCodePicker(const QString& title, const QString& placeholder, c
 
     suggestions_ = new QStandardItemModel(this);
     completer_ = new QCompleter(suggestions_, this);
+    completer_->setObjectName(QStringLiteral("keyCompleter"));
     completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
     completer_->setMaxVisibleItems(listMaxHeight / rowHeight);
     completer_->popup()->setItemDelegate(new SuggestionDelegate(completer_->popup()));

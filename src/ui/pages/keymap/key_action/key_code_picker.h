@@ -28,13 +28,8 @@ public:
                   QWidget* parent = nullptr);
 
     QLineEdit* textBox() const { return edit_; }
-    QCompleter* completer() const { return completer_; }
-    // The suggestions for the current text; rows hold the description as their text, the code in
-    // Qt::UserRole and the symbol in symbolRole.
-    QStandardItemModel* suggestions() const { return suggestions_; }
     static constexpr int symbolRole = Qt::UserRole + 1;
 
-    QToolButton* pressKeyButton() const { return pressKey_; }
     bool isCapturing() const;
     // Waits for a key pressed on the computer's keyboard instead of typed text.
     void startPressKey();
@@ -56,6 +51,8 @@ private:
     const KeyLegends& legends_;
     QLineEdit* edit_ = nullptr;
     QCompleter* completer_ = nullptr;
+    // The suggestions for the current text; rows hold the description as their text, the code in
+    // Qt::UserRole and the symbol in symbolRole.
     QStandardItemModel* suggestions_ = nullptr;
     QToolButton* pressKey_ = nullptr;
     KeyPressCapture* capture_ = nullptr;

@@ -20,6 +20,7 @@ NumberPicker::NumberPicker(const QString& title, const QString& placeholder, int
     auto* row = new QHBoxLayout;
     row->setSpacing(8);
     combo_ = new QComboBox(this);
+    combo_->setObjectName(QStringLiteral("numberChoiceBox"));
     combo_->setPlaceholderText(placeholder);
     for (int number = 0; number < count; ++number) {
         combo_->addItem(QString::number(number));
@@ -29,6 +30,7 @@ NumberPicker::NumberPicker(const QString& title, const QString& placeholder, int
     heading->setBuddy(combo_);
     row->addWidget(combo_);
     warning_ = new QLabel(this);
+    warning_->setObjectName(QStringLiteral("numberWarning"));
     warning_->setPixmap(
         tintedPixmap(QStringLiteral("warning_filled"), 20, picture::warningYellow, devicePixelRatioF()));
     warning_->setVisible(!inRange);
@@ -39,10 +41,6 @@ NumberPicker::NumberPicker(const QString& title, const QString& placeholder, int
         warning_->hide();
         Q_EMIT numberChosen(index);
     });
-}
-
-bool NumberPicker::showsWarning() const {
-    return !warning_->isHidden();
 }
 
 } // namespace ruzedor::ui

@@ -16,9 +16,6 @@ public:
     NumberPicker(const QString& title, const QString& placeholder, int count, std::int64_t value,
                  QWidget* parent = nullptr);
 
-    QComboBox* comboBox() const { return combo_; }
-    bool showsWarning() const;
-
 Q_SIGNALS:
     void numberChosen(int number);
 

@@ -33,6 +33,7 @@ StringSequenceDialog::StringSequenceDialog(QWidget* anchor, const KeyLegends& le
     capsLayout_ = new FlowLayout(caps_, 4);
     contentLayout()->addWidget(caps_);
     notice_ = new QLabel(this);
+    notice_->setObjectName(QStringLiteral("sequenceNotice"));
     notice_->setWordWrap(true);
     notice_->setProperty("role", QStringLiteral("secondary"));
     notice_->hide();
@@ -41,6 +42,7 @@ StringSequenceDialog::StringSequenceDialog(QWidget* anchor, const KeyLegends& le
 
     //% "Insert to macro"
     insert_ = addButton(qtTrId("editMacroString2bindingsDialog.button.insert"), true);
+    insert_->setObjectName(QStringLiteral("insertButton"));
     //% "Cancel"
     QPushButton* cancel = addButton(qtTrId("common.widget.cancel"), false);
     insert_->setEnabled(false);

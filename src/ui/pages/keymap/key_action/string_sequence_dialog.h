@@ -30,9 +30,6 @@ public:
                          model::MacroRoom room, OnInsert onInsert);
 
     QLineEdit* textBox() const { return text_; }
-    QPushButton* insertButton() const { return insert_; }
-    // The cut notice; hidden while everything fits.
-    QLabel* notice() const { return notice_; }
     const std::vector<model::Behavior>& preview() const { return preview_; }
 
 private:
@@ -45,6 +42,7 @@ private:
     QLineEdit* text_ = nullptr;
     QWidget* caps_ = nullptr;
     FlowLayout* capsLayout_ = nullptr;
+    // The cut notice; hidden while everything fits.
     QLabel* notice_ = nullptr;
     QPushButton* insert_ = nullptr;
     std::vector<model::Behavior> preview_;

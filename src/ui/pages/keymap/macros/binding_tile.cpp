@@ -62,6 +62,7 @@ BindingTile::BindingTile(const KeyLegends& legends, int index, const model::Beha
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     remove_ = new QToolButton(this);
+    remove_->setObjectName(QStringLiteral("removeBindingButton"));
     remove_->setFixedSize(removeSide, removeSide);
     remove_->setIcon(tintedIcon(QStringLiteral("dismiss_circle_filled"), Qt::white, removeSide));
     remove_->setIconSize(QSize(removeSide - 2, removeSide - 2));

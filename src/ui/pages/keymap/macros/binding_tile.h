@@ -15,7 +15,6 @@ public:
                 QWidget* parent = nullptr);
 
     int index() const { return index_; }
-    QToolButton* removeButton() const { return remove_; }
 
     void activate() override;
     // Outlines the tile and puts `text` (why the step is incomplete and what to do) before its

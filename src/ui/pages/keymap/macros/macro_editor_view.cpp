@@ -65,6 +65,7 @@ MacroEditorView::MacroEditorView(config::MacrosEditor& editor, const config::Loa
     column->addWidget(buildButtonRow());
     // How full the macro is, at the right end above its steps.
     fill_ = new QLabel(this);
+    fill_->setObjectName(QStringLiteral("macroFillLabel"));
     fill_->setProperty("role", QStringLiteral("secondary"));
     fill_->setAlignment(Qt::AlignRight);
     fill_->setMaximumWidth(viewWidth);
@@ -97,15 +98,18 @@ QWidget* MacroEditorView::buildButtonRow() {
     addKey_ = primaryButton(qtTrId("macroEditorView.add.button"),
                             //% "Add an empty Key Press."
                             qtTrId("macroEditorView.add.tooltip"), QStringLiteral("add"), row);
+    addKey_->setObjectName(QStringLiteral("addKeyButton"));
     //% "Add String Sequence"
     addString_ =
         primaryButton(qtTrId("macroEditorView.stringSequence.button"),
                       //% "Sets a macro from an input string."
                       qtTrId("macroEditorView.stringSequence.tooltip"), QStringLiteral("text_field"), row);
+    addString_->setObjectName(QStringLiteral("addStringButton"));
     //% "Settings"
     settings_ = primaryButton(qtTrId("macroEditorView.settings.button"),
                               //% "Set the wait time and tap time."
                               qtTrId("macroEditorView.settings.tooltip"), QStringLiteral("timer"), row);
+    settings_->setObjectName(QStringLiteral("macroSettingsButton"));
     for (QWidget* widget : std::initializer_list<QWidget*>{addKey_, addString_, settings_}) {
         flow->addWidget(widget);
     }
@@ -157,6 +161,8 @@ void MacroEditorView::rebuildTiles() {
         // A tile may be the sender of the change that got here.
         tile->hide();
         tile->deleteLater();
+        // Until it is gone, the old tile is no longer one of the macro's steps.
+        tile->setObjectName(QString());
     }
     tiles_.clear();
     while (QLayoutItem* item = tileLayout_->takeAt(0)) {
@@ -166,6 +172,7 @@ void MacroEditorView::rebuildTiles() {
     for (int index = 0; index < static_cast<int>(macro.bindings.size()); ++index) {
         const model::Behavior behavior = editor_.macroBehavior(selected_, index);
         auto* tile = new BindingTile(legends_, index, behavior, tileArea_);
+        tile->setObjectName(QStringLiteral("bindingTile"));
         markIfIncomplete(*tile, behavior);
         connect(tile, &BindingTile::editRequested, this, &MacroEditorView::openStepDialog);
         connect(tile, &BindingTile::removeRequested, this,

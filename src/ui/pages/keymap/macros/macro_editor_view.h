@@ -40,12 +40,7 @@ public:
     // Selects the macro, scrolls its step into view and gives it the focus.
     void showStep(int macro, int step);
 
-    QPushButton* addKeyButton() const { return addKey_; }
-    QPushButton* addStringButton() const { return addString_; }
-    QPushButton* settingsButton() const { return settings_; }
-    QLabel* fillLabel() const { return fill_; }
     QPushButton* macroButton(int macro) const;
-    const std::vector<BindingTile*>& tiles() const { return tiles_; }
 
     void openStringDialog();
     void openSettingsDialog();

@@ -36,6 +36,7 @@ MacroSettingsDialog::MacroSettingsDialog(QWidget* anchor, config::MacrosEditor& 
             [&editor, macro](int value) { editor.setWaitTime(macro, value); },
         },
         nullptr);
+    waitBox_->setObjectName(QStringLiteral("waitTimeBox"));
     tapBox_ = addSection(
         {
             //% "Tap Time"
@@ -51,6 +52,8 @@ MacroSettingsDialog::MacroSettingsDialog(QWidget* anchor, config::MacrosEditor& 
             [&editor, macro](int value) { editor.setTapTime(macro, value); },
         },
         &tapDefault_);
+    tapBox_->setObjectName(QStringLiteral("tapTimeBox"));
+    tapDefault_->setObjectName(QStringLiteral("tapDefaultButton"));
     contentLayout()->addStretch(1);
 }
 

@@ -19,10 +19,6 @@ class MacroSettingsDialog : public OverlayDialog {
 public:
     MacroSettingsDialog(QWidget* anchor, config::MacrosEditor& editor, int macro);
 
-    NumberBox* waitTimeBox() const { return waitBox_; }
-    NumberBox* tapTimeBox() const { return tapBox_; }
-    QWidget* tapDefaultButton() const { return tapDefault_; }
-
 private:
     struct Section {
         QString title;

@@ -74,6 +74,7 @@ QWidget* KeyPalette::buildHeader() {
     auto* header = new QWidget(this);
     auto* flow = new FlowLayout(header, 8);
     search_ = new QLineEdit(header);
+    search_->setObjectName(QStringLiteral("paletteSearchBox"));
     search_->setFixedWidth(searchWidth);
     search_->setClearButtonEnabled(true);
     search_->addAction(tintedIcon(QStringLiteral("search"), currentTheme().secondaryText, 16),
@@ -94,7 +95,9 @@ QWidget* KeyPalette::buildHeader() {
 
 QToolButton* KeyPalette::buildPressKey(QWidget* header) {
     pressKey_ = KeyPressCapture::makeButton(header);
+    pressKey_->setObjectName(QStringLiteral("pressKeyButton"));
     capture_ = new KeyPressCapture(this);
+    capture_->setObjectName(QStringLiteral("pressKeyCapture"));
     const auto toggle = [this] {
         if (capture_->isActive()) {
             capture_->stop();

@@ -26,10 +26,6 @@ class KeyPalette : public QWidget {
 public:
     KeyPalette(model::CategorizedKeyMap all, const KeyLegends& legends, QWidget* parent = nullptr);
 
-    QLineEdit* searchBox() const { return search_; }
-    // Press-a-key: the name of the next key pressed on the computer's keyboard becomes the search.
-    QToolButton* pressKeyButton() const { return pressKey_; }
-    KeyPressCapture* pressKeyCapture() const { return capture_; }
     QPushButton* categoryButton(model::KeyGroupCategory category) const { return buttons_.at(category); }
     model::KeyGroupCategory selectedCategory() const { return selected_; }
     void selectCategory(model::KeyGroupCategory category);
@@ -57,6 +53,7 @@ private:
     const KeyLegends& legends_;
     model::KeyPickerSearch searchState_;
     QLineEdit* search_ = nullptr;
+    // Press-a-key: the name of the next key pressed on the computer's keyboard becomes the search.
     QToolButton* pressKey_ = nullptr;
     KeyPressCapture* capture_ = nullptr;
     std::map<model::KeyGroupCategory, QPushButton*> buttons_;
