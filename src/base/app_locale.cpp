@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
@@ -23,6 +24,37 @@ std::atomic<AppLocale> current{AppLocale::en};
 std::unique_ptr<QTranslator>& installedTranslator() {
     static std::unique_ptr<QTranslator> translator;
     return translator;
+}
+
+// Qt's own texts (file, print and message dialogs, context menus); English needs none.
+std::unique_ptr<QTranslator>& installedQtTranslator() {
+    static std::unique_ptr<QTranslator> translator;
+    return translator;
+}
+
+std::unique_ptr<QTranslator> qtTranslatorFor(AppLocale locale) {
+    if (locale != AppLocale::ja) {
+        return nullptr;
+    }
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        // Without Qt's translations its dialogs stay English; the application's own texts still switch.
+        qWarning("Qt's Japanese translations are missing");
+        return nullptr;
+    }
+    return translator;
+}
+
+// Replaces `installed` by `next`: the new texts go in before the old ones go out, so the language
+// change events that both steps send find the new language either time.
+void replaceTranslator(std::unique_ptr<QTranslator>& installed, std::unique_ptr<QTranslator> next) {
+    if (next) {
+        QCoreApplication::installTranslator(next.get());
+    }
+    if (installed) {
+        QCoreApplication::removeTranslator(installed.get());
+    }
+    installed = std::move(next);
 }
 
 // One translator per locale that is never installed, for lookups in a fixed language.
@@ -57,15 +89,16 @@ void setCurrentLocale(AppLocale locale) {
         qWarning("Translations for the selected language are missing");
         return;
     }
-    // The new texts go in before the old ones go out, so the language change events that both steps
-    // send find the new language either time.
     current = locale;
-    QCoreApplication::installTranslator(translator.get());
-    auto& installed = installedTranslator();
-    if (installed) {
-        QCoreApplication::removeTranslator(installed.get());
-    }
-    installed = std::move(translator);
+    QLocale::setDefault(formatLocaleFor(locale, QLocale::system()));
+    replaceTranslator(installedQtTranslator(), qtTranslatorFor(locale));
+    replaceTranslator(installedTranslator(), std::move(translator));
+}
+
+QLocale formatLocaleFor(AppLocale locale, const QLocale& system) {
+    const QLocale::Language language = locale == AppLocale::ja ? QLocale::Japanese : QLocale::English;
+    // The system's own variant of the language keeps its conventions (en_GB dates stay British).
+    return system.language() == language ? system : QLocale(language);
 }
 
 AppLocale currentLocale() {

@@ -57,6 +57,10 @@ Quit and lose the edits?</translation>
         <source>Quit and lose the edits</source>
         <translation>Quit and lose the edits</translation>
     </message>
+    <message id="common.widget.appQuitEdits.save">
+        <source>Save…</source>
+        <translation>Save…</translation>
+    </message>
     <message id="common.widget.pendingPart.keymap">
         <source>keymap</source>
         <translation>keymap</translation>
@@ -641,6 +645,10 @@ Please update the firmware.</translation>
     <message id="configLoadPage.unitVersion">
         <source>The firmware version of the %1 unit is %2 .</source>
         <translation>The firmware version of the %1 unit is %2 .</translation>
+    </message>
+    <message id="unitTile.version">
+        <source>Firmware %1</source>
+        <translation>Firmware %1</translation>
     </message>
     <message id="keymapCommandBar.upload.button">
         <source>Upload</source>
@@ -1632,6 +1640,10 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="history.compare.tooltip">
         <source>Show the keymap being edited against this backup.</source>
         <translation>Show the keymap being edited against this backup.</translation>
+    </message>
+    <message id="macroEditor.removeStep">
+        <source>Remove step %1</source>
+        <translation>Remove step %1</translation>
     </message>
 </context>
 </TS>

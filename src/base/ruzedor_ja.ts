@@ -57,6 +57,10 @@ Quit and lose the edits?</source>
         <source>Quit and lose the edits</source>
         <translation>編集を破棄して終了</translation>
     </message>
+    <message id="common.widget.appQuitEdits.save">
+        <source>Save…</source>
+        <translation>保存…</translation>
+    </message>
     <message id="common.widget.pendingPart.keymap">
         <source>keymap</source>
         <translation>キーマップ</translation>
@@ -633,6 +637,10 @@ Please update the firmware.</source>
     <message id="configLoadPage.unitVersion">
         <source>The firmware version of the %1 unit is %2 .</source>
         <translation>%1ユニットのファームウェアのバージョンは %2 です。</translation>
+    </message>
+    <message id="unitTile.version">
+        <source>Firmware %1</source>
+        <translation>ファームウェア %1</translation>
     </message>
     <message id="keymapCommandBar.upload.button">
         <source>Upload</source>
@@ -1623,6 +1631,10 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="history.compare.tooltip">
         <source>Show the keymap being edited against this backup.</source>
         <translation>編集中のキーマップをこのバックアップと比較して表示します。</translation>
+    </message>
+    <message id="macroEditor.removeStep">
+        <source>Remove step %1</source>
+        <translation>ステップ %1 を削除</translation>
     </message>
 </context>
 </TS>

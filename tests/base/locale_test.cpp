@@ -46,6 +46,37 @@ TEST_F(CurrentLocaleTest, SwitchingReplacesTheInstalledTexts) {
     EXPECT_EQ(qtTrId("common.widget.cancel"), QStringLiteral("Cancel"));
 }
 
+TEST_F(CurrentLocaleTest, QtsOwnDialogTextsAndFormatsFollowTheLanguage) {
+    setCurrentLocale(AppLocale::ja);
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("アドレス:"));
+    EXPECT_EQ(QLocale().language(), QLocale::Japanese);
+    setCurrentLocale(AppLocale::en);
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", "Look in:"), QStringLiteral("Look in:"));
+    EXPECT_EQ(QLocale().language(), QLocale::English);
+}
+
+struct FormatCase {
+    AppLocale locale;
+    const char* system;
+    const char* expected;
+};
+
+class FormatLocaleTest : public ::testing::TestWithParam<FormatCase> {};
+
+TEST_P(FormatLocaleTest, KeepsTheSystemsVariantOfTheLanguageOnly) {
+    const FormatCase& c = GetParam();
+    EXPECT_EQ(formatLocaleFor(c.locale, QLocale(QString::fromLatin1(c.system))).name(),
+              QString::fromLatin1(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Systems, FormatLocaleTest,
+                         ::testing::Values(FormatCase{AppLocale::en, "en_GB", "en_GB"},
+                                           FormatCase{AppLocale::en, "de_DE", "en_US"},
+                                           FormatCase{AppLocale::en, "ja_JP", "en_US"},
+                                           FormatCase{AppLocale::ja, "en_GB", "ja_JP"},
+                                           FormatCase{AppLocale::ja, "ja_JP", "ja_JP"},
+                                           FormatCase{AppLocale::en, "C", "en_US"}));
+
 TEST_F(CurrentLocaleTest, FixedLanguageLookupIgnoresTheCurrentLocale) {
     setCurrentLocale(AppLocale::ja);
     EXPECT_EQ(textIn(AppLocale::en, "common.widget.yes"), QStringLiteral("Yes"));

@@ -25,6 +25,16 @@ protected:
     static constexpr double step = 46; // 45-pixel unit plus the 1-pixel gap
 };
 
+TEST_F(ModelLayoutGeometry, DrawnKeysAreTheLaidOutOnesOfTheLargerMatrix) {
+    const std::vector<int> drawn = drawnKeymapIndices(config.layout);
+    EXPECT_EQ(drawn.size(), keys.size());
+    EXPECT_LT(drawn.size(), static_cast<std::size_t>(config.layout.matrix.rows * config.layout.matrix.cols));
+    EXPECT_TRUE(std::is_sorted(drawn.begin(), drawn.end()));
+    for (const PlacedKey& key : keys) {
+        EXPECT_TRUE(std::binary_search(drawn.begin(), drawn.end(), key.keymapIndex)) << key.keymapIndex;
+    }
+}
+
 TEST_F(ModelLayoutGeometry, SecondKeyStartsAfterOneStepAndItsGap) {
     EXPECT_DOUBLE_EQ(placedAt(keys, 1).left, 92);
     EXPECT_DOUBLE_EQ(placedAt(keys, 1).top, 0);

@@ -32,6 +32,9 @@ const Keymap::LayerMap& sampleLayers() {
     return layers;
 }
 
+// Every slot of the sample layers is a drawn key.
+const std::vector<int> allKeys{0, 1, 2, 3};
+
 struct PlacesCase {
     const char* name;
     Behavior wanted;
@@ -42,8 +45,9 @@ class WhereBoundTest : public ::testing::TestWithParam<PlacesCase> {};
 
 TEST_P(WhereBoundTest, ListsTheKeysBoundToTheBehaviorPerLayer) {
     const Behavior& wanted = GetParam().wanted;
-    EXPECT_EQ(whereBound(sampleLayers(), [&wanted](const Behavior& bound) { return bound == wanted; }),
-              GetParam().places);
+    EXPECT_EQ(
+        whereBound(sampleLayers(), allKeys, [&wanted](const Behavior& bound) { return bound == wanted; }),
+        GetParam().places);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,6 +60,14 @@ INSTANTIATE_TEST_SUITE_P(
         PlacesCase{"layerTap", LayerTapBehavior{1, {keyA, 0}}, {{0, {2}}}},
         PlacesCase{"nowhere", MomentaryLayerBehavior{3}, {}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WhereBoundKeys, SlotsWithoutADrawnKeyAreNoPlaces) {
+    // Slot 1 of each layer has no key on the picture; slot 7 is past the layers' ends.
+    const BoundPlaces places = whereBound(sampleLayers(), {0, 3, 7}, [](const Behavior& bound) {
+        return bound == KeyPressBehavior{{keyA, 0}};
+    });
+    EXPECT_EQ(places, (BoundPlaces{{0, {0}}, {1, {3}}}));
+}
 
 TEST(WhereBoundCounts, CountsPerLayerAndLeavesOneKeyOut) {
     const BoundPlaces places{{0, {0}}, {1, {1, 3}}};
@@ -141,8 +153,8 @@ TEST(SearchFindings, AKeyNamedExactlyAsSearchedIsTheOnlyFind) {
 
 TEST(SearchFindings, FindsTheMatchesInAKeymap) {
     const SearchFindings findings(searchResult({KeyPressBehavior{{keyA, 0}}}, {}));
-    const BoundPlaces found =
-        whereBound(sampleLayers(), [&findings](const Behavior& binding) { return findings.finds(binding); });
+    const BoundPlaces found = whereBound(
+        sampleLayers(), allKeys, [&findings](const Behavior& binding) { return findings.finds(binding); });
     EXPECT_EQ(found, (BoundPlaces{{0, {0, 2}}, {1, {1, 3}}, {3, {1}}}));
 }
 

@@ -79,20 +79,22 @@ private Q_SLOTS:
         QTest::addColumn<QString>("leftGauge");
         QTest::addColumn<QString>("rightGauge");
         QTest::addColumn<QString>("warning");
+        QTest::addColumn<QString>("rightVersionText");
         const QString same = QStringLiteral("The firmware version of the left unit is 1.2.3 .");
         QTest::newRow("low and full batteries")
             << UnitCase{v123, 7} << UnitCase{v123, 100} << false << same
             << QStringLiteral("The firmware version of the right unit is 1.2.3 .")
             << QStringList{QStringLiteral(""), QStringLiteral(""), QStringLiteral("7"), QStringLiteral("%")}
             << QStringList{QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("%")}
-            << QStringLiteral("battery_0") << QStringLiteral("battery_10") << QString();
+            << QStringLiteral("battery_0") << QStringLiteral("battery_10") << QString()
+            << QStringLiteral("Firmware 1.2.3");
         QTest::newRow("right unit out of reach")
             << UnitCase{v123, 35} << UnitCase{v123, 85} << true << same
             << QStringLiteral("The firmware version of the right unit is xx.xx.xx .")
             << QStringList{QStringLiteral(""), QStringLiteral("3"), QStringLiteral("5"), QStringLiteral("%")}
             << QStringList{QStringLiteral(""), QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("%")}
             << QStringLiteral("battery_4") << QStringLiteral("battery_warning")
-            << QStringLiteral("The right unit is not connected.");
+            << QStringLiteral("The right unit is not connected.") << QStringLiteral("Firmware xx.xx.xx");
         QTest::newRow("different versions")
             << UnitCase{v123, 50} << UnitCase{v124, 19} << false << same
             << QStringLiteral("The firmware version of the right unit is 1.2.4 .")
@@ -100,7 +102,8 @@ private Q_SLOTS:
             << QStringList{QStringLiteral(""), QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("%")}
             << QStringLiteral("battery_6") << QStringLiteral("battery_1")
             << QStringLiteral(
-                   "The firmware versions between the units are different.\nPlease update the firmware.");
+                   "The firmware versions between the units are different.\nPlease update the firmware.")
+            << QStringLiteral("Firmware 1.2.4");
     }
     void statusCardShowsUnitsAndWarnings() {
         QFETCH(UnitCase, left);
@@ -115,6 +118,9 @@ private Q_SLOTS:
         QCOMPARE(card->title(), QStringLiteral("ZORADAV_ID"));
         QTEST(child<UnitTile>(card, "leftUnitTile")->versionTooltip(), "leftTooltip");
         QTEST(child<UnitTile>(card, "rightUnitTile")->versionTooltip(), "rightTooltip");
+        // The version is also shown as text, readable without a pointer.
+        QTEST(child<QLabel>(child<UnitTile>(card, "rightUnitTile"), "firmwareVersionText")->text(),
+              "rightVersionText");
         QTEST(child<UnitTile>(card, "leftUnitTile")->batteryTexts(), "leftBattery");
         QTEST(child<UnitTile>(card, "rightUnitTile")->batteryTexts(), "rightBattery");
         QTEST(child<UnitTile>(card, "leftUnitTile")->gaugeIconName(), "leftGauge");

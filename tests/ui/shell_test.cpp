@@ -3,6 +3,7 @@
 #include "config/edits/device_config_editor.h"
 #include "config/edits/layers_editor.h"
 #include "config/edits/macros_editor.h"
+#include "config/edits/pending_changes.h"
 #include "config/operations/loaded_config.h"
 #include "model/behavior/behavior.h"
 #include "support/child_widget.h"
@@ -38,6 +39,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
@@ -47,6 +49,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace ruzedor;
@@ -158,7 +161,9 @@ private Q_SLOTS:
         QVERIFY(overlay->isAnimating());
         QCOMPARE(overlay->message(),
                  QStringLiteral("Communicating with Ruzedor. Do not disconnect the USB cable."));
-        QVERIFY(!child<GlobalActionMenu>(shell.page, "globalActionMenu")->isEnabled());
+        for (const char* action : {"openAction", "downloadAllAction", "saveAction"}) {
+            QVERIFY2(!child<QAction>(shell.page, action)->isEnabled(), action);
+        }
 
         QTRY_VERIFY_WITH_TIMEOUT(shell.finished(), 20000);
         QVERIFY(!overlay->isVisible());
@@ -171,7 +176,35 @@ private Q_SLOTS:
         QVERIFY(
             child<NavigationPane>(shell.page, "navigationPane")->isEntryEnabled(RootNavigationPage::keymap));
         QVERIFY(child<QAction>(shell.page, "saveAction")->isEnabled());
-        QVERIFY(child<GlobalActionMenu>(shell.page, "globalActionMenu")->isEnabled());
+        QVERIFY(child<QAction>(shell.page, "downloadAllAction")->isEnabled());
+    }
+
+    // The control that started an operation has the keyboard focus again when it ends (not the
+    // window buttons, where a disabled control used to pass it on).
+    void focusReturnsToTheControlThatStartedTheOperation_data() {
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<bool>("loadFirst");
+        QTest::newRow("title bar menu") << QStringLiteral("globalActionMenu") << false;
+        QTest::newRow("control on the page") << QStringLiteral("paletteSearchBox") << true;
+    }
+
+    void focusReturnsToTheControlThatStartedTheOperation() {
+        QFETCH(QString, origin);
+        QFETCH(bool, loadFirst);
+        Shell shell;
+        shell.page->show();
+        QVERIFY(QTest::qWaitForWindowActive(shell.page.get()));
+        if (loadFirst) {
+            shell.controller().downloadAll();
+            QTRY_VERIFY_WITH_TIMEOUT(shell.finished(), 20000);
+        }
+        auto* control = child<QWidget>(shell.page, qPrintable(origin));
+        control->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), control);
+        shell.controller().downloadAll();
+        QVERIFY(child<BusyOverlay>(shell.page, "busyOverlay")->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(shell.finished(), 20000);
+        QCOMPARE(QApplication::focusWidget(), control);
     }
 
     void cancelledQuestionStartsNothing() {
@@ -432,6 +465,117 @@ private Q_SLOTS:
         QTEST(action, "action");
         DialogDriver quit(DialogDriver::Answer::primary);
         QVERIFY(shell.page->askQuit());
+    }
+
+    void quitQuestionCanSaveFirstAndQuitsOnceSaved() {
+        Shell shell;
+        shell.app.loadConfiguration();
+        shell.app.state->layersEditor().setKeyBehavior({0, 0}, pressB);
+        const QString path = shell.folder.filePath(QStringLiteral("before-quit.config"));
+        shell.app.dialogs->setPath(path);
+        {
+            DialogDriver driver(DialogDriver::Answer::escape);
+            driver.setWhileOpen(
+                [](ContentDialog& dialog) { child<QPushButton>(&dialog, "saveBeforeQuitButton")->click(); });
+            // Not yet: the window closes once the file is written.
+            QVERIFY(!shell.page->askQuit());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(shell.finished(), 20000);
+        QVERIFY(QFile::exists(path));
+        QTRY_VERIFY(!shell.page->isVisible());
+        // Quitting now asks nothing more.
+        DialogDriver none(DialogDriver::Answer::escape);
+        QVERIFY(shell.page->askQuit());
+        QVERIFY(none.answered().isEmpty());
+    }
+
+    void failedSaveBeforeQuitKeepsTheWindow() {
+        Shell shell;
+        shell.app.loadConfiguration();
+        shell.app.state->layersEditor().setKeyBehavior({0, 0}, pressB);
+        // A folder that does not exist: the save fails.
+        shell.app.dialogs->setPath(shell.folder.filePath(QStringLiteral("missing/folder/x.config")));
+        {
+            DialogDriver driver(DialogDriver::Answer::escape);
+            driver.setWhileOpen(
+                [](ContentDialog& dialog) { child<QPushButton>(&dialog, "saveBeforeQuitButton")->click(); });
+            QVERIFY(!shell.page->askQuit());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(shell.finished(), 20000);
+        QVERIFY(shell.controller().state().isFailed());
+        QTest::qWait(50);
+        QVERIFY(shell.page->isVisible());
+        // The edits are still unsaved, so quitting asks again.
+        DialogDriver again(DialogDriver::Answer::escape);
+        QVERIFY(!shell.page->askQuit());
+        QCOMPARE(again.answered().size(), 1);
+    }
+
+    void shortcutsSaveAndOpenFromAnywhereInTheWindow() {
+        Shell shell;
+        shell.app.loadConfiguration();
+        QVERIFY(QTest::qWaitForWindowActive(shell.page.get()));
+        QWidget* focus = child<QWidget>(shell.page, "navigationPane");
+        focus->setFocus();
+        const QString saved = shell.folder.filePath(QStringLiteral("saved.config"));
+        const QString savedAs = shell.folder.filePath(QStringLiteral("saved-as.config"));
+        shell.app.dialogs->setPath(saved);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(shell.finished() && QFile::exists(saved), 20000);
+        shell.app.dialogs->setPath(savedAs);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(shell.finished() && QFile::exists(savedAs), 20000);
+        QCOMPARE(shell.app.dialogs->lastSuggestedName().isEmpty(), false);
+
+        shell.app.state->layersEditor().setKeyBehavior({0, 0}, pressB);
+        shell.app.dialogs->setPath(saved);
+        // Opening over an edit asks first; the answer lets it replace the edit.
+        DialogDriver driver(DialogDriver::Answer::primary);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::ControlModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(shell.finished() && !shell.app.state->pendingChanges().keymapIsEdited(),
+                                 20000);
+        QCOMPARE(driver.answered().size(), 1);
+    }
+
+    void f10AndALoneAltOpenTheMenu_data() {
+        QTest::addColumn<QList<int>>("presses");
+        QTest::addColumn<bool>("opens");
+        // Positive keys are pressed, negative ones released, in order.
+        QTest::newRow("F10") << QList<int>{Qt::Key_F10, -Qt::Key_F10} << true;
+        QTest::newRow("Alt alone") << QList<int>{Qt::Key_Alt, -Qt::Key_Alt} << true;
+        QTest::newRow("Alt with a key")
+            << QList<int>{Qt::Key_Alt, Qt::Key_D, -Qt::Key_D, -Qt::Key_Alt} << false;
+    }
+    void f10AndALoneAltOpenTheMenu() {
+        QFETCH(QList<int>, presses);
+        QFETCH(bool, opens);
+        Shell shell;
+        QVERIFY(QTest::qWaitForWindowActive(shell.page.get()));
+        QWidget* focus = child<QWidget>(shell.page, "navigationPane");
+        focus->setFocus();
+        QMenu* menu = child<GlobalActionMenu>(shell.page, "globalActionMenu")->menu();
+        bool shown = false;
+        // The menu runs its own event loop: look at it from inside and close it.
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, menu, [menu, &shown] {
+            if (menu->isVisible()) {
+                shown = true;
+                menu->close();
+            }
+        });
+        watcher.start(20);
+        for (const int key : presses) {
+            const Qt::KeyboardModifiers held = (key == Qt::Key_D || key == -Qt::Key_D) ? Qt::AltModifier
+                                               : key == Qt::Key_Alt                    ? Qt::AltModifier
+                                                                                       : Qt::NoModifier;
+            if (key > 0) {
+                QTest::keyPress(QApplication::focusWidget(), static_cast<Qt::Key>(key), held);
+            } else {
+                QTest::keyRelease(QApplication::focusWidget(), static_cast<Qt::Key>(-key), held);
+            }
+        }
+        QTest::qWait(200);
+        QCOMPARE(shown, opens);
     }
 
     void destructiveQuestionsDefaultToCancel_data() {

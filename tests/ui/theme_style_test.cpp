@@ -25,6 +25,7 @@
 using namespace ruzedor;
 using namespace ruzedor::ui;
 using test::child;
+using test::commonestColor;
 
 namespace {
 
@@ -51,23 +52,6 @@ struct ThemedWindow {
     QWidget window;
     QHBoxLayout* row = nullptr;
 };
-
-// The colour covering most of `area`: the background there.
-QColor commonestColor(const QImage& image, const QRect& area) {
-    std::map<QRgb, int> counts;
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-        for (int x = area.left(); x <= area.right(); ++x) {
-            ++counts[image.pixel(x, y)];
-        }
-    }
-    auto commonest = counts.begin();
-    for (auto entry = counts.begin(); entry != counts.end(); ++entry) {
-        if (entry->second > commonest->second) {
-            commonest = entry;
-        }
-    }
-    return QColor::fromRgb(commonest->first);
-}
 
 // The largest lightness difference between the background of `area` and any of its pixels.
 int strongestContrast(const QImage& image, const QRect& area) {

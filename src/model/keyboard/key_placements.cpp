@@ -1,5 +1,7 @@
 #include "model/keyboard/key_placements.h"
 
+#include <algorithm>
+
 namespace ruzedor::model {
 
 std::vector<PlacedKey> keyPositions(const KeyboardLayout& layout, const KeycapShape& viewShape) {
@@ -27,6 +29,16 @@ std::vector<PlacedKey> keyPositions(const KeyboardLayout& layout, const KeycapSh
         rowTop += stepY;
     }
     return placed;
+}
+
+std::vector<int> drawnKeymapIndices(const KeyboardLayout& layout) {
+    std::vector<int> indices;
+    for (const PlacedKey& key : keyPositions(layout, KeycapShape{})) {
+        indices.push_back(key.keymapIndex);
+    }
+    std::sort(indices.begin(), indices.end());
+    indices.erase(std::unique(indices.begin(), indices.end()), indices.end());
+    return indices;
 }
 
 std::vector<QPointF> normalizedOutline(const KeycapShape& shape) {

@@ -21,6 +21,10 @@ struct PlacedKey {
 // the view's when the key has none).
 std::vector<PlacedKey> keyPositions(const KeyboardLayout& layout, const KeycapShape& viewShape);
 
+// The keymap indices of the keys `layout` draws, ascending. The keymap has slots for every place
+// of the key matrix; the ones without a key are not among them.
+std::vector<int> drawnKeymapIndices(const KeyboardLayout& layout);
+
 // The cap outline (the shape's polygon or its width x height rectangle) mapped into the cap's
 // box normalised to -1 .. 1 in both directions, ready for scaling to a drawn rectangle.
 std::vector<QPointF> normalizedOutline(const KeycapShape& shape);

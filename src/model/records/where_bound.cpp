@@ -29,12 +29,14 @@ Behavior withoutKeys(const Behavior& behavior) {
 
 } // namespace
 
-BoundPlaces whereBound(const Keymap::LayerMap& layers, const BindingPredicate& wanted) {
+BoundPlaces whereBound(const Keymap::LayerMap& layers, const std::vector<int>& keys,
+                       const BindingPredicate& wanted) {
     BoundPlaces places;
     for (const auto& [layer, bindings] : layers) {
-        for (std::size_t index = 0; index < bindings.size(); ++index) {
-            if (wanted(behaviorFromRaw(bindings[index]))) {
-                places[layer].push_back(static_cast<int>(index));
+        for (const int index : keys) {
+            if (index >= 0 && static_cast<std::size_t>(index) < bindings.size() &&
+                wanted(behaviorFromRaw(bindings[static_cast<std::size_t>(index)]))) {
+                places[layer].push_back(index);
             }
         }
     }

@@ -20,8 +20,10 @@ using BoundPlaces = std::map<int, std::vector<int>>;
 
 using BindingPredicate = std::function<bool(const Behavior&)>;
 
-// The keys of `layers` whose binding `wanted` accepts.
-BoundPlaces whereBound(const Keymap::LayerMap& layers, const BindingPredicate& wanted);
+// The keys of `layers` among `keys` (keymap indices, ascending: the keys drawn, as slots of the
+// matrix without a key hold bindings nobody sees) whose binding `wanted` accepts.
+BoundPlaces whereBound(const Keymap::LayerMap& layers, const std::vector<int>& keys,
+                       const BindingPredicate& wanted);
 
 // How many keys per layer; layers without one are absent.
 std::map<int, int> countsPerLayer(const BoundPlaces& places);

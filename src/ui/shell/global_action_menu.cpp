@@ -9,6 +9,7 @@
 #include "ui/dialogs/edit_questions.h"
 #include "ui/dialogs/history_dialog.h"
 #include "ui/dialogs/repaired_upload_question.h"
+#include "ui/shell/menu_key_opener.h"
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"
 
@@ -40,6 +41,15 @@ GlobalActionMenu::GlobalActionMenu(config::AppState& state, QWidget* parent)
     keyboardMenu_->addSeparator();
     reset_ = addItem(keyboardMenu_, QStringLiteral("arrow_reset"));
     reset_->setObjectName(QStringLiteral("resetAllAction"));
+    // Save always asks where to write (with a new suggested name), so it is Save As as well.
+    save_->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_S), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)});
+    open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    // A menu's shortcuts work only while it shows; the button keeps them alive in the whole window.
+    for (QAction* action : {save_, open_}) {
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    }
+    new MenuKeyOpener(*this);
     retranslate();
     setMenu(menu_);
 
@@ -128,11 +138,16 @@ void GlobalActionMenu::retranslate() {
 
 void GlobalActionMenu::refreshEnabled() {
     const bool loaded = state_.loadedConfig().isLoaded();
-    setEnabled(!state_.controller().isBusy());
-    save_->setEnabled(loaded);
-    upload_->setEnabled(loaded);
+    // The entries, not the button, go while an operation runs: a disabled button would pass the
+    // keyboard focus on to the window buttons, and it could not come back when the work is done.
+    const bool idle = !state_.controller().isBusy();
+    save_->setEnabled(idle && loaded);
+    upload_->setEnabled(idle && loaded);
     // A reset rescues a keyboard whose configuration cannot be loaded: it needs only an answer.
-    reset_->setEnabled(loaded || state_.onlineStatus().isOnline());
+    reset_->setEnabled(idle && (loaded || state_.onlineStatus().isOnline()));
+    for (QAction* action : {open_, history_, download_}) {
+        action->setEnabled(idle);
+    }
 }
 
 void GlobalActionMenu::refreshIcons() {

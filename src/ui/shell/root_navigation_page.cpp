@@ -8,6 +8,7 @@
 #include "config/operations/progress_text.h"
 #include "model/records/ruzedor_config.h"
 #include "ui/dialogs/backup_question.h"
+#include "ui/dialogs/config_file_questions.h"
 #include "ui/dialogs/content_dialog.h"
 #include "ui/shell/global_action_menu.h"
 #include "ui/shell/info_bar_presenter.h"
@@ -18,9 +19,12 @@
 #include "ui/shell/title_bar.h"
 #include "ui/widgets/busy_overlay.h"
 
+#include <optional>
 #include <QHBoxLayout>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace ruzedor::ui {
 namespace {
@@ -138,7 +142,12 @@ RootNavigationPage::RootNavigationPage(config::AppState& state, PageFactory fact
     // Asked once the failure has been shown, outside the signal that reports it.
     connect(
         &controller, &config::AppPageController::operationFinished, this,
-        [this] {
+        [this](const config::OperationState& finished) {
+            if (std::exchange(quitAfterSave_, false) && finished.isDone()) {
+                quitConfirmed_ = true;
+                window()->close();
+                return;
+            }
             offerWriteWithoutBackup(window(), state_);
             offerRepairOfInterruptedWrite(window(), state_);
         },
@@ -195,10 +204,15 @@ void RootNavigationPage::onOperationState(const config::OperationState& state) {
                    QStringLiteral(", hasError: ") + flag(state.isFailed()) + QStringLiteral(", hasValue: ") +
                    flag(state.isDone()));
     overlay_->setProgress(0, 0);
-    overlay_->setVisible(state.isBusy());
-    // Nothing behind the overlay takes the keyboard focus while an operation runs.
+    // Nothing behind the overlay takes the keyboard focus while an operation runs. The overlay takes
+    // the focus before the page is disabled and gives it back after the page is enabled again, so
+    // it returns to the control that had it.
+    if (state.isBusy())
+        overlay_->setVisible(true);
     host_->setEnabled(!state.isBusy());
     pane_->setEnabled(!state.isBusy());
+    if (!state.isBusy())
+        overlay_->setVisible(false);
     // Consumed on every end, so a read's repairs are never shown after a later operation.
     const bool noticeShown = repairNotices_->showFor(state, errorMilliseconds);
     if (state.isFailed() && state.error) {
@@ -222,7 +236,10 @@ void RootNavigationPage::onOperationState(const config::OperationState& state) {
 }
 
 bool RootNavigationPage::askQuit() {
-    if (quitQuestionOpen_) {
+    if (quitConfirmed_) {
+        return true;
+    }
+    if (quitQuestionOpen_ || quitAfterSave_) {
         return false;
     }
     quitQuestionOpen_ = true;
@@ -236,9 +253,23 @@ bool RootNavigationPage::askQuit() {
     ContentDialog dialog(qtTrId("common.widget.appQuit.title"), quitQuestion(unsaved), quitLabel,
                          //% "Cancel"
                          qtTrId("common.widget.cancel"), window(), ContentDialog::DefaultButton::secondary);
-    const bool quit = dialog.exec() == QDialog::Accepted;
+    constexpr int saveFirst = 2;
+    if (unsaved) {
+        //% "Save…"
+        dialog.addActionButton(qtTrId("common.widget.appQuitEdits.save"), saveFirst)
+            ->setObjectName(QStringLiteral("saveBeforeQuitButton"));
+    }
+    const int answer = dialog.exec();
     quitQuestionOpen_ = false;
-    return quit;
+    if (answer == saveFirst) {
+        // The window closes once the file is written; a failure is reported and the window stays.
+        if (const std::optional<QString> path = askConfigFileToSave(state_)) {
+            quitAfterSave_ = true;
+            state_.controller().saveConfigFile(*path);
+        }
+        return false;
+    }
+    return answer == QDialog::Accepted;
 }
 
 void RootNavigationPage::nameEntries() {

@@ -33,7 +33,8 @@ public:
                        QWidget* parent = nullptr);
     ~RootNavigationPage() override;
 
-    // Asks the quit question unless it is already open; true when the user chose to quit.
+    // Asks the quit question unless it is already open; true when the user chose to quit. Choosing to
+    // save first answers false and closes the window again once the file is written.
     bool askQuit();
 
     Router& router() const { return *router_; }
@@ -65,6 +66,8 @@ private:
     InfoBarPresenter* infoBars_ = nullptr;
     RepairNotices* repairNotices_ = nullptr;
     bool quitQuestionOpen_ = false;
+    bool quitAfterSave_ = false;
+    bool quitConfirmed_ = false;
 };
 
 } // namespace ruzedor::ui

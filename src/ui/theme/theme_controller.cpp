@@ -128,7 +128,11 @@ void ThemeController::apply() {
         }
     }
     qApp->setStyleSheet(styleSheetFor(colors));
-    applying_ = false;
+    // Hidden windows (menus) hear of the new palette from posted events, after this returns: those
+    // echoes are no platform news. Taken for news, each would apply the theme again, whose echoes
+    // would again be news, restyling the application without end.
+    QMetaObject::invokeMethod(
+        this, [this] { applying_ = false; }, Qt::QueuedConnection);
 }
 
 } // namespace ruzedor::ui

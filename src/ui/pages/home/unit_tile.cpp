@@ -2,6 +2,7 @@
 
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"
+#include "ui/theme/theme_follower.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -60,11 +61,9 @@ UnitTile::UnitTile(Side side, std::uint32_t version, int batteryLevel, QWidget* 
     , side_(side)
     , gaugeIcon_(batteryGaugeIconName(model::batteryGauge(batteryLevel))) {
     setProperty("role", QStringLiteral("tile"));
-    setFixedSize(120, 90);
-    const ThemeColors& theme = currentTheme();
+    setFixedSize(120, 108);
 
     info_ = new QLabel(this);
-    info_->setPixmap(tintedPixmap(QStringLiteral("info"), 16, theme.secondaryText, devicePixelRatioF()));
     info_->setFixedSize(16, 16);
     const QString unit = side == Side::left ? qtTrId("common.widget.left") : qtTrId("common.widget.right");
     //% "The firmware version of the %1 unit is %2 ."
@@ -79,7 +78,11 @@ UnitTile::UnitTile(Side side, std::uint32_t version, int batteryLevel, QWidget* 
     auto* letter = new QLabel(side == Side::left ? QStringLiteral("L") : QStringLiteral("R"), this);
     letter->setProperty("role", QStringLiteral("strong"));
     auto* gauge = new QLabel(this);
-    gauge->setPixmap(tintedPixmap(gaugeIcon_, 24, theme.text, devicePixelRatioF()));
+    followTheme(this, [this, gauge] {
+        const ThemeColors& theme = currentTheme();
+        info_->setPixmap(tintedPixmap(QStringLiteral("info"), 16, theme.secondaryText, devicePixelRatioF()));
+        gauge->setPixmap(tintedPixmap(gaugeIcon_, 24, theme.text, devicePixelRatioF()));
+    });
     gaugeRow->addStretch(1);
     gaugeRow->addWidget(side == Side::left ? letter : gauge);
     gaugeRow->addWidget(side == Side::left ? gauge : letter);
@@ -100,8 +103,16 @@ UnitTile::UnitTile(Side side, std::uint32_t version, int batteryLevel, QWidget* 
     levelRow->addWidget(percent_);
     levelRow->addStretch(1);
     column->addLayout(levelRow);
+    // The version as text too: the glyph's tooltip needs a pointer.
+    //% "Firmware %1"
+    version_ = new QLabel(qtTrId("unitTile.version").arg(model::formatFirmwareVersion(version)), this);
+    version_->setObjectName(QStringLiteral("firmwareVersionText"));
+    version_->setProperty("role", QStringLiteral("secondary"));
+    version_->setAlignment(Qt::AlignCenter);
+    column->addWidget(version_);
     setAccessibleName(letter->text() + QLatin1Char(' ') + model::formatBatteryLevel(batteryLevel) +
                       QLatin1Char('%'));
+    setAccessibleDescription(info_->toolTip());
 }
 
 QString UnitTile::versionTooltip() const {

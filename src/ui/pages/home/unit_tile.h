@@ -17,7 +17,7 @@ QString batteryGaugeIconName(model::BatteryGauge gauge);
 std::array<QString, 3> batteryCells(int level);
 
 // One keyboard unit in the status card: its battery gauge and level, and its firmware version
-// in the tooltip of the information glyph in the top corner.
+// under them (and in the tooltip of the information glyph in the top corner).
 class UnitTile : public QFrame {
     Q_OBJECT
 public:
@@ -39,6 +39,7 @@ private:
     QLabel* info_ = nullptr;
     std::array<QLabel*, 3> cells_{};
     QLabel* percent_ = nullptr;
+    QLabel* version_ = nullptr;
 };
 
 } // namespace ruzedor::ui

@@ -5,6 +5,7 @@
 #include "ui/pages/keymap/toggle_look.h"
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"
+#include "ui/theme/theme_follower.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,7 +62,7 @@ AutoAdvanceBar::AutoAdvanceBar(KeyboardPicture& picture, QWidget& shortcutScope,
     connect(capture_, &KeyPressCapture::unmapped, this,
             [this] { showHint(KeyPressCapture::unmappedText()); });
     connect(capture_, &KeyPressCapture::cancelled, this, [this] { setActive(false); });
-    showToggleIcon();
+    followTheme(toggle_, [this] { showToggleIcon(); });
 }
 
 bool AutoAdvanceBar::isActive() const {

@@ -82,6 +82,8 @@ KeymapCommandBar::KeymapCommandBar(config::AppState& state, KeymapComparison& co
                         qtTrId("keymapCommandBar.print.tooltip"), QStringLiteral("print"));
     // The bar is full at the start size and its overflow menu is easy to miss: the page shows these
     // two beside the layer picture instead (the actions keep their names, glyphs and enabled states).
+    export_->setObjectName(QStringLiteral("exportAction"));
+    print_->setObjectName(QStringLiteral("printAction"));
     removeAction(export_);
     removeAction(print_);
     undo_->setShortcut(QKeySequence::Undo);

@@ -3,8 +3,10 @@
 #include "config/edits/layers_editor.h"
 #include "config/files/config_comparison.h"
 #include "config/operations/loaded_config.h"
+#include "model/keyboard/key_placements.h"
 #include "ui/pages/keymap/layer_selector.h"
 #include "ui/pages/keymap/picture/layer_picture.h"
+#include "ui/pages/keymap/shown_model.h"
 
 #include <algorithm>
 
@@ -42,6 +44,7 @@ void LayerMarks::findAgain() {
     found_ =
         search_
             ? model::whereBound(editor_.editedLayerMap(),
+                                model::drawnKeymapIndices(shownKeyboardModel(loaded_).layoutConfig.layout),
                                 [this](const model::Behavior& binding) { return search_->finds(binding); })
             : model::BoundPlaces{};
 }

@@ -4,6 +4,7 @@
 #include "config/edits/layers_editor.h"
 #include "config/operations/loaded_config.h"
 #include "model/behavior/behavior_drop.h"
+#include "model/keyboard/key_placements.h"
 #include "model/picker/key_picker_groups.h"
 #include "ui/pages/keymap/auto_advance_bar.h"
 #include "ui/pages/keymap/key_action/key_action_dialog.h"
@@ -176,6 +177,12 @@ void LayerTab::followSearch() {
 }
 
 void LayerTab::addLayerCommands(const QList<QAction*>& actions) {
+    // The commands sit beside the bind-by-typing switch, above the palette: Tab reaches them in that
+    // order although they are made after the palette.
+    QWidget* previous = palette_->previousInFocusChain();
+    while (previous != palette_ && !(previous->focusPolicy() & Qt::TabFocus)) {
+        previous = previous->previousInFocusChain();
+    }
     for (QAction* action : actions) {
         auto* button = new QToolButton(this);
         button->setDefaultAction(action);
@@ -184,7 +191,10 @@ void LayerTab::addLayerCommands(const QList<QAction*>& actions) {
         button->setAutoRaise(true);
         button->setFocusPolicy(Qt::StrongFocus);
         button->setAccessibleName(action->text());
+        button->setObjectName(action->objectName() + QStringLiteral("Button"));
         toolRow_->addWidget(button, 0, Qt::AlignTop);
+        QWidget::setTabOrder(previous, button);
+        previous = button;
         layerCommands_.append(button);
     }
 }
@@ -196,6 +206,11 @@ void LayerTab::setLayerCommandsIconOnly(bool iconOnly) {
 }
 
 void LayerTab::openKeyDialog(model::KeyPosition position) {
+    if (autoAdvance_->isActive()) {
+        // While binding by typing, a click picks the key the next typed key goes to.
+        picture_->picture()->focusKey(position.index);
+        return;
+    }
     config::LayersEditor& editor = state_.layersEditor();
     if (!editor.state().contains(position)) {
         return;
@@ -206,9 +221,11 @@ void LayerTab::openKeyDialog(model::KeyPosition position) {
     setup.initial = editor.keyBehavior(position);
     setup.features = &keyboard.features;
     setup.header = makeMiniPicture(keyboard.layoutConfig, legends_, position.index, nullptr);
-    setup.otherPlaces = [&editor, position](const model::Behavior& behavior) {
-        const model::BoundPlaces places = model::whereBound(
-            editor.editedLayerMap(), [&behavior](const model::Behavior& bound) { return bound == behavior; });
+    setup.otherPlaces = [&editor, position, drawn = model::drawnKeymapIndices(keyboard.layoutConfig.layout)](
+                            const model::Behavior& behavior) {
+        const model::BoundPlaces places =
+            model::whereBound(editor.editedLayerMap(), drawn,
+                              [&behavior](const model::Behavior& bound) { return bound == behavior; });
         return model::withoutKey(places, position.layer, position.index);
     };
     setup.onApply = [&editor, position](const model::Behavior& behavior) {

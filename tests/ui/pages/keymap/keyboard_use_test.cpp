@@ -20,6 +20,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <QToolButton>
 
 using namespace ruzedor;
 using namespace ruzedor::ui;
@@ -34,7 +35,7 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void tabGoesFromTheCommandsToTheTabsLayersPictureAndPalette();
+    void tabGoesFromTheCommandsToTheTabsLayersPictureCommandsAndPalette();
     void enterOnAPaletteKeyBindsTheFocusedCap();
 
 private:
@@ -63,7 +64,7 @@ void KeyboardUseTest::cleanup() {
     fixture_.reset();
 }
 
-void KeyboardUseTest::tabGoesFromTheCommandsToTheTabsLayersPictureAndPalette() {
+void KeyboardUseTest::tabGoesFromTheCommandsToTheTabsLayersPictureCommandsAndPalette() {
     // From the first command on, Tab by Tab until the palette's search box.
     QWidget* first = child<KeymapCommandBar>(page_, "keymapCommandBar")->nextInFocusChain();
     while (first != nullptr && !(first->isVisible() && first->focusPolicy() & Qt::TabFocus)) {
@@ -91,6 +92,10 @@ void KeyboardUseTest::tabGoesFromTheCommandsToTheTabsLayersPictureAndPalette() {
         QVERIFY2(button > previous && button < pictureAt, qPrintable(QString::number(layer)));
         previous = button;
     }
+    // The layer's own commands come after the picture and before the palette, as they are drawn.
+    const qsizetype exportAt = at(child<QToolButton>(layerTab(), "exportActionButton"));
+    QVERIFY(exportAt > pictureAt);
+    QVERIFY(exportAt < at(search));
 }
 
 void KeyboardUseTest::enterOnAPaletteKeyBindsTheFocusedCap() {

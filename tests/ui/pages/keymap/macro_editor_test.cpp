@@ -170,6 +170,7 @@ void MacroEditorTest::tilesEditAndRemoveTheirStep() {
     QApplication::sendEvent(second, &enter);
     QVERIFY(second->isHovered());
     QVERIFY(!child<QToolButton>(second, "removeBindingButton")->isHidden());
+    QCOMPARE(child<QToolButton>(second, "removeBindingButton")->toolTip(), QStringLiteral("Remove step 2"));
     testing::leftClick(child<QToolButton>(second, "removeBindingButton"));
     QCOMPARE(editor().macro(1).bindings.size(), std::size_t(3));
     QCOMPARE(model::behaviorFromRaw(editor().macro(1).bindings.back()),

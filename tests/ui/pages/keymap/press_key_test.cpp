@@ -104,6 +104,7 @@ private Q_SLOTS:
     void unknownKeyAsksForAnotherOne();
     void paletteSearchesThePressedKey();
     void autoAdvanceBindsKeysInReadingOrderOneUndoEach();
+    void clickWhileBindingByTypingPicksTheNextKey();
 
 private:
     KeyActionDialog* openDialog(const model::Behavior& initial);
@@ -377,6 +378,32 @@ void PressKeyTest::autoAdvanceBindsKeysInReadingOrderOneUndoEach() {
         }
     }
     QVERIFY(!editor.layerMapIsDirty());
+}
+
+void PressKeyTest::clickWhileBindingByTypingPicksTheNextKey() {
+    openPage();
+    LayerTab* tab = child<LayerTab>(page_, "layerTab");
+    KeyboardPicture* picture = tab->picture()->picture();
+    config::LayersEditor& editor = fixture_->state().layersEditor();
+    const int clicked = picture->geometry().keys().at(10).keymapIndex;
+    const int next = picture->geometry().keys().at(11).keymapIndex;
+    picture->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(picture, Qt::Key_K, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(child<AutoAdvanceBar>(tab, "autoAdvanceBar")->isActive());
+
+    testing::clickKey(picture, clicked);
+    QCOMPARE(picture->focusedIndex(), clicked);
+    // The click opened no dialog and kept the mode on.
+    QVERIFY(page_->findChildren<KeyActionDialog*>().isEmpty());
+    QVERIFY(child<AutoAdvanceBar>(tab, "autoAdvanceBar")->isActive());
+    typeHostKey(Qt::Key_A, scanQ);
+    QCOMPARE(editor.keyBehavior({0, clicked}), keyPress(usageQ));
+    QCOMPARE(picture->focusedIndex(), next);
+
+    // Out of the mode a click opens the key action dialog again.
+    typeHostKey(Qt::Key_Escape, 9);
+    testing::clickKey(picture, next);
+    QTRY_COMPARE(page_->findChildren<KeyActionDialog*>().size(), 1);
 }
 
 QTEST_MAIN(PressKeyTest)

@@ -6,6 +6,7 @@
 #include "ui/pages/keymap/picture/key_legends.h"
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"
+#include "ui/widgets/search_glyph.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -76,9 +77,9 @@ KeyCodePicker::KeyCodePicker(const QString& title, const QString& placeholder, c
     QVBoxLayout* column = titledColumn(this, title, 4, &heading);
 
     edit_ = new QLineEdit(this);
+    edit_->setObjectName(QStringLiteral("keyCodeBox"));
     edit_->setPlaceholderText(placeholder);
-    edit_->addAction(tintedIcon(QStringLiteral("search"), currentTheme().secondaryText, 16),
-                     QLineEdit::LeadingPosition);
+    addSearchGlyph(edit_);
     edit_->installEventFilter(this);
     heading->setBuddy(edit_);
     auto* row = new QHBoxLayout;

@@ -3,6 +3,7 @@
 #include "model/keys/host_key_press.h"
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"
+#include "ui/theme/theme_follower.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -37,7 +38,8 @@ QKeySequence KeyPressCapture::shortcut() {
 QToolButton* KeyPressCapture::makeButton(QWidget* parent) {
     auto* button = new QToolButton(parent);
     button->setProperty("role", QStringLiteral("command"));
-    button->setIcon(tintedIcon(QStringLiteral("keyboard"), currentTheme().text));
+    followTheme(button,
+                [button] { button->setIcon(tintedIcon(QStringLiteral("keyboard"), currentTheme().text)); });
     //% "Press a key on your keyboard to pick it (%1)"
     button->setToolTip(
         qtTrId("keyPressCapture.button.tooltip").arg(shortcut().toString(QKeySequence::NativeText)));

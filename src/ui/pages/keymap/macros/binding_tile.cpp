@@ -69,6 +69,10 @@ BindingTile::BindingTile(const KeyLegends& legends, int index, const model::Beha
     remove_->setStyleSheet(
         QStringLiteral("QToolButton { padding: 0; border: none; background: transparent; }"));
     remove_->setCursor(Qt::ArrowCursor);
+    // Its own tip, not the step's: the pointer over the × asks what a click there does.
+    //% "Remove step %1"
+    remove_->setToolTip(qtTrId("macroEditor.removeStep").arg(index + 1));
+    remove_->setAccessibleName(remove_->toolTip());
     remove_->move(ringRoom + cap.width() - removeSide - 1, ringRoom + 1);
     remove_->hide();
     connect(remove_, &QToolButton::clicked, this, [this] { Q_EMIT removeRequested(index_); });

@@ -16,6 +16,7 @@
 #include "ui/pages/keymap/page_scroller.h"
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"
+#include "ui/theme/theme_follower.h"
 #include "ui/widgets/flow_layout.h"
 
 #include <algorithm>
@@ -35,7 +36,8 @@ constexpr int viewWidth = 400;
 
 QPushButton* primaryButton(const QString& text, const QString& tooltip, const QString& icon,
                            QWidget* parent) {
-    auto* button = new QPushButton(tintedIcon(icon, currentTheme().onAccent, 16), text, parent);
+    auto* button = new QPushButton(text, parent);
+    followTheme(button, [button, icon] { button->setIcon(tintedIcon(icon, currentTheme().onAccent, 16)); });
     button->setProperty("role", QStringLiteral("primary"));
     button->setToolTip(tooltip);
     return button;

@@ -11,6 +11,7 @@
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/widgets/flow_layout.h"
+#include "ui/widgets/search_glyph.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -77,8 +78,7 @@ QWidget* KeyPalette::buildHeader() {
     search_->setObjectName(QStringLiteral("paletteSearchBox"));
     search_->setFixedWidth(searchWidth);
     search_->setClearButtonEnabled(true);
-    search_->addAction(tintedIcon(QStringLiteral("search"), currentTheme().secondaryText, 16),
-                       QLineEdit::LeadingPosition);
+    addSearchGlyph(search_);
     flow->addWidget(search_);
     connect(search_, &QLineEdit::textChanged, this, &KeyPalette::search);
     flow->addWidget(buildPressKey(header));

@@ -126,6 +126,17 @@ void KeyboardPicture::advanceFocus() {
     markFocus(true);
 }
 
+void KeyboardPicture::focusKey(int keymapIndex) {
+    const int slot = geometry_.slotOf(keymapIndex);
+    if (slot < 0) {
+        return;
+    }
+    keyboardDriven_ = true;
+    markFocus(false);
+    focusSlot_ = slot;
+    markFocus(true);
+}
+
 void KeyboardPicture::markFocus(bool visible) {
     if (focusSlot_ < 0) {
         return;

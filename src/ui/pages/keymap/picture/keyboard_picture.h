@@ -52,6 +52,8 @@ public:
     // Moves the focus ring to the next key in reading order: the layout's rows top to bottom,
     // each left to right; after the last key comes the first.
     void advanceFocus();
+    // Moves the focus ring to the key of `keymapIndex` and shows it; nothing when no key is there.
+    void focusKey(int keymapIndex);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
