@@ -5,9 +5,14 @@
 #include "preferences/keyboard_preferences.h"
 #include "preferences/theme_preferences.h"
 #include "ui/shell/desktop_application.h"
+#include "ui/shell/main_window.h"
+#include "ui/shell/startup_gate.h"
 
+#include <memory>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -37,21 +42,16 @@ private Q_SLOTS:
             store.setValue(QStringLiteral("appTheme"),
                            QString(20000, QLatin1Char('[')) + QString(20000, QLatin1Char(']')));
         }
-        LaunchOptions options;
         const QString stateFile = home_.filePath(QStringLiteral("keyboard.json"));
-        options.virtualKeyboardStateFile = stateFile;
-        DesktopApplication desktop(options,
-                                   PackageInfo{QStringLiteral("Ruzedor Tool"), QStringLiteral("ruzedor-tool"),
-                                               QStringLiteral("1.0.0"), QString()},
-                                   [](const QString& dataFolder) { logging::startAppLogger(dataFolder); });
+        const std::unique_ptr<DesktopApplication> desktop = desktopOn(stateFile);
 
         QString error;
-        QVERIFY2(desktop.start(&error), qPrintable(error));
+        QVERIFY2(desktop->start(&error), qPrintable(error));
         // A new virtual keyboard's state file exists from its first start on.
         QVERIFY(QFile::exists(stateFile));
 
-        QVERIFY(desktop.keyboardSettings().settings() == preferences::AppKeyboardSettings{});
-        QVERIFY(desktop.themeSettings().settings() == preferences::AppThemeSettings{});
+        QVERIFY(desktop->keyboardSettings().settings() == preferences::AppKeyboardSettings{});
+        QVERIFY(desktop->themeSettings().settings() == preferences::AppThemeSettings{});
         const QString log = logText();
         for (const char* line : {"The stored keyboard settings cannot be read, using the defaults.",
                                  "[json.exception.out_of_range.406]",
@@ -61,7 +61,31 @@ private Q_SLOTS:
         }
     }
 
+    // The splash draws without the bundled fonts and the window icon; they still come before the
+    // pages that use them.
+    void fontsAndWindowIconArriveWithTheApplication() {
+        const std::unique_ptr<DesktopApplication> desktop =
+            desktopOn(home_.filePath(QStringLiteral("second-keyboard.json")));
+
+        QString error;
+        QVERIFY2(desktop->start(&error), qPrintable(error));
+        QTRY_VERIFY(desktop->window()->gate()->stage() == StartupGate::Stage::done);
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("Barlow")));
+        QVERIFY(!QApplication::windowIcon().isNull());
+    }
+
 private:
+    // The application against a virtual keyboard kept in `stateFile`, its log in the data folder.
+    static std::unique_ptr<DesktopApplication> desktopOn(const QString& stateFile) {
+        LaunchOptions options;
+        options.virtualKeyboardStateFile = stateFile;
+        return std::make_unique<DesktopApplication>(
+            options,
+            PackageInfo{QStringLiteral("Ruzedor Tool"), QStringLiteral("ruzedor-tool"),
+                        QStringLiteral("1.0.0"), QString()},
+            [](const QString& dataFolder) { logging::startAppLogger(dataFolder); });
+    }
+
     // The one log file of the run.
     QString logText() const {
         const QDir logs(DesktopApplication::dataFolder() + QStringLiteral("/logs"));

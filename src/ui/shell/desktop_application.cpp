@@ -58,11 +58,9 @@ QString DesktopApplication::windowTitle() const {
 }
 
 bool DesktopApplication::start(QString* error) {
-    loadBundledFonts();
     // The name the desktop shows for the application (task switcher); the window's own title bar
     // keeps the window title.
     QGuiApplication::setApplicationDisplayName(QStringLiteral("RUZEDOR TOOL APP"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/app_icon.svg")));
     // The log comes first so that it keeps what reading the preferences reports (a damaged one
     // falls back to its defaults with a warning); the preferences come before the window so that
     // it is drawn in its colours from the start.
@@ -107,6 +105,7 @@ void DesktopApplication::prepareWindow() {
                         return shell_ != nullptr ? shell_->infoBars() : nullptr;
                     })});
     StartupGate::Startup startup = [this] {
+        loadWhatTheSplashLacks();
         config::AppStateEnvironment environment;
         environment.hidApi = keyboardEnvironment_.hidApi;
         environment.fileDialogs = std::make_shared<QtFileDialogs>([this] { return window_.data(); }, *store_);
@@ -129,6 +128,17 @@ void DesktopApplication::prepareWindow() {
     // The title names the virtual keyboard in the interface language, which may change at run time.
     window_->installEventFilter(this);
     themeController_->watch(window_);
+}
+
+void DesktopApplication::loadWhatTheSplashLacks() {
+    // Both take a while (the fonts, the icon's image plug-in and its renderings at several sizes):
+    // the splash draws without them, so it shows sooner. A retried start-up leaves them loaded.
+    if (splashLacksLoaded_) {
+        return;
+    }
+    splashLacksLoaded_ = true;
+    loadBundledFonts();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icon/app_icon.svg")));
 }
 
 bool DesktopApplication::eventFilter(QObject* watched, QEvent* event) {

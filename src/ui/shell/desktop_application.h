@@ -26,8 +26,8 @@ class ThemeController;
 struct AppServices;
 
 // The desktop application put together: the log file first, then the preferences and the theme,
-// the window prepared and shown, and behind the start-up gate the application state over the USB
-// keyboard or the virtual one.
+// the window prepared and shown, and behind the start-up gate (after the splash's first frame) the
+// fonts, the window icon and the application state over the USB keyboard or the virtual one.
 class DesktopApplication : public QObject {
     Q_OBJECT
 public:
@@ -56,6 +56,9 @@ protected:
 private:
     QString windowTitle() const;
     void prepareWindow();
+    // The bundled fonts and the window icon, which the splash does without; once, after its first
+    // frame.
+    void loadWhatTheSplashLacks();
     bool startLogger(QString* error);
     void openPreferences();
     bool openKeyboard(QString* error);
@@ -74,6 +77,7 @@ private:
     QPointer<MainWindow> window_;
     // The shell once the keyboard read let it be built; its info bars tell of documents not opened.
     QPointer<RootNavigationPage> shell_;
+    bool splashLacksLoaded_ = false;
 };
 
 } // namespace ruzedor::ui

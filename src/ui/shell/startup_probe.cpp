@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
+#include <sys/resource.h>
 
 namespace ruzedor::ui {
 
@@ -42,8 +43,12 @@ double StartupProbe::elapsedMs() const {
 }
 
 void StartupProbe::report() {
-    std::printf("startup-probe application-ms=%.1f window-ms=%.1f first-paint-ms=%.1f painted-ms=%.1f\n",
-                application_, window_, firstPaint_, elapsedMs());
+    // The peak resident memory so far: the program ends right after this, so it is the run's own.
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("startup-probe application-ms=%.1f window-ms=%.1f first-paint-ms=%.1f painted-ms=%.1f "
+                "peak-kb=%ld\n",
+                application_, window_, firstPaint_, elapsedMs(), usage.ru_maxrss);
     std::fflush(stdout);
     QCoreApplication::exit(0);
 }

@@ -7,8 +7,8 @@ namespace ruzedor::ui {
 
 // Start-up timings for the start-up benchmark. When RUZEDOR_STARTUP_PROBE is set, it prints one line
 // to standard output with the milliseconds from entering main to the application object, the
-// shown window, the first paint and the end of that frame, then ends the program. Otherwise it
-// does nothing.
+// shown window, the first paint and the end of that frame, and the peak resident memory in KiB,
+// then ends the program. Otherwise it does nothing.
 class StartupProbe : public QObject {
     Q_OBJECT
 public:

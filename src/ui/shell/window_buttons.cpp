@@ -76,10 +76,16 @@ void WindowButtons::showEvent(QShowEvent* event) {
 void WindowButtons::refresh() {
     const QColor color = currentTheme().text;
     const bool maximized = window()->isMaximized();
-    minimize_->setIcon(tintedIcon(QStringLiteral("subtract"), color, 12));
-    maximize_->setIcon(
-        tintedIcon(maximized ? QStringLiteral("square_multiple") : QStringLiteral("maximize"), color, 12));
-    close_->setIcon(tintedIcon(QStringLiteral("dismiss"), color, 12));
+    // Building, polishing and showing the window each ask again; the glyphs are drawn anew only
+    // when they look different, which keeps them off the way to the window's first frame.
+    if (color != glyphColor_ || maximized != glyphsMaximized_) {
+        glyphColor_ = color;
+        glyphsMaximized_ = maximized;
+        minimize_->setIcon(tintedIcon(QStringLiteral("subtract"), color, 12));
+        maximize_->setIcon(tintedIcon(
+            maximized ? QStringLiteral("square_multiple") : QStringLiteral("maximize"), color, 12));
+        close_->setIcon(tintedIcon(QStringLiteral("dismiss"), color, 12));
+    }
     const std::pair<QToolButton*, QString> names[] = {
         {minimize_, qtTrId("shell.window.minimize")},
         {maximize_, maximized ? qtTrId("shell.window.restore") : qtTrId("shell.window.maximize")},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 class QToolButton;
@@ -24,6 +25,9 @@ private:
     QToolButton* minimize_ = nullptr;
     QToolButton* maximize_ = nullptr;
     QToolButton* close_ = nullptr;
+    // What the glyphs were last drawn for.
+    QColor glyphColor_;
+    bool glyphsMaximized_ = false;
 };
 
 } // namespace ruzedor::ui
