@@ -108,6 +108,9 @@ QWidget* LayerTab::buildStrip() {
 void LayerTab::sizeStrip() {
     // The layer buttons take the picture's height.
     selector_->setVisibleHeight(picture_->sizeHint().height());
+    // The row keeps the sizes it last asked for until they say they changed.
+    picture_->updateGeometry();
+    selector_->updateGeometry();
     strip_->widget()->adjustSize();
     // Tall enough for the picture and the scrollbar under it when the window is too narrow.
     strip_->setFixedHeight(strip_->widget()->sizeHint().height() +

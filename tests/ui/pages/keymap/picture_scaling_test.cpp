@@ -114,6 +114,8 @@ void PictureScalingTest::capsGrowWithThePageWithinBounds() {
     auto* strip = child<QScrollArea>(layerTab(), "pictureStrip");
     if (scale > 1) {
         QCOMPARE(strip->horizontalScrollBar()->maximum(), 0);
+        // Shown whole: not cut by the strip or the widgets around it.
+        QCOMPARE(shown->visibleRegion().boundingRect(), shown->rect());
     }
     QCOMPARE(strip->verticalScrollBar()->maximum(), 0);
     QVERIFY(layerTab()->height() >= layerTab()->layout()->minimumSize().height());
