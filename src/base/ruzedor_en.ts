@@ -1402,6 +1402,14 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Shown layer</source>
         <translation>Shown layer</translation>
     </message>
+    <message id="keymapExport.dialog.darkCaps">
+        <source>Dark key caps, as on screen</source>
+        <translation>Dark key caps, as on screen</translation>
+    </message>
+    <message id="keymapExport.print.tab">
+        <source>Cheat sheet</source>
+        <translation>Cheat sheet</translation>
+    </message>
     <message id="keymapExport.type.pdf">
         <source>PDF document</source>
         <translation>PDF document</translation>

@@ -1394,6 +1394,14 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Shown layer</source>
         <translation>表示中のレイヤー</translation>
     </message>
+    <message id="keymapExport.dialog.darkCaps">
+        <source>Dark key caps, as on screen</source>
+        <translation>画面と同じ濃色のキーキャップ</translation>
+    </message>
+    <message id="keymapExport.print.tab">
+        <source>Cheat sheet</source>
+        <translation>早見表</translation>
+    </message>
     <message id="keymapExport.type.pdf">
         <source>PDF document</source>
         <translation>PDF 文書</translation>

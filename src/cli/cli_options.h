@@ -31,6 +31,8 @@ struct CliOptions {
     bool json = false;
     // upload, reset, restore: write without saving what the keyboard held first.
     bool noBackup = false;
+    // export: dark caps as on screen instead of the light ones for paper.
+    bool dark = false;
 
     friend bool operator==(const CliOptions&, const CliOptions&) = default;
 };

@@ -43,13 +43,16 @@ int layerOption(const QString& value) {
     return layer;
 }
 
-// "the show and export commands": the commands that take `option`, in the order of --help.
+// "the show and export commands" (or "the export command"): the commands that take `option`, in
+// the order of --help.
 QString commandsTaking(CommandOption option) {
     QStringList names;
     for (const CliCommand* command : allCommands()) {
         if (command->takes().testFlag(option))
             names << command->name();
     }
+    if (names.size() == 1)
+        return QStringLiteral("the %1 command").arg(names.front());
     const QString last = names.takeLast();
     return QStringLiteral("the %1 and %2 commands").arg(names.join(QStringLiteral(", ")), last);
 }
@@ -69,6 +72,7 @@ struct OptionSet {
     QCommandLineOption version{QStringLiteral("version")};
     QCommandLineOption json{QStringLiteral("json")};
     QCommandLineOption noBackup{QStringLiteral("no-backup")};
+    QCommandLineOption dark{QStringLiteral("dark")};
     QCommandLineOption verbose{QStringList{QStringLiteral("v"), QStringLiteral("verbose")}};
     QCommandLineOption virtualKeyboard = vk::virtualKeyboardOption();
     QCommandLineOption device{QStringLiteral("device"), QString(), QStringLiteral("PATH|SERIAL")};
@@ -77,7 +81,7 @@ struct OptionSet {
     QCommandLineOption layer{QStringLiteral("layer"), QString(), QStringLiteral("N")};
 
     QList<QCommandLineOption> all() const {
-        return {help, version, json, noBackup, verbose, virtualKeyboard, device, lang, file, layer};
+        return {help, version, json, noBackup, dark, verbose, virtualKeyboard, device, lang, file, layer};
     }
     QList<QCommandLineOption> takingValues() const { return {virtualKeyboard, device, lang, file, layer}; }
 };
@@ -133,6 +137,7 @@ CliOptions parseArguments(const QStringList& arguments) {
     CliOptions options;
     options.json = parser.isSet(set.json);
     options.noBackup = parser.isSet(set.noBackup);
+    options.dark = parser.isSet(set.dark);
     options.verbose = parser.isSet(set.verbose);
     if (parser.isSet(set.virtualKeyboard))
         options.virtualKeyboardFile = parser.value(set.virtualKeyboard);
@@ -161,6 +166,7 @@ CliOptions parseArguments(const QStringList& arguments) {
     checkTaken(*command, CommandOption::file, options.file || options.layer, "--file and --layer");
     checkTaken(*command, CommandOption::json, options.json, "--json");
     checkTaken(*command, CommandOption::noBackup, options.noBackup, "--no-backup");
+    checkTaken(*command, CommandOption::dark, options.dark, "--dark");
     if (options.device && !command->talksToOneKeyboard())
         throw UsageError(QStringLiteral("--device belongs to the commands that talk to a keyboard."));
     command->checkOperands(operands);
@@ -194,6 +200,9 @@ QString helpText() {
                "  --lang en|ja           Language of messages (default: the system's language).\n"
                "  --no-backup            upload, reset, restore: write without first saving what the\n"
                "                         keyboard holds to the backup history.\n"
+               "  --dark                 export: draw the key caps dark as the application shows them, "
+               "instead\n"
+               "                         of light caps with dark legends for paper.\n"
                "  --verbose, -v          Log what happens to standard error.\n"
                "  --json                 status and show: print one JSON object instead of text (its keys\n"
                "                         are described in the ruzedor-cli(1) man page).\n"

@@ -7,7 +7,6 @@
 namespace ruzedor::picture {
 namespace {
 
-const QColor bodyColor{70, 66, 66};
 constexpr double outlineWidth = 2;
 constexpr double cornerRadius = 5;
 
@@ -29,15 +28,15 @@ QPainterPath roundedOutline(const std::vector<QPointF>& points) {
 }
 
 // The split body: two halves whose inner edges step outwards towards the thumb rows.
-void paintSplitBody(QPainter& painter, const QSizeF&) {
+void paintSplitBody(QPainter& painter, const BodyColors& colors) {
     static const QPainterPath left =
         roundedOutline({{2, 2}, {340, 2}, {340, 172}, {364, 262}, {364, 328}, {2, 328}});
     static const QPainterPath right =
         roundedOutline({{346, 2}, {824, 2}, {824, 328}, {370, 328}, {370, 262}, {346, 172}});
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(Qt::black, outlineWidth));
-    painter.setBrush(bodyColor);
+    painter.setPen(QPen(colors.outline, outlineWidth));
+    painter.setBrush(colors.fill);
     painter.drawPath(left);
     painter.drawPath(right);
     painter.restore();
@@ -45,10 +44,10 @@ void paintSplitBody(QPainter& painter, const QSizeF&) {
 
 } // namespace
 
-BodyPainter bodyPainterFor(model::FramePainter painter) {
+BodyPainter bodyPainterFor(model::FramePainter painter, const BodyColors& colors) {
     switch (painter) {
     case model::FramePainter::zoradavIdBody:
-        return paintSplitBody;
+        return [colors](QPainter& target, const QSizeF&) { paintSplitBody(target, colors); };
     }
     return {};
 }

@@ -102,11 +102,13 @@ double macrosHeight(const CheatSheet& sheet, const std::vector<MacroListing>& ma
 
 void paintKeyboard(QPainter& painter, const CheatSheet& sheet, int layer) {
     const model::LayoutConfig& config = sheet.layoutConfig;
-    if (const BodyPainter body = bodyPainterFor(config.framePainer)) {
+    const bool dark = sheet.look == SheetLook::dark;
+    if (const BodyPainter body =
+            bodyPainterFor(config.framePainer, dark ? screenBodyColors : paperBodyColors)) {
         body(painter, config.size);
     }
     const model::PictureGeometry geometry(config.layout, config.keycapShape, config.padding);
-    const KeycapLook look = layerKeycapLook();
+    const KeycapLook look = dark ? layerKeycapLook() : paperKeycapLook();
     const std::vector<model::BehaviorRaw>* bindings = bindingsOf(sheet, layer);
     for (const model::PictureKey& key : geometry.keys()) {
         const model::KeycapContent content =

@@ -15,13 +15,17 @@ class QPainter;
 namespace ruzedor::picture {
 
 // The colours of a printed page: dark text on white whatever the application's theme. The keyboard
-// itself is drawn as on screen.
+// itself is drawn in the sheet's look.
 struct PrintPalette {
     QColor page{Qt::white};
     QColor text{28, 28, 28};
     QColor secondaryText{96, 96, 96};
     QColor rule{208, 208, 208};
 };
+
+// How the sheet draws the keyboard: light caps with dark legends on a pale body (little ink, the
+// default), or dark caps as the application shows them.
+enum class SheetLook { light, dark };
 
 // What a cheat sheet shows: the layers of a keymap, drawn in a keyboard's layout with the legends of
 // one host keyboard setting.
@@ -32,6 +36,7 @@ struct CheatSheet {
     // The layers that get a page, in page order.
     std::vector<int> layers;
     PrintPalette palette;
+    SheetLook look = SheetLook::light;
 };
 
 // One macro of a page: its title and its steps as the key caps label them.

@@ -25,6 +25,8 @@ struct KeycapLook {
     bool content = true;
     bool tooltip = true;
     bool suppressModifierMarker = false;
+    // The shift-arrow marker of keys sent with modifiers.
+    QColor markerColor{Qt::white};
 };
 
 } // namespace ruzedor::picture

@@ -85,6 +85,14 @@ void fillCap(QPainter& painter, const KeycapPaint& paint, KeycapPrepared& prepar
     painter.drawPixmap(body.topLeft, body.pixmap);
 }
 
+int scaledSize(int size, double scale) {
+    return static_cast<int>(std::lround(size * scale));
+}
+
+double cornerRadius(const KeycapPaint& paint) {
+    return paint.look->cornerRadius * paint.scale;
+}
+
 QStaticText shapedText(const QString& text, const QFont& font) {
     QStaticText shaped(text);
     shaped.setTextFormat(Qt::PlainText);
@@ -104,7 +112,7 @@ void paintCaption(QPainter& painter, const KeycapPaint& paint, const KeycapPrepa
     if (look.captionBackground) {
         painter.setPen(Qt::NoPen);
         painter.setBrush(*look.captionBackground);
-        painter.drawRoundedRect(prepared.captionArea, 2, 2);
+        painter.drawRoundedRect(prepared.captionArea, 2 * paint.scale, 2 * paint.scale);
     }
     painter.setFont(keycapFont(prepared.captionPixelSize, false));
     painter.setPen(look.textColor);
@@ -127,7 +135,7 @@ const QPixmap& warningGlyph(int size, qreal ratio) {
 void paintLegend(QPainter& painter, const KeycapPaint& paint, const KeycapPrepared& prepared) {
     const KeycapLook& look = *paint.look;
     if (paint.content->warning) {
-        const int size = look.legendSize;
+        const int size = scaledSize(look.legendSize, paint.scale);
         const QPointF centre = paint.box.center();
         painter.drawPixmap(QPointF(centre.x() - size / 2.0, centre.y() - size / 2.0),
                            warningGlyph(size, painter.device()->devicePixelRatioF()));
@@ -147,24 +155,24 @@ void paintLegend(QPainter& painter, const KeycapPaint& paint, const KeycapPrepar
     }
 }
 
-void paintModifierMarker(QPainter& painter, const QRectF& box) {
+void paintModifierMarker(QPainter& painter, const KeycapPaint& paint) {
     // A small shift arrow: a triangle over a stem.
-    const double left = box.left() + markerInset;
-    const double bottom = box.bottom() - markerInset;
-    const double s = markerSize;
+    const double left = paint.box.left() + markerInset * paint.scale;
+    const double bottom = paint.box.bottom() - markerInset * paint.scale;
+    const double s = markerSize * paint.scale;
     const QPointF points[] = {
         {left + s / 2, bottom - s}, {left + s, bottom - s * 0.45}, {left + s * 0.68, bottom - s * 0.45},
         {left + s * 0.68, bottom},  {left + s * 0.32, bottom},     {left + s * 0.32, bottom - s * 0.45},
         {left, bottom - s * 0.45},
     };
     painter.setPen(Qt::NoPen);
-    painter.setBrush(Qt::white);
+    painter.setBrush(paint.look->markerColor);
     painter.drawPolygon(points, 7);
 }
 
 void paintFocusRing(QPainter& painter, const KeycapPaint& paint) {
     const QPainterPath ring =
-        keycapPath(*paint.shape, paint.box.adjusted(-2.5, -2.5, 2.5, 2.5), paint.look->cornerRadius + 2);
+        keycapPath(*paint.shape, paint.box.adjusted(-2.5, -2.5, 2.5, 2.5), cornerRadius(paint) + 2);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(Qt::black, 3.5));
     painter.drawPath(ring);
@@ -205,7 +213,7 @@ QPainterPath keycapPath(const model::KeycapShape& shape, const QRectF& box, doub
 
 KeycapPrepared prepareKeycap(const KeycapPaint& paint) {
     KeycapPrepared prepared;
-    prepared.outline = keycapPath(*paint.shape, paint.box, paint.look->cornerRadius);
+    prepared.outline = keycapPath(*paint.shape, paint.box, cornerRadius(paint));
     const QPointF centre = prepared.outline.boundingRect().center();
     QTransform shrink;
     shrink.translate(centre.x(), centre.y());
@@ -225,28 +233,32 @@ void prepareKeycapText(const KeycapPaint& paint, KeycapPrepared& prepared) {
     if (!paint.look->content) {
         return;
     }
+    // Larger caps take larger texts; the floors stay, so a long text that had to be cut on a small
+    // cap may fit whole on a larger one.
+    const double inset = captionInset * paint.scale;
     double captionHeight = 0;
     if (!paint.content->caption.isEmpty()) {
-        const double room = paint.box.width() - 2 * captionInset;
-        const FittedText fitted = fitKeycapText(paint.content->caption, false, paint.look->captionSize,
-                                                captionFloor, QSizeF(room - 4, paint.box.height()), 1);
+        const double room = paint.box.width() - 2 * inset;
+        const FittedText fitted =
+            fitKeycapText(paint.content->caption, false, scaledSize(paint.look->captionSize, paint.scale),
+                          captionFloor, QSizeF(room - 4, paint.box.height()), 1);
         const QFont& font = keycapFont(fitted.pixelSize, false);
         const QFontMetricsF metrics(font);
         prepared.caption = fitted.lines.value(0);
         prepared.captionPixelSize = fitted.pixelSize;
         captionHeight = metrics.height();
         prepared.captionArea =
-            QRectF(paint.box.left() + captionInset, paint.box.top() + captionInset,
+            QRectF(paint.box.left() + inset, paint.box.top() + inset,
                    std::min(metrics.horizontalAdvance(prepared.caption) + 4, room), captionHeight);
         prepared.captionText = shapedText(prepared.caption, font);
     }
     if (!paint.content->warning && !paint.content->legend.isEmpty()) {
         // The legend is centred, so a caption takes its height from both ends.
         const QSizeF room(paint.box.width() - 4,
-                          paint.box.height() - 4 -
-                              2 * (captionHeight > 0 ? captionHeight + captionInset : 0));
-        const FittedText fitted = fitKeycapText(paint.content->legend, true, paint.look->legendSize,
-                                                legendFloor, room, legendMaxLines);
+                          paint.box.height() - 4 - 2 * (captionHeight > 0 ? captionHeight + inset : 0));
+        const FittedText fitted =
+            fitKeycapText(paint.content->legend, true, scaledSize(paint.look->legendSize, paint.scale),
+                          legendFloor, room, legendMaxLines);
         prepared.legendLines = fitted.lines;
         prepared.legendPixelSize = fitted.pixelSize;
         const QFont& font = keycapFont(fitted.pixelSize, true);
@@ -268,7 +280,7 @@ void paintKeycap(QPainter& painter, const KeycapPaint& paint, KeycapPrepared& pr
         }
         paintLegend(painter, paint, prepared);
         if (paint.content->modifierMarker && !paint.look->suppressModifierMarker) {
-            paintModifierMarker(painter, paint.box);
+            paintModifierMarker(painter, paint);
         }
     }
     painter.restore();

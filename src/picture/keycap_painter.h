@@ -31,6 +31,10 @@ struct KeycapPaint {
     bool focusRing = false;
     // A line around the cap in this colour when valid.
     QColor outline = QColor();
+    // How much larger than the look's own sizes the cap is drawn: corners, text sizes and the
+    // marker grow with it. The box is already at this scale; the focus ring and outline are not
+    // part of the cap and keep their widths.
+    double scale = 1.0;
 };
 
 // What a cap's drawing computes from its box, shape and content alone; views keep it between

@@ -13,4 +13,13 @@ KeycapLook layerKeycapLook() {
     return look;
 }
 
+KeycapLook paperKeycapLook() {
+    KeycapLook look = layerKeycapLook();
+    look.color = Qt::white;
+    look.textColor = QColor(28, 28, 28);
+    look.markerColor = look.textColor;
+    look.captionBackground = QColor(0, 0, 0, 26);
+    return look;
+}
+
 } // namespace ruzedor::picture

@@ -12,4 +12,7 @@ inline const QColor layerKeyGrey{42, 42, 42};
 // The look of the layer picture's keys: raised grey caps with white texts.
 KeycapLook layerKeycapLook();
 
+// The look of keys on paper: raised white caps with dark texts, markers and caption chips.
+KeycapLook paperKeycapLook();
+
 } // namespace ruzedor::picture

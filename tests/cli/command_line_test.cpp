@@ -99,6 +99,11 @@ TEST(CliOptions, CommandsWithTheirArgumentsAndGlobalOptionsAnywhere) {
              o.file = QStringLiteral("a.config");
              o.operands = args({"sheet.PDF"});
          })},
+        {args({"export", "--dark", "sheet.svg"}), options([](CliOptions& o) {
+             o.command = command("export");
+             o.dark = true;
+             o.operands = args({"sheet.svg"});
+         })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -125,7 +130,8 @@ TEST(CliOptions, WrongCommandLinesAreUsageErrors) {
         {args({"download", "a.config", "--layer", "1"}),
          "--file and --layer belong to the show and export commands."},
         {args({"export"}),
-         "Usage: ruzedor-cli [options] export [--file FILE] [--layer N] OUT.pdf|OUT.svg|OUT.png"},
+         "Usage: ruzedor-cli [options] export [--file FILE] [--layer N] [--dark] OUT.pdf|OUT.svg|OUT.png"},
+        {args({"show", "--dark"}), "--dark belongs to the export command."},
         {args({"export", "out.txt"}), "export writes .pdf, .svg or .png files, not \"out.txt\"."},
         {args({"export", "pdf"}), "export writes .pdf, .svg or .png files, not \"pdf\"."},
         {args({"status", "--colour"}), "Unknown option \"--colour\"."},
@@ -155,11 +161,11 @@ TEST(CliOptions, WrongCommandLinesAreUsageErrors) {
 
 TEST(CliOptions, HelpNamesEveryCommandAndOption) {
     const QString help = helpText();
-    for (const char* word :
-         {"status", "download FILE", "upload FILE", "reset keymap|device|all",
-          "show [--file FILE] [--layer N] [--json]",
-          "export [--file FILE] [--layer N] OUT.pdf|OUT.svg|OUT.png", "--virtual-keyboard STATE_FILE", "list",
-          "--device PATH|SERIAL", "--lang en|ja", "--verbose", "--help", "--version", "Exit status"}) {
+    for (const char* word : {"status", "download FILE", "upload FILE", "reset keymap|device|all",
+                             "show [--file FILE] [--layer N] [--json]",
+                             "export [--file FILE] [--layer N] [--dark] OUT.pdf|OUT.svg|OUT.png", "--dark",
+                             "--virtual-keyboard STATE_FILE", "list", "--device PATH|SERIAL", "--lang en|ja",
+                             "--verbose", "--help", "--version", "Exit status"}) {
         SCOPED_TRACE(word);
         EXPECT_TRUE(help.contains(QString::fromUtf8(word)));
     }

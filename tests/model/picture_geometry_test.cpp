@@ -87,6 +87,44 @@ INSTANTIATE_TEST_SUITE_P(Directions, LayerPictureWalk,
                                          WalkCase{"BottomRowStays", 90, PictureDirection::down, 90}),
                          [](const testing::TestParamInfo<WalkCase>& info) { return info.param.name; });
 
+TEST_F(LayerPictureGeometry, AScaledPictureIsTheSamePictureLarger) {
+    constexpr double scale = 1.45;
+    const PictureGeometry scaled(config.layout, config.keycapShape, config.padding, scale);
+    ASSERT_EQ(scaled.keys().size(), geometry.keys().size());
+    for (std::size_t slot = 0; slot < geometry.keys().size(); ++slot) {
+        const PictureKey& natural = geometry.keys()[slot];
+        const PictureKey& large = scaled.keys()[slot];
+        const QRectF expected(natural.box.topLeft() * scale, natural.box.size() * scale);
+        EXPECT_NEAR(large.box.left(), expected.left(), 1e-9) << "index " << natural.keymapIndex;
+        EXPECT_NEAR(large.box.top(), expected.top(), 1e-9) << "index " << natural.keymapIndex;
+        EXPECT_NEAR(large.box.width(), expected.width(), 1e-9) << "index " << natural.keymapIndex;
+        EXPECT_NEAR(large.box.height(), expected.height(), 1e-9) << "index " << natural.keymapIndex;
+        // Hit-testing follows the drawing: a key's scaled centre is that key.
+        EXPECT_EQ(scaled.keyAt(natural.box.center() * scale), static_cast<int>(slot));
+    }
+    // The L-shaped key's notch stays outside it at any size.
+    const QRectF enter = scaled.keys()[static_cast<std::size_t>(scaled.slotOf(lShapedEnter))].box;
+    EXPECT_NE(scaled.keyAt({enter.left() + 0.1 * 45 * scale, enter.top() + 1.5 * 45 * scale}),
+              scaled.slotOf(lShapedEnter));
+}
+
+TEST(FittingScale, FitsTheRoomBetweenNaturalSizeAndTheMaximum) {
+    const QSizeF natural(800, 300);
+    const struct {
+        const char* name;
+        QSizeF room;
+        double expected;
+    } cases[] = {
+        {"WidthLimits", {1000, 600}, 1.25},     {"HeightLimits", {2000, 390}, 1.3},
+        {"NeverBelowNatural", {500, 200}, 1.0}, {"NeverAboveTheMaximum", {4000, 4000}, 1.6},
+        {"ExactlyNatural", {800, 300}, 1.0},    {"StepsDownToAMultipleOfFiveHundredths", {1030, 600}, 1.25},
+    };
+    for (const auto& c : cases) {
+        EXPECT_DOUBLE_EQ(fittingScale(natural, c.room, 1.6), c.expected) << c.name;
+    }
+    EXPECT_DOUBLE_EQ(fittingScale({}, {1000, 1000}, 1.6), 1.0) << "an empty picture does not scale";
+}
+
 TEST(PickerPictureGeometry, UsesTheFractionalGap) {
     const PictureGeometry geometry(pickerLayout(), pickerKeycapShape(), {});
     const int second = geometry.slotOf(1);

@@ -1,7 +1,9 @@
 // The cheat sheet of the factory keymap, written to each format and read back: PDF pages, the
 // legends and macro texts of the SVG, the PNG's size, and the failures that must write nothing.
 #include "model/keyboard/keyboard_model_registry.h"
+#include "model/keyboard/picture_geometry.h"
 #include "model/keys/hid_key_table.h"
+#include "picture/body_painter.h"
 #include "picture/cheat_sheet.h"
 #include "picture/cheat_sheet_export.h"
 #include "virtual_keyboard/factory_keymap.h"
@@ -9,6 +11,7 @@
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -161,6 +164,77 @@ TEST_F(CheatSheetTest, FailuresSayWhyAndWriteNothing) {
         EXPECT_TRUE(error.startsWith(c.message.arg(c.path))) << error.toStdString();
         EXPECT_FALSE(QFile::exists(c.path));
     }
+}
+
+// Layer 0's page drawn at twice its size, and where the Esc cap and the body beside it lie on it.
+struct DrawnPage {
+    QImage image;
+    QRectF escCap;
+    QPointF bodyBesideEsc;
+
+    explicit DrawnPage(SheetLook look) {
+        CheatSheet sheet = factorySheet({0});
+        sheet.look = look;
+        const QSizeF page = cheatSheetPageSize(sheet, 0);
+        image = QImage((page * 2).toSize(), QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(2);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        paintCheatSheetPage(painter, sheet, 0);
+        painter.end();
+        // The keyboard is centred across the page; layer 0 runs no macros, so it ends one margin
+        // above the bottom.
+        const QSizeF keyboard = sheet.layoutConfig.size;
+        const double side = (page.width() - keyboard.width()) / 2;
+        const QPointF origin(side, page.height() - side - keyboard.height());
+        const model::PictureGeometry geometry(sheet.layoutConfig.layout, sheet.layoutConfig.keycapShape,
+                                              sheet.layoutConfig.padding);
+        escCap =
+            geometry.keys()[static_cast<std::size_t>(geometry.slotOf(escapeIndex))].box.translated(origin);
+        bodyBesideEsc = QPointF(escCap.left() - 4, escCap.center().y());
+    }
+
+    QColor at(const QPointF& point) const { return image.pixelColor((point * 2).toPoint()); }
+    // The cap's face, right of its legend and below its corner.
+    QColor face() const {
+        return at({escCap.left() + 0.8 * escCap.width(), escCap.top() + 0.25 * escCap.height()});
+    }
+    // The darkest and lightest grey across the middle of the cap, where the legend is.
+    std::pair<int, int> legendBand() const {
+        int darkest = 255;
+        int lightest = 0;
+        const QRect band = QRectF(escCap.left() + 0.2 * escCap.width(), escCap.top() + 0.35 * escCap.height(),
+                                  0.6 * escCap.width(), 0.3 * escCap.height())
+                               .toRect();
+        for (int y = band.top() * 2; y < band.bottom() * 2; ++y) {
+            for (int x = band.left() * 2; x < band.right() * 2; ++x) {
+                const int grey = qGray(image.pixel(x, y));
+                darkest = std::min(darkest, grey);
+                lightest = std::max(lightest, grey);
+            }
+        }
+        return {darkest, lightest};
+    }
+};
+
+TEST(CheatSheetLook, LightCapsCarryDarkLegendsOnAWhitePage) {
+    const DrawnPage page(SheetLook::light);
+    EXPECT_EQ(page.image.pixelColor(4, 4), QColor(Qt::white));
+    EXPECT_GT(page.at(page.bodyBesideEsc).lightness(), 225) << "a pale body, not the screen's dark one";
+    EXPECT_GT(page.face().lightness(), 225);
+    const auto [darkest, lightest] = page.legendBand();
+    EXPECT_LT(darkest, 80) << "dark legend pixels";
+    EXPECT_GT(lightest, 225) << "on a light cap";
+}
+
+TEST(CheatSheetLook, DarkCapsAreDrawnAsOnScreen) {
+    const DrawnPage page(SheetLook::dark);
+    EXPECT_EQ(page.image.pixelColor(4, 4), QColor(Qt::white));
+    EXPECT_EQ(page.at(page.bodyBesideEsc), screenBodyColors.fill);
+    EXPECT_LT(page.face().lightness(), 60);
+    const auto [darkest, lightest] = page.legendBand();
+    EXPECT_LT(darkest, 60) << "a dark cap";
+    EXPECT_GT(lightest, 200) << "with white legend pixels";
 }
 
 TEST(CheatSheetFormat, ComesFromTheExtensionInAnyCase) {

@@ -1,4 +1,4 @@
-// export: the cheat sheet, the layers drawn as the application draws them, to PDF, SVG or PNG.
+// export: the cheat sheet, the layers drawn in the application's layout, to PDF, SVG or PNG.
 #include "cli/cli_app.h"
 #include "cli/cli_command.h"
 #include "cli/commands/commands.h"
@@ -17,17 +17,20 @@ public:
     QString name() const override { return QStringLiteral("export"); }
     QString help() const override {
         return QStringLiteral(
-            "  export [--file FILE] [--layer N] OUT.pdf|OUT.svg|OUT.png\n"
+            "  export [--file FILE] [--layer N] [--dark] OUT.pdf|OUT.svg|OUT.png\n"
             "                         Write the layers (or layer N) as a cheat sheet, read from the\n"
             "                         keyboard or from a configuration file: each layer's keyboard picture\n"
-            "                         as the application draws it, with the legends of its keyboard\n"
+            "                         in the application's layout, light caps with dark legends (dark caps\n"
+            "                         as on screen with --dark), with the legends of its keyboard\n"
             "                         settings, and the contents of the macros its keys run. A PDF has one\n"
             "                         page per layer; an SVG or PNG shows the layers one below the other.\n");
     }
-    CommandOptions takes() const override { return CommandOption::file | CommandOption::layer; }
+    CommandOptions takes() const override {
+        return CommandOption::file | CommandOption::layer | CommandOption::dark;
+    }
     bool draws() const override { return true; }
     void checkOperands(const QStringList& operands) const override {
-        expectOperands(operands, 1, "export [--file FILE] [--layer N] OUT.pdf|OUT.svg|OUT.png");
+        expectOperands(operands, 1, "export [--file FILE] [--layer N] [--dark] OUT.pdf|OUT.svg|OUT.png");
         // Checked before the keyboard is read, so a wrong name costs nothing and writes nothing.
         if (!picture::cheatSheetFormatOf(operands.front()))
             throw UsageError(
@@ -43,7 +46,9 @@ public:
                                   .keymap = loaded.keymap(),
                                   .legends = &cli.legends(),
                                   .layers = {},
-                                  .palette = {}};
+                                  .palette = {},
+                                  .look =
+                                      options.dark ? picture::SheetLook::dark : picture::SheetLook::light};
         for (const auto& [layer, bindings] : sheet.keymap.layerMap) {
             if (!options.layer || layer == *options.layer)
                 sheet.layers.push_back(layer);

@@ -2,6 +2,7 @@
 
 #include "model/keyboard/key_placements.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -40,9 +41,12 @@ std::pair<double, double> offsets(const QPointF& from, const QPointF& to, Pictur
 } // namespace
 
 PictureGeometry::PictureGeometry(const KeyboardLayout& layout, const KeycapShape& viewShape,
-                                 const QMarginsF& padding) {
-    for (const PlacedKey& placed : keyPositions(layout, viewShape)) {
-        const QRectF box(padding.left() + placed.left, padding.top() + placed.top,
+                                 const QMarginsF& padding, double scale) {
+    KeycapShape scaled = viewShape;
+    scaled.unitSize *= scale;
+    scaled.fraction *= scale;
+    for (const PlacedKey& placed : keyPositions(layout, scaled)) {
+        const QRectF box(padding.left() * scale + placed.left, padding.top() * scale + placed.top,
                          placed.shape.boxSize().width(), placed.shape.boxSize().height());
         keys_.push_back({placed.keymapIndex, box, outlineInPicture(placed.shape, box), placed.shape});
     }
@@ -88,6 +92,17 @@ int PictureGeometry::neighbour(int slot, PictureDirection direction) const {
         }
     }
     return best;
+}
+
+double fittingScale(const QSizeF& natural, const QSizeF& room, double maxScale) {
+    if (natural.isEmpty()) {
+        return 1.0;
+    }
+    constexpr double steps = 20;
+    const double fit = std::min(room.width() / natural.width(), room.height() / natural.height());
+    // The tiny margin keeps an exact fit such as 1.3 from stepping down through rounding.
+    const double stepped = std::floor(fit * steps + 1e-9) / steps;
+    return std::clamp(stepped, 1.0, std::max(1.0, maxScale));
 }
 
 bool polygonContains(const std::vector<QPointF>& polygon, const QPointF& point) {

@@ -5,6 +5,7 @@
 #include <QMarginsF>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <vector>
 
 namespace ruzedor::model {
@@ -25,10 +26,12 @@ enum class PictureDirection { left, right, up, down };
 // Where every key of a layout sits in a picture with the given cap shape and inner margin, which
 // key lies under a point, and which key is the next one in a direction. Pictures place and
 // hit-test their key views only through this, so non-rectangular keys (the L-shaped enter key,
-// whose bounding box overlaps its neighbour) answer exactly where they are drawn.
+// whose bounding box overlaps its neighbour) answer exactly where they are drawn. At a scale, every
+// length (unit size, gaps, margin) is multiplied by it: the same picture, larger.
 class PictureGeometry {
 public:
-    PictureGeometry(const KeyboardLayout& layout, const KeycapShape& viewShape, const QMarginsF& padding);
+    PictureGeometry(const KeyboardLayout& layout, const KeycapShape& viewShape, const QMarginsF& padding,
+                    double scale = 1.0);
 
     const std::vector<PictureKey>& keys() const { return keys_; }
 
@@ -43,6 +46,11 @@ public:
 private:
     std::vector<PictureKey> keys_;
 };
+
+// The scale at which a picture of `natural` size fits `room` (aspect ratio kept), never below 1 (a
+// smaller room scrolls instead) nor above `maxScale`. It steps down to a multiple of 0.05, so a
+// window dragged larger redraws its caps a few times, not at every pixel.
+double fittingScale(const QSizeF& natural, const QSizeF& room, double maxScale);
 
 // True when the point lies inside the closed polygon (even-odd rule).
 bool polygonContains(const std::vector<QPointF>& polygon, const QPointF& point);

@@ -5,6 +5,7 @@
 #include "config/operations/loaded_config.h"
 #include "model/behavior/behavior_drop.h"
 #include "model/keyboard/key_placements.h"
+#include "model/keyboard/picture_geometry.h"
 #include "model/picker/key_picker_groups.h"
 #include "ui/pages/keymap/auto_advance_bar.h"
 #include "ui/pages/keymap/key_action/key_action_dialog.h"
@@ -26,6 +27,7 @@
 #include <QHBoxLayout>
 #include <QMimeData>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -35,6 +37,9 @@ namespace ruzedor::ui {
 namespace {
 
 constexpr int paletteMinimumHeight = 220;
+// Beyond this the caps look oversized on a large screen and take the palette's room.
+constexpr double maxPictureScale = 1.6;
+constexpr int stripSpacing = 8;
 
 } // namespace
 LayerTab::LayerTab(config::AppState& state, const KeyLegends& legends, QWidget* parent)
@@ -84,7 +89,7 @@ QWidget* LayerTab::buildStrip() {
     auto* content = new QWidget;
     auto* row = new QHBoxLayout(content);
     row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
+    row->setSpacing(stripSpacing);
     selector_ = new LayerSelector(content);
     selector_->setObjectName(QStringLiteral("layerSelector"));
     row->addWidget(selector_, 0, Qt::AlignBottom);
@@ -95,14 +100,49 @@ QWidget* LayerTab::buildStrip() {
     picture_ = new LayerPicture(shownKeyboardModel(loaded).layoutConfig, std::move(context), content);
     row->addWidget(picture_);
     row->addStretch(1);
+    strip_ = pageScroller(content, this, Qt::Horizontal);
+    strip_->setObjectName(QStringLiteral("pictureStrip"));
+    sizeStrip();
+    return strip_;
+}
+
+void LayerTab::sizeStrip() {
     // The layer buttons take the picture's height.
     selector_->setVisibleHeight(picture_->sizeHint().height());
-    QScrollArea* strip = pageScroller(content, this, Qt::Horizontal);
-    content->adjustSize();
+    // The row keeps the sizes it last asked for until they say they changed.
+    picture_->updateGeometry();
+    selector_->updateGeometry();
+    strip_->widget()->adjustSize();
     // Tall enough for the picture and the scrollbar under it when the window is too narrow.
-    strip->setFixedHeight(content->sizeHint().height() + strip->horizontalScrollBar()->sizeHint().height() +
-                          2);
-    return strip;
+    strip_->setFixedHeight(strip_->widget()->sizeHint().height() +
+                           strip_->horizontalScrollBar()->sizeHint().height() + 2);
+}
+
+void LayerTab::fitPicture() {
+    KeyboardPicture* picture = picture_->picture();
+    const int pictureHeight = picture->height();
+    // Everything but the picture at its minimum, the palette included, stays; the rest is room.
+    const int othersHeight = layout()->minimumSize().height() - pictureHeight;
+    const QSizeF room(width() - selector_->sizeHint().width() - stripSpacing, height() - othersHeight);
+    const double scale = model::fittingScale(picture->naturalSize(), room, maxPictureScale);
+    if (qFuzzyCompare(scale, picture->scale())) {
+        return;
+    }
+    picture->setScale(scale);
+    sizeStrip();
+}
+
+QSize LayerTab::minimumSizeHint() const {
+    if (picture_ == nullptr) {
+        return QWidget::minimumSizeHint();
+    }
+    const int grown = picture_->picture()->height() - picture_->picture()->naturalSize().toSize().height();
+    return QWidget::minimumSizeHint() - QSize(0, grown);
+}
+
+void LayerTab::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    fitPicture();
 }
 
 int LayerTab::layerCount() const {

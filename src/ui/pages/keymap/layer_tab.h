@@ -5,6 +5,7 @@
 
 class QAction;
 class QHBoxLayout;
+class QScrollArea;
 class QToolButton;
 
 // After a Qt header: moc must not meet <compare>, which this pulls in, before the library's setup.
@@ -54,9 +55,19 @@ public:
     // The wrapping rows inside (palette header) fit themselves into the height the tab gets; the
     // page must not grow to the height the palette's full lists would like.
     bool hasHeightForWidth() const override { return false; }
+    // What the tab needs with the picture at its natural size: a larger picture is only ever room
+    // the tab had to spare, so it never makes the page scroll.
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     QWidget* buildStrip();
+    // Scales the picture to the room the tab has beside the layer buttons and above the palette's
+    // minimum height, and the strip around it to the picture.
+    void fitPicture();
+    void sizeStrip();
     void refreshLayers();
     void placeSelectorInTabOrder();
     void bindToFocusedKey(const PaletteKey& key);
@@ -68,6 +79,7 @@ private:
     const KeyLegends& legends_;
     LayerSelector* selector_ = nullptr;
     LayerPicture* picture_ = nullptr;
+    QScrollArea* strip_ = nullptr;
     KeyPalette* palette_ = nullptr;
     AutoAdvanceBar* autoAdvance_ = nullptr;
     QHBoxLayout* toolRow_ = nullptr;

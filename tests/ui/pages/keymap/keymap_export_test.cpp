@@ -2,17 +2,24 @@
 // dialog answers, with the result for the info bar; a cancelled question writes nothing.
 #include "config/edits/layers_editor.h"
 #include "keymap_fixture.h"
+#include "picture/body_painter.h"
 #include "support/child_widget.h"
+#include "ui/dialogs/content_dialog.h"
+#include "ui/pages/keymap/export/export_scope_dialog.h"
 #include "ui/pages/keymap/export/layer_export.h"
 #include "ui/pages/keymap/keymap_command_bar.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
 #include "ui/pages/keymap/layer_tab.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QFile>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace ruzedor;
@@ -29,6 +36,8 @@ private Q_SLOTS:
 
     void theShownLayerIsExportedWithItsUnsavedEdit();
     void cancellingTheQuestionOrTheDialogWritesNothing();
+    void theQuestionOffersDarkCapsUnticked();
+    void theChosenLookReachesTheFile();
 
 private:
     std::unique_ptr<testing::KeymapFixture> fixture_;
@@ -53,8 +62,8 @@ void KeymapExportTest::theShownLayerIsExportedWithItsUnsavedEdit() {
     child<LayerTab>(page_, "layerTab")->selectLayer(2);
     // F13 on the first key of layer 2: an edit not uploaded or saved.
     fixture_->state().layersEditor().setKeyBehavior({2, 0}, model::KeyPressBehavior{{0x070068, 0}});
-    child<LayerExport>(page_, "layerExport")->setScopeQuestion([](QWidget*) {
-        return ExportScope::shownLayer;
+    child<LayerExport>(page_, "layerExport")->setExportQuestion([](QWidget*) {
+        return ExportChoice{ExportScope::shownLayer, picture::SheetLook::light};
     });
     const QString path = folder_.filePath(QStringLiteral("shown.svg"));
     fixture_->dialogs().setPath(path);
@@ -87,18 +96,69 @@ void KeymapExportTest::cancellingTheQuestionOrTheDialogWritesNothing() {
     const QString path = folder_.filePath(QStringLiteral("never.pdf"));
     QSignalSpy finished(page_.get(), &PageScaffold::noticeRequested);
 
-    child<LayerExport>(page_, "layerExport")->setScopeQuestion([](QWidget*) { return std::nullopt; });
+    child<LayerExport>(page_, "layerExport")->setExportQuestion([](QWidget*) { return std::nullopt; });
     fixture_->dialogs().setPath(path);
     child<KeymapCommandBar>(page_, "keymapCommandBar")->exportAction()->trigger();
     QVERIFY(!QFile::exists(path));
 
-    child<LayerExport>(page_, "layerExport")->setScopeQuestion([](QWidget*) {
-        return ExportScope::allLayers;
+    child<LayerExport>(page_, "layerExport")->setExportQuestion([](QWidget*) {
+        return ExportChoice{ExportScope::allLayers, picture::SheetLook::light};
     });
     fixture_->dialogs().cancelNext();
     child<KeymapCommandBar>(page_, "keymapCommandBar")->exportAction()->trigger();
     QVERIFY(!QFile::exists(path));
     QCOMPARE(finished.size(), 0);
+}
+
+void KeymapExportTest::theQuestionOffersDarkCapsUnticked() {
+    const struct {
+        bool tick;
+        picture::SheetLook look;
+    } cases[] = {{false, picture::SheetLook::light}, {true, picture::SheetLook::dark}};
+    for (const auto& c : cases) {
+        bool wasTicked = true;
+        QTimer::singleShot(0, page_.get(), [&] {
+            auto* dialog = qobject_cast<ContentDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog != nullptr);
+            auto* dark = child<QCheckBox>(dialog, "darkCaps");
+            wasTicked = dark->isChecked();
+            if (c.tick) {
+                QTest::mouseClick(dark, Qt::LeftButton, {}, QPoint(4, dark->height() / 2));
+            }
+            dialog->primaryButton()->click();
+        });
+        const std::optional<ExportChoice> choice = askExportChoice(page_.get());
+        QVERIFY(choice.has_value());
+        QVERIFY(!wasTicked);
+        QCOMPARE(choice->look, c.look);
+        QCOMPARE(choice->scope, ExportScope::allLayers);
+    }
+}
+
+void KeymapExportTest::theChosenLookReachesTheFile() {
+    // The body's fill tells the looks apart: the screen's dark grey, or the pale one for paper.
+    const QByteArray screenBody = "fill=\"" + picture::screenBodyColors.fill.name().toLatin1() + '"';
+    const QByteArray paperBody = "fill=\"" + picture::paperBodyColors.fill.name().toLatin1() + '"';
+    const struct {
+        picture::SheetLook look;
+        QByteArray present;
+        QByteArray absent;
+    } cases[] = {{picture::SheetLook::light, paperBody, screenBody},
+                 {picture::SheetLook::dark, screenBody, paperBody}};
+    for (const auto& c : cases) {
+        const picture::SheetLook look = c.look;
+        child<LayerExport>(page_, "layerExport")->setExportQuestion([look](QWidget*) {
+            return ExportChoice{ExportScope::shownLayer, look};
+        });
+        const QString path = folder_.filePath(QStringLiteral("look.svg"));
+        fixture_->dialogs().setPath(path);
+        child<KeymapCommandBar>(page_, "keymapCommandBar")->exportAction()->trigger();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        QVERIFY2(svg.contains(c.present), c.present.constData());
+        QVERIFY2(!svg.contains(c.absent), c.absent.constData());
+    }
 }
 
 QTEST_MAIN(KeymapExportTest)

@@ -3,13 +3,21 @@
 #include "ui/dialogs/content_dialog.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace ruzedor::ui {
 
-std::optional<ExportScope> askExportScope(QWidget* parent) {
+QCheckBox* darkCapsBox(QWidget* parent) {
+    //% "Dark key caps, as on screen"
+    auto* box = new QCheckBox(qtTrId("keymapExport.dialog.darkCaps"), parent);
+    box->setObjectName(QStringLiteral("darkCaps"));
+    return box;
+}
+
+std::optional<ExportChoice> askExportChoice(QWidget* parent) {
     //% "Export layers"
     ContentDialog dialog(qtTrId("keymapExport.dialog.title"),
                          //% "Write a cheat sheet of the keymap as shown, with its unsaved edits: one page per
@@ -25,17 +33,22 @@ std::optional<ExportScope> askExportScope(QWidget* parent) {
     group->addButton(all);
     group->addButton(shown);
     all->setChecked(true);
+    QCheckBox* dark = darkCapsBox(&dialog);
     // Between the content and the spacing above the buttons.
     auto* column = static_cast<QVBoxLayout*>(dialog.layout());
-    column->insertWidget(column->count() - 2, all);
-    column->insertWidget(column->count() - 2, shown);
+    for (QWidget* choice :
+         {static_cast<QWidget*>(all), static_cast<QWidget*>(shown), static_cast<QWidget*>(dark)}) {
+        column->insertWidget(column->count() - 2, choice);
+    }
     QWidget::setTabOrder(all, shown);
-    QWidget::setTabOrder(shown, dialog.primaryButton());
+    QWidget::setTabOrder(shown, dark);
+    QWidget::setTabOrder(dark, dialog.primaryButton());
     dialog.primaryButton()->setFocus();
     if (dialog.exec() != QDialog::Accepted) {
         return std::nullopt;
     }
-    return shown->isChecked() ? ExportScope::shownLayer : ExportScope::allLayers;
+    return ExportChoice{shown->isChecked() ? ExportScope::shownLayer : ExportScope::allLayers,
+                        dark->isChecked() ? picture::SheetLook::dark : picture::SheetLook::light};
 }
 
 } // namespace ruzedor::ui

@@ -10,8 +10,10 @@
 #include "ui/pages/keymap/shown_model.h"
 
 #ifdef RUZEDOR_HAS_PRINT_SUPPORT
+#include <QCheckBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QVBoxLayout>
 #endif
 
 namespace ruzedor::ui {
@@ -41,7 +43,7 @@ LayerExport::LayerExport(config::AppState& state, const KeyLegends& legends, std
     , state_(state)
     , legends_(legends)
     , shownLayer_(std::move(shownLayer))
-    , askScope_(askExportScope)
+    , ask_(askExportChoice)
     , dialogParent_(dialogParent) {}
 
 bool LayerExport::canPrint() {
@@ -52,12 +54,13 @@ bool LayerExport::canPrint() {
 #endif
 }
 
-picture::CheatSheet LayerExport::sheet(ExportScope scope) const {
+picture::CheatSheet LayerExport::sheet(ExportScope scope, picture::SheetLook look) const {
     picture::CheatSheet sheet{.layoutConfig = shownKeyboardModel(state_.loadedConfig()).layoutConfig,
                               .keymap = state_.pendingChanges().editedKeymap(),
                               .legends = &legends_.table(),
                               .layers = {},
-                              .palette = {}};
+                              .palette = {},
+                              .look = look};
     const int shown = shownLayer_();
     for (const auto& [layer, bindings] : sheet.keymap.layerMap) {
         if (scope == ExportScope::allLayers || layer == shown) {
@@ -68,8 +71,8 @@ picture::CheatSheet LayerExport::sheet(ExportScope scope) const {
 }
 
 void LayerExport::exportLayers() {
-    const std::optional<ExportScope> scope = askScope_(dialogParent_->window());
-    if (!scope) {
+    const std::optional<ExportChoice> choice = ask_(dialogParent_->window());
+    if (!choice) {
         return;
     }
     //% "keymap.pdf"
@@ -78,7 +81,7 @@ void LayerExport::exportLayers() {
     if (!path) {
         return;
     }
-    const QString error = picture::writeCheatSheet(sheet(*scope), *path);
+    const QString error = picture::writeCheatSheet(sheet(choice->scope, choice->look), *path);
     if (!error.isEmpty()) {
         Q_EMIT finished(Severity::error, failedTitle(), error);
         return;
@@ -90,17 +93,27 @@ void LayerExport::exportLayers() {
 
 void LayerExport::print() {
 #ifdef RUZEDOR_HAS_PRINT_SUPPORT
-    picture::CheatSheet all = sheet(ExportScope::allLayers);
+    picture::CheatSheet all = sheet(ExportScope::allLayers, picture::SheetLook::light);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(qtTrId("cheatSheet.documentTitle"));
     QPrintDialog dialog(&printer, dialogParent_->window());
+    auto* options = new QWidget;
+    //% "Cheat sheet"
+    options->setWindowTitle(qtTrId("keymapExport.print.tab"));
+    QCheckBox* dark = darkCapsBox(options);
+    auto* column = new QVBoxLayout(options);
+    column->addWidget(dark);
+    column->addStretch(1);
+    // The dialog owns the tab from here on.
+    dialog.setOptionTabs({options});
     // Page n is layer n - 1 of the list.
     dialog.setMinMax(1, static_cast<int>(all.layers.size()));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
+    all.look = dark->isChecked() ? picture::SheetLook::dark : picture::SheetLook::light;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         const auto first = static_cast<std::size_t>(printer.fromPage() - 1);
         const auto last = std::min(all.layers.size(), static_cast<std::size_t>(printer.toPage()));

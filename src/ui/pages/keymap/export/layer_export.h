@@ -22,20 +22,21 @@ class KeyLegends;
 class LayerExport : public QObject {
     Q_OBJECT
 public:
-    using ScopeQuestion = std::function<std::optional<ExportScope>(QWidget* parent)>;
+    using ExportQuestion = std::function<std::optional<ExportChoice>(QWidget* parent)>;
 
     LayerExport(config::AppState& state, const KeyLegends& legends, std::function<int()> shownLayer,
                 QWidget* dialogParent);
 
-    // Replaces the question of which layers to export (tests answer it).
-    void setScopeQuestion(ScopeQuestion askScope) { askScope_ = std::move(askScope); }
+    // Replaces the question of which layers to export and how (tests answer it).
+    void setExportQuestion(ExportQuestion ask) { ask_ = std::move(ask); }
 
-    // The sheet of every layer or of the shown one.
-    picture::CheatSheet sheet(ExportScope scope) const;
+    // The sheet of every layer or of the shown one, in a look.
+    picture::CheatSheet sheet(ExportScope scope, picture::SheetLook look) const;
 
     // Asks for the layers and a file, then writes it; reports the result through `finished`.
     void exportLayers();
-    // Opens the print dialog and prints a page per layer (the dialog's page range picks layers).
+    // Opens the print dialog and prints a page per layer (the dialog's page range picks layers);
+    // the dialog's own tab offers the dark caps where the platform's dialog takes extra tabs.
     void print();
 
     // Whether this build can print (Qt Print Support was found).
@@ -48,7 +49,7 @@ private:
     config::AppState& state_;
     const KeyLegends& legends_;
     std::function<int()> shownLayer_;
-    ScopeQuestion askScope_;
+    ExportQuestion ask_;
     QWidget* dialogParent_;
 };
 

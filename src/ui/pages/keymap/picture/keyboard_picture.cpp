@@ -19,19 +19,38 @@ KeyboardPicture::KeyboardPicture(PictureSpec spec, const KeyBuilder& build, QWid
     : QWidget(parent)
     , spec_(std::move(spec))
     , geometry_(spec_.layout, spec_.viewShape, spec_.padding) {
-    setFixedSize(sizeHint());
     for (const model::PictureKey& key : geometry_.keys()) {
         KeycapView* view = build(key.keymapIndex, key.shape, this);
-        const QRect frame = key.box.adjusted(-ringRoom, -ringRoom, ringRoom, ringRoom).toAlignedRect();
-        view->setGeometry(frame);
-        view->setCapRect(key.box.translated(-frame.topLeft()));
         // The picture finds the key under the pointer itself: bounding boxes of odd-shaped keys
         // overlap their neighbours.
         view->setAttribute(Qt::WA_TransparentForMouseEvents);
         view->setAttribute(Qt::WA_NoMousePropagation);
         keys_.push_back(view);
     }
+    placeKeys();
     router_ = std::make_unique<PictureInputRouter>(*this);
+}
+
+void KeyboardPicture::setScale(double scale) {
+    if (scale <= 0 || qFuzzyCompare(scale, scale_)) {
+        return;
+    }
+    scale_ = scale;
+    geometry_ = model::PictureGeometry(spec_.layout, spec_.viewShape, spec_.padding, scale_);
+    placeKeys();
+    update();
+}
+
+void KeyboardPicture::placeKeys() {
+    setFixedSize(sizeHint());
+    for (std::size_t slot = 0; slot < keys_.size(); ++slot) {
+        const model::PictureKey& key = geometry_.keys()[slot];
+        KeycapView* view = keys_[slot];
+        const QRect frame = key.box.adjusted(-ringRoom, -ringRoom, ringRoom, ringRoom).toAlignedRect();
+        view->setGeometry(frame);
+        view->setCapRect(key.box.translated(-frame.topLeft()));
+        view->setScale(scale_);
+    }
 }
 
 KeyboardPicture::~KeyboardPicture() = default;
@@ -51,12 +70,14 @@ int KeyboardPicture::focusedIndex() const {
 }
 
 QSize KeyboardPicture::sizeHint() const {
-    return spec_.size.toSize();
+    return (spec_.size * scale_).toSize();
 }
 
 void KeyboardPicture::paintEvent(QPaintEvent*) {
     if (spec_.body) {
+        // The body is vector drawing: scaled by the painter it stays sharp.
         QPainter painter(this);
+        painter.scale(scale_, scale_);
         spec_.body(painter, spec_.size);
     }
 }

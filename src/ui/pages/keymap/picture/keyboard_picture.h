@@ -28,7 +28,9 @@ struct PictureSpec {
 
 // A layout drawn as key caps. The views come from the key builder; the picture places them where
 // the geometry says and routes pointer input to the key under the pointer by the keys' real
-// outlines. With keyboard navigation on, arrow keys move a focus ring and Enter activates.
+// outlines. With keyboard navigation on, arrow keys move a focus ring and Enter activates. The
+// picture is drawn at a scale (1 by default): caps, gaps, texts and body all grow with it, drawn
+// anew at that size rather than stretched, and the widget takes the scaled size.
 class KeyboardPicture : public QWidget {
     Q_OBJECT
 public:
@@ -43,6 +45,13 @@ public:
     const std::vector<KeycapView*>& keys() const { return keys_; }
     // The view of a keymap index; null when the layout draws no key there.
     KeycapView* keyAt(int keymapIndex) const;
+
+    // The spec's size: the picture at scale 1.
+    QSizeF naturalSize() const { return spec_.size; }
+    double scale() const { return scale_; }
+    // Places and draws every key again at `scale` (1 is the spec's size); the focus ring, hover and
+    // marks stay on their keys.
+    void setScale(double scale);
 
     void setKeyboardNavigation(bool enabled);
     // The keymap index of the focus ring's key; -1 before the first key is focused.
@@ -68,8 +77,10 @@ protected:
 private:
     void moveFocus(model::PictureDirection direction);
     void markFocus(bool visible);
+    void placeKeys();
 
     PictureSpec spec_;
+    double scale_ = 1.0;
     model::PictureGeometry geometry_;
     std::vector<KeycapView*> keys_;
     std::unique_ptr<PictureInputRouter> router_;

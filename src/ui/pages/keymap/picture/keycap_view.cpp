@@ -43,6 +43,15 @@ void KeycapView::setCapRect(const QRectF& rect) {
     update();
 }
 
+void KeycapView::setScale(double scale) {
+    if (scale == scale_) {
+        return;
+    }
+    scale_ = scale;
+    prepared_.reset();
+    update();
+}
+
 QRectF KeycapView::capRect() const {
     return capRect_.value_or(QRectF(rect()));
 }
@@ -75,7 +84,7 @@ QPixmap KeycapView::capPixmap() const {
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     picture::paintKeycap(painter, {QRectF(QPointF(0, 0), cap.size()), &shape_, &look_, &content_, fillColor(),
-                                   1.0, false, QColor()});
+                                   1.0, false, QColor(), scale_});
     return pixmap;
 }
 
@@ -86,8 +95,8 @@ QSize KeycapView::sizeHint() const {
 void KeycapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor outline = capOutlineColor(mark_);
-    const KeycapPaint paint{capRect(),   &shape_,      &look_,       &content_,
-                            fillColor(), capOpacity(), focusMarked_, outline};
+    const KeycapPaint paint{capRect(),    &shape_,      &look_,  &content_, fillColor(),
+                            capOpacity(), focusMarked_, outline, scale_};
     if (!prepared_) {
         prepared_ = prepareKeycap(paint);
     } else if (textStale_) {

@@ -39,6 +39,10 @@ public:
     // around the cap for the focus ring).
     void setCapRect(const QRectF& rect);
     QRectF capRect() const;
+    // How much larger than its look's sizes the cap is drawn (a picture scaled to its window):
+    // corners and texts grow with it. The cap rect must already be at this scale.
+    void setScale(double scale);
+    double scale() const { return scale_; }
 
     void setFocusMarked(bool marked);
     bool isFocusMarked() const { return focusMarked_; }
@@ -90,6 +94,7 @@ private:
     model::Behavior behavior_;
     model::KeycapContent content_;
     std::optional<QRectF> capRect_;
+    double scale_ = 1.0;
     // Outline, drawn body and text layout of the current box; made again when the box changes,
     // the texts alone when the content changes.
     std::optional<KeycapPrepared> prepared_;
