@@ -640,7 +640,7 @@ Please update the firmware.</source>
     </message>
     <message id="unitTile.version">
         <source>Firmware %1</source>
-        <translation>ファームウェア %1</translation>
+        <translation>ファーム %1</translation>
     </message>
     <message id="keymapCommandBar.upload.button">
         <source>Upload</source>

@@ -61,7 +61,7 @@ UnitTile::UnitTile(Side side, std::uint32_t version, int batteryLevel, QWidget* 
     , side_(side)
     , gaugeIcon_(batteryGaugeIconName(model::batteryGauge(batteryLevel))) {
     setProperty("role", QStringLiteral("tile"));
-    setFixedSize(120, 108);
+    setFixedSize(128, 108);
 
     info_ = new QLabel(this);
     info_->setFixedSize(16, 16);
