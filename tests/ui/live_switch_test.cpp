@@ -22,6 +22,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSet>
 #include <QTest>
 
@@ -148,11 +149,14 @@ private Q_SLOTS:
             if (step.language) {
                 shell.settings.language().setLanguage(*step.language);
             }
-            // Pages are rebuilt after a language change once the events are handled.
-            QTest::qWait(50);
-            auto* page = shell.shown<KeymapEditorPage>(routes::keymap);
-            QVERIFY2(page != nullptr, step.name);
+            // A new language rebuilds the pages from a queued call and deletes the old ones later:
+            // both are done before the page is taken.
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QTest::qWait(20);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            const QPointer<KeymapEditorPage> page = shell.shown<KeymapEditorPage>(routes::keymap);
+            QVERIFY2(page != nullptr, step.name);
             const QStringList pageIcons = unreadableIcons(shell.page.get());
             QVERIFY2(pageIcons.isEmpty(),
                      qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(step.name),
