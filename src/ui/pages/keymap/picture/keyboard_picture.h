@@ -46,10 +46,10 @@ public:
     // The view of a keymap index; null when the layout draws no key there.
     KeycapView* keyAt(int keymapIndex) const;
 
-    // The spec's size: the picture at scale 1.
+    // The size the layout's geometry gives the picture: its size at scale 1.
     QSizeF naturalSize() const { return spec_.size; }
     double scale() const { return scale_; }
-    // Places and draws every key again at `scale` (1 is the spec's size); the focus ring, hover and
+    // Places and draws every key again at `scale` (1 is the natural size); the focus ring, hover and
     // marks stay on their keys.
     void setScale(double scale);
 
