@@ -1382,6 +1382,22 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Print the layers as a cheat sheet, one page per layer.</source>
         <translation>Print the layers as a cheat sheet, one page per layer.</translation>
     </message>
+    <message id="keymapCommandBar.changes.button">
+        <source>What changed</source>
+        <translation>What changed</translation>
+    </message>
+    <message id="keymapCommandBar.changes.tooltip">
+        <source>Mark the keys edited but not yet uploaded, and the keys that differ from the factory keymap.</source>
+        <translation>Mark the keys edited but not yet uploaded, and the keys that differ from the factory keymap.</translation>
+    </message>
+    <message id="keymapCommandBar.overview.button">
+        <source>All layers</source>
+        <translation>All layers</translation>
+    </message>
+    <message id="keymapCommandBar.overview.tooltip">
+        <source>Show every layer at once; pick one to edit it.</source>
+        <translation>Show every layer at once; pick one to edit it.</translation>
+    </message>
     <message id="keymapExport.dialog.title">
         <source>Export layers</source>
         <translation>Export layers</translation>
@@ -1405,6 +1421,10 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="keymapExport.dialog.darkCaps">
         <source>Dark key caps, as on screen</source>
         <translation>Dark key caps, as on screen</translation>
+    </message>
+    <message id="keymapExport.dialog.blankLayers">
+        <source>Blank layers too (every key transparent or none)</source>
+        <translation>Blank layers too (every key transparent or none)</translation>
     </message>
     <message id="keymapExport.print.tab">
         <source>Cheat sheet</source>
@@ -1433,6 +1453,10 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="keymapExport.failed">
         <source>The cheat sheet was not written</source>
         <translation>The cheat sheet was not written</translation>
+    </message>
+    <message id="keymapExport.everyLayerBlank">
+        <source>Every layer is blank: all its keys are transparent or none. Tick “Blank layers too” to write them anyway.</source>
+        <translation>Every layer is blank: all its keys are transparent or none. Tick “Blank layers too” to write them anyway.</translation>
     </message>
     <message id="keymapExport.printError">
         <source>The printer reported an error.</source>
@@ -1652,6 +1676,22 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="macroEditor.removeStep">
         <source>Remove step %1</source>
         <translation>Remove step %1</translation>
+    </message>
+    <message id="layersOverview.title">
+        <source>All layers</source>
+        <translation>All layers</translation>
+    </message>
+    <message id="layersOverview.layer">
+        <source>Layer %1</source>
+        <translation>Layer %1</translation>
+    </message>
+    <message id="layersOverview.blankLayer">
+        <source>%1 (blank)</source>
+        <translation>%1 (blank)</translation>
+    </message>
+    <message id="layersOverview.hint">
+        <source>Pick a layer to edit it. Blank layers only let presses through to the layers below.</source>
+        <translation>Pick a layer to edit it. Blank layers only let presses through to the layers below.</translation>
     </message>
 </context>
 </TS>

@@ -1374,6 +1374,22 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Print the layers as a cheat sheet, one page per layer.</source>
         <translation>レイヤーを早見表として印刷します（1 レイヤーにつき 1 ページ）。</translation>
     </message>
+    <message id="keymapCommandBar.changes.button">
+        <source>What changed</source>
+        <translation>変更点</translation>
+    </message>
+    <message id="keymapCommandBar.changes.tooltip">
+        <source>Mark the keys edited but not yet uploaded, and the keys that differ from the factory keymap.</source>
+        <translation>編集済みでまだアップロードしていないキーと、工場出荷時のキーマップと異なるキーに印を付けます。</translation>
+    </message>
+    <message id="keymapCommandBar.overview.button">
+        <source>All layers</source>
+        <translation>全レイヤー</translation>
+    </message>
+    <message id="keymapCommandBar.overview.tooltip">
+        <source>Show every layer at once; pick one to edit it.</source>
+        <translation>すべてのレイヤーを一度に表示します。選ぶとそのレイヤーを編集できます。</translation>
+    </message>
     <message id="keymapExport.dialog.title">
         <source>Export layers</source>
         <translation>レイヤーの書き出し</translation>
@@ -1397,6 +1413,10 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="keymapExport.dialog.darkCaps">
         <source>Dark key caps, as on screen</source>
         <translation>画面と同じ濃色のキーキャップ</translation>
+    </message>
+    <message id="keymapExport.dialog.blankLayers">
+        <source>Blank layers too (every key transparent or none)</source>
+        <translation>空のレイヤーも含める（すべてのキーが透過またはなし）</translation>
     </message>
     <message id="keymapExport.print.tab">
         <source>Cheat sheet</source>
@@ -1425,6 +1445,10 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="keymapExport.failed">
         <source>The cheat sheet was not written</source>
         <translation>早見表を書き出せませんでした</translation>
+    </message>
+    <message id="keymapExport.everyLayerBlank">
+        <source>Every layer is blank: all its keys are transparent or none. Tick “Blank layers too” to write them anyway.</source>
+        <translation>すべてのレイヤーが空です（どのキーも透過またはなし）。それでも書き出すには「空のレイヤーも含める」にチェックを入れてください。</translation>
     </message>
     <message id="keymapExport.printError">
         <source>The printer reported an error.</source>
@@ -1643,6 +1667,22 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="macroEditor.removeStep">
         <source>Remove step %1</source>
         <translation>ステップ %1 を削除</translation>
+    </message>
+    <message id="layersOverview.title">
+        <source>All layers</source>
+        <translation>全レイヤー</translation>
+    </message>
+    <message id="layersOverview.layer">
+        <source>Layer %1</source>
+        <translation>レイヤー %1</translation>
+    </message>
+    <message id="layersOverview.blankLayer">
+        <source>%1 (blank)</source>
+        <translation>%1（空）</translation>
+    </message>
+    <message id="layersOverview.hint">
+        <source>Pick a layer to edit it. Blank layers only let presses through to the layers below.</source>
+        <translation>編集するレイヤーを選んでください。空のレイヤーはキー入力を下のレイヤーへそのまま通します。</translation>
     </message>
 </context>
 </TS>

@@ -33,6 +33,8 @@ struct CliOptions {
     bool noBackup = false;
     // export: dark caps as on screen instead of the light ones for paper.
     bool dark = false;
+    // export: the blank layers too (every key transparent or none), which it leaves out otherwise.
+    bool allLayers = false;
 
     friend bool operator==(const CliOptions&, const CliOptions&) = default;
 };

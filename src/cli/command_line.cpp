@@ -73,6 +73,7 @@ struct OptionSet {
     QCommandLineOption json{QStringLiteral("json")};
     QCommandLineOption noBackup{QStringLiteral("no-backup")};
     QCommandLineOption dark{QStringLiteral("dark")};
+    QCommandLineOption allLayers{QStringLiteral("all-layers")};
     QCommandLineOption verbose{QStringList{QStringLiteral("v"), QStringLiteral("verbose")}};
     QCommandLineOption virtualKeyboard = vk::virtualKeyboardOption();
     QCommandLineOption device{QStringLiteral("device"), QString(), QStringLiteral("PATH|SERIAL")};
@@ -81,7 +82,8 @@ struct OptionSet {
     QCommandLineOption layer{QStringLiteral("layer"), QString(), QStringLiteral("N")};
 
     QList<QCommandLineOption> all() const {
-        return {help, version, json, noBackup, dark, verbose, virtualKeyboard, device, lang, file, layer};
+        return {help,    version,         json,   noBackup, dark, allLayers,
+                verbose, virtualKeyboard, device, lang,     file, layer};
     }
     QList<QCommandLineOption> takingValues() const { return {virtualKeyboard, device, lang, file, layer}; }
 };
@@ -138,6 +140,7 @@ CliOptions parseArguments(const QStringList& arguments) {
     options.json = parser.isSet(set.json);
     options.noBackup = parser.isSet(set.noBackup);
     options.dark = parser.isSet(set.dark);
+    options.allLayers = parser.isSet(set.allLayers);
     options.verbose = parser.isSet(set.verbose);
     if (parser.isSet(set.virtualKeyboard))
         options.virtualKeyboardFile = parser.value(set.virtualKeyboard);
@@ -167,6 +170,7 @@ CliOptions parseArguments(const QStringList& arguments) {
     checkTaken(*command, CommandOption::json, options.json, "--json");
     checkTaken(*command, CommandOption::noBackup, options.noBackup, "--no-backup");
     checkTaken(*command, CommandOption::dark, options.dark, "--dark");
+    checkTaken(*command, CommandOption::allLayers, options.allLayers, "--all-layers");
     if (options.device && !command->talksToOneKeyboard())
         throw UsageError(QStringLiteral("--device belongs to the commands that talk to a keyboard."));
     command->checkOperands(operands);
@@ -203,6 +207,8 @@ QString helpText() {
                "  --dark                 export: draw the key caps dark as the application shows them, "
                "instead\n"
                "                         of light caps with dark legends for paper.\n"
+               "  --all-layers           export: also the blank layers, whose keys are all transparent or\n"
+               "                         none; they are left out otherwise.\n"
                "  --verbose, -v          Log what happens to standard error.\n"
                "  --json                 status and show: print one JSON object instead of text (its keys\n"
                "                         are described in the ruzedor-cli(1) man page).\n"

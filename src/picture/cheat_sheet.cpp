@@ -100,24 +100,6 @@ double macrosHeight(const CheatSheet& sheet, const std::vector<MacroListing>& ma
     return height;
 }
 
-void paintKeyboard(QPainter& painter, const CheatSheet& sheet, int layer) {
-    const model::LayoutConfig& config = sheet.layoutConfig;
-    const bool dark = sheet.look == SheetLook::dark;
-    if (const BodyPainter body =
-            bodyPainterFor(config.framePainer, dark ? screenBodyColors : paperBodyColors)) {
-        body(painter, config.size);
-    }
-    const model::PictureGeometry geometry(config.layout, config.keycapShape, config.padding);
-    const KeycapLook look = dark ? layerKeycapLook() : paperKeycapLook();
-    const std::vector<model::BehaviorRaw>* bindings = bindingsOf(sheet, layer);
-    for (const model::PictureKey& key : geometry.keys()) {
-        const model::KeycapContent content =
-            model::keycapContent(behaviorAt(bindings, key.keymapIndex), *sheet.legends);
-        paintKeycap(painter,
-                    KeycapPaint{key.box, &key.shape, &look, &content, look.color, 1.0, false, QColor()});
-    }
-}
-
 void paintMacros(QPainter& painter, const CheatSheet& sheet, const std::vector<MacroListing>& macros,
                  double top) {
     if (macros.empty()) {
@@ -143,6 +125,16 @@ void paintMacros(QPainter& painter, const CheatSheet& sheet, const std::vector<M
 }
 
 } // namespace
+
+std::vector<int> sheetLayers(const model::Keymap& keymap, bool withBlankLayers) {
+    std::vector<int> layers;
+    for (const auto& [layer, bindings] : keymap.layerMap) {
+        if (withBlankLayers || !model::isBlankLayer(bindings)) {
+            layers.push_back(layer);
+        }
+    }
+    return layers;
+}
 
 std::vector<MacroListing> macrosUsedOnLayer(const CheatSheet& sheet, int layer) {
     std::set<std::int64_t> used;
@@ -171,6 +163,24 @@ std::vector<MacroListing> macrosUsedOnLayer(const CheatSheet& sheet, int layer) 
     return listings;
 }
 
+void paintSheetKeyboard(QPainter& painter, const CheatSheet& sheet, int layer) {
+    const model::LayoutConfig& config = sheet.layoutConfig;
+    const bool dark = sheet.look == SheetLook::dark;
+    if (const BodyPainter body =
+            bodyPainterFor(config.framePainer, dark ? screenBodyColors : paperBodyColors)) {
+        body(painter, config.size);
+    }
+    const model::PictureGeometry geometry(config.layout, config.keycapShape, config.padding);
+    const KeycapLook look = dark ? layerKeycapLook() : paperKeycapLook();
+    const std::vector<model::BehaviorRaw>* bindings = bindingsOf(sheet, layer);
+    for (const model::PictureKey& key : geometry.keys()) {
+        const model::KeycapContent content =
+            model::keycapContent(behaviorAt(bindings, key.keymapIndex), *sheet.legends);
+        paintKeycap(painter,
+                    KeycapPaint{key.box, &key.shape, &look, &content, look.color, 1.0, false, QColor()});
+    }
+}
+
 QSizeF cheatSheetPageSize(const CheatSheet& sheet, int layer) {
     const QSizeF keyboard = sheet.layoutConfig.size;
     return {keyboard.width() + 2 * margin, margin + titleHeight() + titleGap + keyboard.height() +
@@ -189,7 +199,7 @@ void paintCheatSheetPage(QPainter& painter, const CheatSheet& sheet, int layer) 
     const double keyboardTop = margin + titleHeight() + titleGap;
     painter.save();
     painter.translate(margin, keyboardTop);
-    paintKeyboard(painter, sheet, layer);
+    paintSheetKeyboard(painter, sheet, layer);
     painter.restore();
     paintMacros(painter, sheet, macrosUsedOnLayer(sheet, layer),
                 keyboardTop + sheet.layoutConfig.size.height());

@@ -39,6 +39,10 @@ struct CheatSheet {
     SheetLook look = SheetLook::light;
 };
 
+// The layers a sheet of `keymap` shows, in layer order: every layer, or only those that bind
+// something of their own (see model::isBlankLayer).
+std::vector<int> sheetLayers(const model::Keymap& keymap, bool withBlankLayers);
+
 // One macro of a page: its title and its steps as the key caps label them.
 struct MacroListing {
     QString title;
@@ -52,6 +56,9 @@ std::vector<MacroListing> macrosUsedOnLayer(const CheatSheet& sheet, int layer);
 // The page of one layer at its natural size in logical pixels: the keyboard at the size the
 // application draws it, with the title above and the macro block below.
 QSizeF cheatSheetPageSize(const CheatSheet& sheet, int layer);
+
+// Paints the keyboard of `layer` alone at the layout's size from the painter's origin.
+void paintSheetKeyboard(QPainter& painter, const CheatSheet& sheet, int layer);
 
 // Paints the page of `layer` at its natural size from the painter's origin (scale the painter to
 // fit it elsewhere): white background, title, keyboard picture and macros.

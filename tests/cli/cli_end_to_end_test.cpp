@@ -15,6 +15,7 @@
 #include "virtual_keyboard/factory_keymap.h"
 #include "virtual_keyboard/state_file.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -696,6 +697,30 @@ TEST_F(CliEndToEndTest, DiffPrintsExactlyTheChangedKeyAndMacroStep) {
     EXPECT_EQ(missing.exitCode, 2);
 }
 
+TEST_F(CliEndToEndTest, DiffAgainstFactoryShowsWhatTheUserChanged) {
+    // A fresh virtual keyboard holds the factory values; one key and the idle time are then changed.
+    ASSERT_EQ(cli({QStringLiteral("download"), path("factory.config")}).exitCode, 0);
+    nlohmann::ordered_json json = readJson("factory.config");
+    json["config"]["keymap"]["layerMap"]["0"][0]["parameter1"] = 0x070005;
+    json["config"]["deviceConfig"]["idleTime"] = 30000;
+    writeJson("changed.config", json);
+
+    const CliRun keyboard =
+        cli({QStringLiteral("diff"), QStringLiteral("keyboard"), QStringLiteral("factory")});
+    const CliRun file = cli({QStringLiteral("diff"), path("changed.config"), QStringLiteral("factory")});
+    const CliRun reversed = cli({QStringLiteral("diff"), QStringLiteral("factory"), path("changed.config")});
+
+    EXPECT_EQ(keyboard.exitCode, 0) << keyboard.err.toStdString() << keyboard.out.toStdString();
+    EXPECT_EQ(file.exitCode, 1) << file.err.toStdString();
+    const QStringList lines = file.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2) << file.out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Layer 0, key 0: B \u2192 "))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("idleTime"))) << lines[1].toStdString();
+    // The other way round, the arrows point the other way.
+    EXPECT_EQ(reversed.exitCode, 1);
+    EXPECT_TRUE(reversed.out.contains(QStringLiteral(" \u2192 B\n"))) << reversed.out.toStdString();
+}
+
 // The first bytes of each format.
 QByteArray fileStart(const QString& file) {
     QFile opened(file);
@@ -725,6 +750,7 @@ TEST_F(CliEndToEndTest, ExportWritesTheCheatSheetFromTheKeyboardOrAFile) {
         {"pdf from the keyboard", {}, "sheet.pdf", "%PDF"},
         {"svg from the keyboard", {}, "sheet.svg", "<?xml"},
         {"png from a file", {QStringLiteral("--file"), path("saved.config")}, "sheet.png", "\x89PNG"},
+        {"pdf with the blank layers", {QStringLiteral("--all-layers")}, "all.pdf", "%PDF"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -735,12 +761,31 @@ TEST_F(CliEndToEndTest, ExportWritesTheCheatSheetFromTheKeyboardOrAFile) {
         EXPECT_TRUE(fileStart(path(c.out)).startsWith(c.magic));
     }
     EXPECT_TRUE(QString::fromUtf8(fileStart(path("sheet.svg"))).contains(QStringLiteral("<svg")));
-    EXPECT_EQ(pdfPageCount(path("sheet.pdf")), 8);
+    // The factory keymap binds keys on its typing and function layers only; the other six are
+    // transparent and left out unless asked for.
+    EXPECT_EQ(pdfPageCount(path("sheet.pdf")), 2);
+    EXPECT_EQ(pdfPageCount(path("all.pdf")), 8);
+}
+
+TEST_F(CliEndToEndTest, ExportOfAKeymapWithOnlyBlankLayersSaysHowToWriteThem) {
+    vk::KeyboardState state = vk::factoryState();
+    for (auto& [layer, bindings] : state.keymap.layerMap)
+        std::fill(bindings.begin(), bindings.end(), model::BehaviorRaw{23, 0, 0, 0});
+    setStoredState(state);
+
+    const CliRun run = cli({QStringLiteral("export"), path("blank.pdf")});
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Every layer is blank (all keys transparent or none); "
+                                                "--all-layers writes them anyway.")))
+        << run.err.toStdString();
+    EXPECT_FALSE(QFile::exists(path("blank.pdf")));
 }
 
 TEST_F(CliEndToEndTest, ExportOfOneLayerHasOnePageAndItsChangedKey) {
     vk::KeyboardState state = vk::factoryState();
-    // F13 on the first key of layer 2, which the factory keymap leaves transparent.
+    // F13 on the first key of layer 2, which the factory keymap leaves transparent. A layer asked
+    // for by number is written even when blank, so the number alone decides here.
     state.keymap.layerMap[2][0] = model::BehaviorRaw{6, 0, 0x070068, 0};
     setStoredState(state);
 

@@ -104,6 +104,11 @@ TEST(CliOptions, CommandsWithTheirArgumentsAndGlobalOptionsAnywhere) {
              o.dark = true;
              o.operands = args({"sheet.svg"});
          })},
+        {args({"export", "--all-layers", "sheet.pdf"}), options([](CliOptions& o) {
+             o.command = command("export");
+             o.allLayers = true;
+             o.operands = args({"sheet.pdf"});
+         })},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.arguments.join(QLatin1Char(' ')).toStdString());
@@ -130,15 +135,17 @@ TEST(CliOptions, WrongCommandLinesAreUsageErrors) {
         {args({"download", "a.config", "--layer", "1"}),
          "--file and --layer belong to the show and export commands."},
         {args({"export"}),
-         "Usage: ruzedor-cli [options] export [--file FILE] [--layer N] [--dark] OUT.pdf|OUT.svg|OUT.png"},
+         "Usage: ruzedor-cli [options] export [--file FILE] [--layer N] [--dark] [--all-layers] "
+         "OUT.pdf|OUT.svg|OUT.png"},
         {args({"show", "--dark"}), "--dark belongs to the export command."},
+        {args({"show", "--all-layers"}), "--all-layers belongs to the export command."},
         {args({"export", "out.txt"}), "export writes .pdf, .svg or .png files, not \"out.txt\"."},
         {args({"export", "pdf"}), "export writes .pdf, .svg or .png files, not \"pdf\"."},
         {args({"status", "--colour"}), "Unknown option \"--colour\"."},
         {args({"download", "a.config", "--json"}), "--json belongs to the status and show commands."},
         {args({"restore"}), "Usage: ruzedor-cli [options] restore N|FILE"},
         {args({"diff", "a.config"}),
-         "Usage: ruzedor-cli [options] diff A B  (each a configuration file or the word keyboard)"},
+         "Usage: ruzedor-cli [options] diff A B  (each a configuration file, keyboard or factory)"},
         {args({"--no-backup", "download", "a.config"}),
          "--no-backup belongs to the upload, reset and restore commands."},
         {args({"list", "extra"}), "Usage: ruzedor-cli [options] list"},
@@ -161,11 +168,12 @@ TEST(CliOptions, WrongCommandLinesAreUsageErrors) {
 
 TEST(CliOptions, HelpNamesEveryCommandAndOption) {
     const QString help = helpText();
-    for (const char* word : {"status", "download FILE", "upload FILE", "reset keymap|device|all",
-                             "show [--file FILE] [--layer N] [--json]",
-                             "export [--file FILE] [--layer N] [--dark] OUT.pdf|OUT.svg|OUT.png", "--dark",
-                             "--virtual-keyboard STATE_FILE", "list", "--device PATH|SERIAL", "--lang en|ja",
-                             "--verbose", "--help", "--version", "Exit status"}) {
+    for (const char* word :
+         {"status", "download FILE", "upload FILE", "reset keymap|device|all",
+          "show [--file FILE] [--layer N] [--json]",
+          "export [--file FILE] [--layer N] [--dark] [--all-layers] OUT.pdf|OUT.svg|OUT.png", "--dark",
+          "--all-layers", "--virtual-keyboard STATE_FILE", "list", "--device PATH|SERIAL", "--lang en|ja",
+          "--verbose", "--help", "--version", "Exit status"}) {
         SCOPED_TRACE(word);
         EXPECT_TRUE(help.contains(QString::fromUtf8(word)));
     }

@@ -69,6 +69,21 @@ TEST(WhereBoundKeys, SlotsWithoutADrawnKeyAreNoPlaces) {
     EXPECT_EQ(places, (BoundPlaces{{0, {0}}, {1, {3}}}));
 }
 
+TEST(DifferingKeys, ComparesTheDrawnKeysLayerByLayer) {
+    const Keymap::LayerMap& then = sampleLayers();
+    Keymap::LayerMap now = then;
+    now[0][1] = toRaw(KeyPressBehavior{{key1, 0}});
+    now[1][3] = toRaw(NoneBehavior{});
+    // A slot and a layer the other side lacks differ.
+    now[3].push_back(toRaw(KeyPressBehavior{{keyA, 0}}));
+    now[5] = layer({TransparentBehavior{}, TransparentBehavior{}});
+
+    EXPECT_EQ(differingKeys(now, then, allKeys), (BoundPlaces{{0, {1}}, {1, {3}}, {3, {2}}, {5, {0, 1}}}));
+    // Key 3 is not drawn: its change is no difference anyone sees.
+    EXPECT_EQ(differingKeys(now, then, {0, 1, 2}), (BoundPlaces{{0, {1}}, {3, {2}}, {5, {0, 1}}}));
+    EXPECT_TRUE(differingKeys(then, then, allKeys).empty());
+}
+
 TEST(WhereBoundCounts, CountsPerLayerAndLeavesOneKeyOut) {
     const BoundPlaces places{{0, {0}}, {1, {1, 3}}};
     EXPECT_EQ(countsPerLayer(places), (std::map<int, int>{{0, 1}, {1, 2}}));

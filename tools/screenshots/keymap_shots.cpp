@@ -9,9 +9,11 @@
 #include "ui/pages/keymap/auto_advance_bar.h"
 #include "ui/pages/keymap/key_action/key_action_dialog.h"
 #include "ui/pages/keymap/key_action/key_code_picker.h"
+#include "ui/pages/keymap/keymap_command_bar.h"
 #include "ui/pages/keymap/keymap_comparison.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
 #include "ui/pages/keymap/layer_tab.h"
+#include "ui/pages/keymap/layers_overview.h"
 #include "ui/pages/keymap/palette/key_palette.h"
 #include "ui/shell/main_window.h"
 #include "ui/shell/page_host.h"
@@ -21,6 +23,8 @@
 
 #include <cstdio>
 #include <functional>
+#include <memory>
+#include <QAction>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -156,5 +160,19 @@ bool shootKeymapEditor(ui::MainWindow& window, preferences::KeyboardPreferences&
         layers.selectLayer(0);
     });
     page->comparison()->dismiss();
-    return run.ok;
+    // What changed: the edits the keyboard lacks, and the keys that differ from the factory keymap.
+    QAction* changes = namedPart<ui::KeymapCommandBar>(page, "keymapCommandBar")->changesAction();
+    run.shoot(QStringLiteral("keymap-changes"), [&] {
+        changes->setChecked(true);
+        layers.selectLayer(0);
+    });
+    changes->setChecked(false);
+    // All layers at once, as its dialog shows them.
+    const std::unique_ptr<ui::LayersOverview> overview = layers.createOverview();
+    overview->show();
+    QTest::qWait(300);
+    const QString overviewFile = out + QStringLiteral("/keymap-overview") + suffix + QStringLiteral(".png");
+    const bool overviewSaved = overview->grab().save(overviewFile);
+    std::printf("%s %s\n", overviewSaved ? "wrote" : "FAILED", qPrintable(overviewFile));
+    return run.ok && overviewSaved;
 }

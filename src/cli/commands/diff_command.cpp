@@ -7,18 +7,35 @@
 #include "config/app_state.h"
 #include "config/files/config_comparison.h"
 #include "config/operations/loaded_config.h"
+#include "keyboard_link/keyboard_config_io.h"
+#include "virtual_keyboard/factory_keymap.h"
+
+#include <optional>
 
 namespace ruzedor::cli {
 
 namespace {
 
 const QString keyboardSide = QStringLiteral("keyboard");
+const QString factorySide = QStringLiteral("factory");
 
-// One side of a diff, loaded from its file or the keyboard; false after reporting its failure.
-bool loadSide(CliApp& cli, config::AppState& app, const QString& side) {
-    if (side == keyboardSide)
-        return cli.perform(app, [](config::AppState& state) { state.controller().downloadAll(); });
-    return cli.perform(app, [&side](config::AppState& state) { state.controller().openConfigFile(side); });
+// What a factory reset leaves on the keyboard. The firmware is left out of every comparison.
+model::RuzedorConfig factoryConfig() {
+    return {.firmware = {}, .keymap = vk::factoryKeymap(), .deviceConfig = link::factoryDeviceConfig};
+}
+
+// One side of a diff, from the factory values, its file or the keyboard; none after reporting
+// why it could not be loaded.
+std::optional<model::RuzedorConfig> loadSide(CliApp& cli, config::AppState& app, const QString& side) {
+    if (side == factorySide)
+        return factoryConfig();
+    const bool loaded =
+        side == keyboardSide
+            ? cli.perform(app, [](config::AppState& state) { state.controller().downloadAll(); })
+            : cli.perform(app, [&side](config::AppState& state) { state.controller().openConfigFile(side); });
+    if (!loaded)
+        return std::nullopt;
+    return app.loadedConfig().config();
 }
 
 class DiffCommand : public CliCommand {
@@ -27,23 +44,25 @@ public:
     QString help() const override {
         return QStringLiteral(
             "  diff A B               Print what differs between two configurations, each a configuration\n"
-            "                         file or the word keyboard: keys per layer, macro steps and device\n"
-            "                         settings. Exit status 0 when equal, 1 when different, 2 on errors.\n");
+            "                         file, the word keyboard or the word factory (the keymap and device\n"
+            "                         settings a factory reset gives): keys per layer, macro steps and\n"
+            "                         device settings. Exit status 0 when equal, 1 when different, 2 on\n"
+            "                         errors.\n");
     }
     void checkOperands(const QStringList& operands) const override {
-        expectOperands(operands, 2, "diff A B  (each a configuration file or the word keyboard)");
+        expectOperands(operands, 2, "diff A B  (each a configuration file, keyboard or factory)");
     }
 
     int execute(CliApp& cli, const CliOptions& options) const override {
         config::AppState& app = cli.app();
         // Like diff(1): errors are told apart from "different".
-        if (!loadSide(cli, app, options.operands[0]))
+        const std::optional<model::RuzedorConfig> before = loadSide(cli, app, options.operands[0]);
+        if (!before)
             return exitUsage;
-        const model::RuzedorConfig before = app.loadedConfig().config();
-        if (!loadSide(cli, app, options.operands[1]))
+        const std::optional<model::RuzedorConfig> after = loadSide(cli, app, options.operands[1]);
+        if (!after)
             return exitUsage;
-        const config::ConfigComparison comparison =
-            config::compareConfigs(before, app.loadedConfig().config());
+        const config::ConfigComparison comparison = config::compareConfigs(*before, *after);
         for (const QString& line : comparisonLines(comparison, cli.legends()))
             cli.out() << line << '\n';
         cli.out().flush();

@@ -17,20 +17,23 @@ public:
     QString name() const override { return QStringLiteral("export"); }
     QString help() const override {
         return QStringLiteral(
-            "  export [--file FILE] [--layer N] [--dark] OUT.pdf|OUT.svg|OUT.png\n"
+            "  export [--file FILE] [--layer N] [--dark] [--all-layers] OUT.pdf|OUT.svg|OUT.png\n"
             "                         Write the layers (or layer N) as a cheat sheet, read from the\n"
             "                         keyboard or from a configuration file: each layer's keyboard picture\n"
             "                         in the application's layout, light caps with dark legends (dark caps\n"
             "                         as on screen with --dark), with the legends of its keyboard\n"
             "                         settings, and the contents of the macros its keys run. A PDF has one\n"
-            "                         page per layer; an SVG or PNG shows the layers one below the other.\n");
+            "                         page per layer; an SVG or PNG shows the layers one below the other.\n"
+            "                         Blank layers (every key transparent or none) are left out unless\n"
+            "                         --all-layers is given.\n");
     }
     CommandOptions takes() const override {
-        return CommandOption::file | CommandOption::layer | CommandOption::dark;
+        return CommandOption::file | CommandOption::layer | CommandOption::dark | CommandOption::allLayers;
     }
     bool draws() const override { return true; }
     void checkOperands(const QStringList& operands) const override {
-        expectOperands(operands, 1, "export [--file FILE] [--layer N] [--dark] OUT.pdf|OUT.svg|OUT.png");
+        expectOperands(operands, 1,
+                       "export [--file FILE] [--layer N] [--dark] [--all-layers] OUT.pdf|OUT.svg|OUT.png");
         // Checked before the keyboard is read, so a wrong name costs nothing and writes nothing.
         if (!picture::cheatSheetFormatOf(operands.front()))
             throw UsageError(
@@ -49,9 +52,19 @@ public:
                                   .palette = {},
                                   .look =
                                       options.dark ? picture::SheetLook::dark : picture::SheetLook::light};
-        for (const auto& [layer, bindings] : sheet.keymap.layerMap) {
-            if (!options.layer || layer == *options.layer)
-                sheet.layers.push_back(layer);
+        // A layer asked for by number is written even when blank.
+        if (options.layer) {
+            if (sheet.keymap.layerMap.contains(*options.layer))
+                sheet.layers.push_back(*options.layer);
+        } else {
+            sheet.layers = picture::sheetLayers(sheet.keymap, options.allLayers);
+            if (sheet.layers.empty()) {
+                cli.err() << QStringLiteral("Every layer is blank (all keys transparent or none); "
+                                            "--all-layers writes them anyway.")
+                          << '\n';
+                cli.err().flush();
+                return exitFailure;
+            }
         }
         picture::loadBundledFonts();
         const QString error = picture::writeCheatSheet(sheet, options.operands.front());

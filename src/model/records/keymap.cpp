@@ -1,5 +1,8 @@
 #include "model/records/keymap.h"
 
+#include "model/behavior/behavior_type.h"
+
+#include <algorithm>
 #include <QStringList>
 #include <utility>
 
@@ -34,6 +37,14 @@ QString Keymap::toString() const {
         mapText(layerMap, [](const std::vector<BehaviorRaw>& raws) { return behaviorRawListText(raws); });
     const QString macros = mapText(macroMap, [](const MacroInfo& info) { return info.toString(); });
     return QStringLiteral("Keymap(layerMap: %1, macroMap: %2)").arg(layers, macros);
+}
+
+bool isBlankLayer(const std::vector<BehaviorRaw>& bindings) {
+    return std::all_of(bindings.begin(), bindings.end(), [](const BehaviorRaw& binding) {
+        const auto type = behaviorTypeFromId(binding.id);
+        return type == BehaviorType::undefined || type == BehaviorType::none ||
+               type == BehaviorType::transparent;
+    });
 }
 
 } // namespace ruzedor::model

@@ -30,4 +30,8 @@ struct Keymap {
     QString toString() const;
 };
 
+// Whether a layer binds nothing of its own: every key transparent, none or an empty slot. Such a
+// layer only lets presses through to the layers below, so a cheat sheet leaves it out unless asked.
+bool isBlankLayer(const std::vector<BehaviorRaw>& bindings);
+
 } // namespace ruzedor::model

@@ -43,6 +43,25 @@ BoundPlaces whereBound(const Keymap::LayerMap& layers, const std::vector<int>& k
     return places;
 }
 
+BoundPlaces differingKeys(const Keymap::LayerMap& now, const Keymap::LayerMap& then,
+                          const std::vector<int>& keys) {
+    BoundPlaces places;
+    for (const auto& [layer, bindings] : now) {
+        const auto other = then.find(layer);
+        for (int key : keys) {
+            const auto index = static_cast<std::size_t>(key);
+            if (index >= bindings.size()) {
+                continue;
+            }
+            if (other == then.end() || index >= other->second.size() ||
+                other->second[index] != bindings[index]) {
+                places[layer].push_back(key);
+            }
+        }
+    }
+    return places;
+}
+
 std::map<int, int> countsPerLayer(const BoundPlaces& places) {
     std::map<int, int> counts;
     for (const auto& [layer, keys] : places) {

@@ -25,6 +25,11 @@ using BindingPredicate = std::function<bool(const Behavior&)>;
 BoundPlaces whereBound(const Keymap::LayerMap& layers, const std::vector<int>& keys,
                        const BindingPredicate& wanted);
 
+// The keys among `keys` (ascending keymap indices) whose binding in `now` differs from the one in
+// `then`, per layer of `now`. A key whose layer or slot `then` lacks differs.
+BoundPlaces differingKeys(const Keymap::LayerMap& now, const Keymap::LayerMap& then,
+                          const std::vector<int>& keys);
+
 // How many keys per layer; layers without one are absent.
 std::map<int, int> countsPerLayer(const BoundPlaces& places);
 

@@ -80,12 +80,25 @@ KeymapCommandBar::KeymapCommandBar(config::AppState& state, KeymapComparison& co
     print_ = addCommand(qtTrId("keymapCommandBar.print.button"),
                         //% "Print the layers as a cheat sheet, one page per layer."
                         qtTrId("keymapCommandBar.print.tooltip"), QStringLiteral("print"));
+    //% "What changed"
+    changes_ = addCommand(
+        qtTrId("keymapCommandBar.changes.button"),
+        //% "Mark the keys edited but not yet uploaded, and the keys that differ from the factory keymap."
+        qtTrId("keymapCommandBar.changes.tooltip"), QStringLiteral("checkmark"));
+    changes_->setCheckable(true);
+    //% "All layers"
+    overview_ = addCommand(qtTrId("keymapCommandBar.overview.button"),
+                           //% "Show every layer at once; pick one to edit it."
+                           qtTrId("keymapCommandBar.overview.tooltip"), QStringLiteral("layer"));
     // The bar is full at the start size and its overflow menu is easy to miss: the page shows these
-    // two beside the layer picture instead (the actions keep their names, glyphs and enabled states).
+    // beside the layer picture instead (the actions keep their names, glyphs and enabled states).
     export_->setObjectName(QStringLiteral("exportAction"));
     print_->setObjectName(QStringLiteral("printAction"));
-    removeAction(export_);
-    removeAction(print_);
+    changes_->setObjectName(QStringLiteral("changesAction"));
+    overview_->setObjectName(QStringLiteral("overviewAction"));
+    for (QAction* shownByThePage : {export_, print_, changes_, overview_}) {
+        removeAction(shownByThePage);
+    }
     undo_->setShortcut(QKeySequence::Undo);
     undo_->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     shortcutScope->addAction(undo_);
@@ -171,6 +184,8 @@ void KeymapCommandBar::refresh() {
     const bool loaded = state_.loadedConfig().isLoaded();
     export_->setEnabled(!busy && loaded);
     print_->setEnabled(!busy && loaded);
+    changes_->setEnabled(loaded);
+    overview_->setEnabled(!busy && loaded);
     // Dismiss takes Compare's place while a comparison is shown: the bar keeps its width, so
     // Dismiss never lands in the bar's overflow menu.
     compare_->setVisible(!comparison_.isActive());

@@ -22,8 +22,9 @@ struct KeymapQuestions {
 };
 
 // Upload, Download, Undo, Redo, Discard and Manufacture Reset of the keymap, the comparison
-// with a file (Dismiss replaces Compare while one is shown), and Export and Print of the layers as a
-// cheat sheet (the page runs those two; Print only where the build can print). Everything is disabled while
+// with a file (Dismiss replaces Compare while one is shown), What changed and All layers, and Export
+// and Print of the layers as a cheat sheet (the page runs these four; Print only where the build can
+// print). Everything is disabled while
 // an operation runs; Undo and Redo work on the shown tab's own history, and once that has nothing left Undo
 // takes back the last Discard (layers and macros together); Discard needs pending edits. A dot on
 // Upload marks a keymap the keyboard does not hold. Ctrl+Z anywhere in `shortcutScope` undoes,
@@ -38,6 +39,11 @@ public:
 
     QAction* exportAction() const { return export_; }
     QAction* printAction() const { return print_; }
+    // Checkable: marks the keys edited since the keyboard's keymap and those that differ from the
+    // factory keymap.
+    QAction* changesAction() const { return changes_; }
+    // Shows every layer at once.
+    QAction* overviewAction() const { return overview_; }
     bool uploadShowsBadge() const { return hasBadge(upload_); }
 
 private:
@@ -60,6 +66,8 @@ private:
     QAction* dismissComparison_ = nullptr;
     QAction* export_ = nullptr;
     QAction* print_ = nullptr;
+    QAction* changes_ = nullptr;
+    QAction* overview_ = nullptr;
     bool layerTab_ = true;
 };
 

@@ -65,9 +65,14 @@ KeymapEditorPage::KeymapEditorPage(config::AppState& state,
     tabs_->tabBar()->setExpanding(false);
     layerTab_ = new LayerTab(state_, *legends_, tabs_);
     layerTab_->setObjectName(QStringLiteral("layerTab"));
-    layerTab_->addLayerCommands(LayerExport::canPrint()
-                                    ? QList<QAction*>{commandBar_->exportAction(), commandBar_->printAction()}
-                                    : QList<QAction*>{commandBar_->exportAction()});
+    QList<QAction*> layerCommands{commandBar_->changesAction(), commandBar_->overviewAction(),
+                                  commandBar_->exportAction()};
+    if (LayerExport::canPrint()) {
+        layerCommands.append(commandBar_->printAction());
+    }
+    layerTab_->addLayerCommands(layerCommands);
+    connect(commandBar_->changesAction(), &QAction::toggled, layerTab_, &LayerTab::showChanges);
+    connect(commandBar_->overviewAction(), &QAction::triggered, layerTab_, &LayerTab::showOverview);
     connect(comparison_, &KeymapComparison::changed, layerTab_, [this] {
         layerTab_->showComparison(comparison_->isActive() ? &comparison_->comparison() : nullptr);
     });

@@ -7,6 +7,7 @@
 #include "ui/pages/keymap/layer_selector.h"
 #include "ui/pages/keymap/picture/layer_picture.h"
 #include "ui/pages/keymap/shown_model.h"
+#include "virtual_keyboard/factory_keymap.h"
 
 #include <algorithm>
 
@@ -40,6 +41,11 @@ void LayerMarks::setSearch(std::optional<model::SearchFindings> findings) {
     show();
 }
 
+void LayerMarks::setChangesShown(bool shown) {
+    changesShown_ = shown;
+    show();
+}
+
 void LayerMarks::findAgain() {
     found_ =
         search_
@@ -61,6 +67,10 @@ void LayerMarks::show() {
         });
         return;
     }
+    if (changesShown_) {
+        showChanges(layer);
+        return;
+    }
     if (comparison_ == nullptr) {
         const model::BoundPlaces repaired = repairedUnedited();
         selector_.showCounts(model::countsPerLayer(repaired), CapMark::attention);
@@ -75,6 +85,29 @@ void LayerMarks::show() {
     selector_.showCounts(comparison_->keyChangesPerLayer(), CapMark::differs);
     picture_.setMarkedKeys([this, layer](int index) {
         return comparison_->keyDiffers(layer, index) ? CapMark::differs : CapMark::none;
+    });
+}
+
+void LayerMarks::showChanges(int layer) {
+    // The keymap every keyboard ships with and returns to on a factory reset.
+    static const model::Keymap::LayerMap factory = vk::factoryKeymap().layerMap;
+    const std::vector<int> drawn = model::drawnKeymapIndices(shownKeyboardModel(loaded_).layoutConfig.layout);
+    const model::Keymap::LayerMap edited = editor_.editedLayerMap();
+    const model::BoundPlaces pending = model::differingKeys(edited, loaded_.keymap().layerMap, drawn);
+    const model::BoundPlaces customized = model::differingKeys(edited, factory, drawn);
+    selector_.showBadges({{model::countsPerLayer(pending), CapMark::pending},
+                          {model::countsPerLayer(customized), CapMark::customized}});
+    const auto keysOf = [layer](const model::BoundPlaces& places) {
+        const auto shown = places.find(layer);
+        return shown == places.end() ? std::vector<int>{} : shown->second;
+    };
+    // A pending edit is the more pressing news: it wins where a key is both.
+    picture_.setMarkedKeys([pendingKeys = keysOf(pending), customizedKeys = keysOf(customized)](int index) {
+        if (std::binary_search(pendingKeys.begin(), pendingKeys.end(), index)) {
+            return CapMark::pending;
+        }
+        return std::binary_search(customizedKeys.begin(), customizedKeys.end(), index) ? CapMark::customized
+                                                                                       : CapMark::none;
     });
 }
 

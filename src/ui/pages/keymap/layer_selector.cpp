@@ -22,9 +22,16 @@ constexpr int startScroll = 500;
 // Half the gap between two buttons: eight layers fit beside the picture.
 constexpr int buttonGap = 3;
 const QString badgeName = QStringLiteral("countBadge");
+constexpr int badgeHeight = 16;
+constexpr std::size_t maxBadgeKinds = 2;
 
-QLabel* badgeOf(const QPushButton* button) {
-    return button ? button->findChild<QLabel*>(badgeName, Qt::FindDirectChildrenOnly) : nullptr;
+// The badge of the kind in row `row` (0 on top); the first row keeps the plain name.
+QString badgeNameOf(std::size_t row) {
+    return row == 0 ? badgeName : badgeName + QString::number(row + 1);
+}
+
+QLabel* badgeOf(const QPushButton* button, std::size_t row = 0) {
+    return button ? button->findChild<QLabel*>(badgeNameOf(row), Qt::FindDirectChildrenOnly) : nullptr;
 }
 
 } // namespace
@@ -79,53 +86,71 @@ QPushButton* LayerSelector::button(int layer) const {
                                                                   : nullptr;
 }
 
-void LayerSelector::showCounts(const std::map<int, int>& counts, CapMark mark) {
-    counts_.clear();
-    for (const auto& [layer, count] : counts) {
-        if (count > 0) {
-            counts_[layer] = count;
-        }
+void LayerSelector::showBadges(std::vector<LayerBadges> kinds) {
+    kinds.resize(std::min(kinds.size(), maxBadgeKinds));
+    for (LayerBadges& kind : kinds) {
+        std::erase_if(kind.counts, [](const auto& entry) { return entry.second <= 0; });
     }
-    mark_ = mark;
+    // A kind without counts keeps its row, so each kind keeps its corner.
+    kinds_ = std::move(kinds);
     placeBadges();
 }
 
+CapMark LayerSelector::badgeMark() const {
+    const auto shown = std::find_if(kinds_.begin(), kinds_.end(),
+                                    [](const LayerBadges& kind) { return !kind.counts.empty(); });
+    return shown == kinds_.end() ? CapMark::none : shown->mark;
+}
+
 void LayerSelector::placeBadges() {
-    const QColor fill = capMarkColor(mark_);
     for (int layer = 0; QPushButton* layerButton = button(layer); ++layer) {
-        const auto found = counts_.find(layer);
-        QLabel* badge = badgeOf(layerButton);
-        if (found == counts_.end()) {
-            delete badge;
-            continue;
+        for (std::size_t row = 0; row < maxBadgeKinds; ++row) {
+            QLabel* badge = badgeOf(layerButton, row);
+            const auto found =
+                row < kinds_.size() ? kinds_[row].counts.find(layer) : std::map<int, int>::const_iterator{};
+            if (row >= kinds_.size() || found == kinds_[row].counts.end()) {
+                delete badge;
+                continue;
+            }
+            if (badge == nullptr) {
+                badge = new QLabel(layerButton);
+                badge->setObjectName(badgeNameOf(row));
+                badge->setAlignment(Qt::AlignCenter);
+                badge->setAttribute(Qt::WA_TransparentForMouseEvents);
+            }
+            const QColor fill = capMarkColor(kinds_[row].mark);
+            badge->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 8px;"
+                                                " font-size: 10px; font-weight: bold; padding: 0 4px; }")
+                                     .arg(fill.name(), readableOn(fill).name()));
+            badge->setText(QString::number(found->second));
+            badge->adjustSize();
+            badge->resize(std::max(badge->width(), badgeHeight), badgeHeight);
+            // In the button's right corners, over the number's margin.
+            badge->move(layerButton->width() - badge->width(),
+                        row == 0 ? 0 : layerButton->height() - badgeHeight);
+            badge->show();
+            badge->raise();
         }
-        if (badge == nullptr) {
-            badge = new QLabel(layerButton);
-            badge->setObjectName(badgeName);
-            badge->setAlignment(Qt::AlignCenter);
-            badge->setAttribute(Qt::WA_TransparentForMouseEvents);
-        }
-        badge->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 8px;"
-                                            " font-size: 10px; font-weight: bold; padding: 0 4px; }")
-                                 .arg(fill.name(), readableOn(fill).name()));
-        badge->setText(QString::number(found->second));
-        badge->adjustSize();
-        badge->resize(std::max(badge->width(), 16), 16);
-        // In the button's top right corner, over the number's margin.
-        badge->move(layerButton->width() - badge->width(), 0);
-        badge->show();
-        badge->raise();
     }
 }
 
-QString LayerSelector::badge(int layer) const {
-    const QLabel* badge = badgeOf(button(layer));
+QString LayerSelector::badge(int layer, CapMark mark) const {
+    std::size_t row = 0;
+    if (mark != CapMark::none) {
+        const auto kind = std::find_if(kinds_.begin(), kinds_.end(),
+                                       [mark](const LayerBadges& shown) { return shown.mark == mark; });
+        if (kind == kinds_.end()) {
+            return {};
+        }
+        row = static_cast<std::size_t>(kind - kinds_.begin());
+    }
+    const QLabel* badge = badgeOf(button(layer), row);
     return badge ? badge->text() : QString();
 }
 
 void LayerSelector::changeEvent(QEvent* event) {
     // The badges' colours come from the theme.
-    if (event->type() == QEvent::StyleChange && !counts_.empty()) {
+    if (event->type() == QEvent::StyleChange && !kinds_.empty()) {
         placeBadges();
     }
     QWidget::changeEvent(event);

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <QWidget>
+#include <vector>
 
 class QPushButton;
 class QScrollArea;
@@ -12,6 +13,12 @@ class QVBoxLayout;
 namespace ruzedor::ui {
 
 class IndexButtons;
+
+// One kind of badge on the layer buttons: a count per layer, in a mark's colour.
+struct LayerBadges {
+    std::map<int, int> counts;
+    CapMark mark = CapMark::none;
+};
 
 // The column of layer buttons beside the layer picture, stacked from the bottom: layer 0 lowest,
 // higher layers above it, scrolled so the lowest layers are in view.
@@ -27,11 +34,13 @@ public:
     QPushButton* button(int layer) const;
     // A small badge on each layer button with its count, in the mark's colour; layers missing
     // from `counts` or counted 0 show none. The badges follow theme changes.
-    void showCounts(const std::map<int, int>& counts, CapMark mark);
-    // The badge text of a layer's button; empty without a badge.
-    QString badge(int layer) const;
-    // What the badges shown count; none without badges.
-    CapMark badgeMark() const { return counts_.empty() ? CapMark::none : mark_; }
+    void showCounts(const std::map<int, int>& counts, CapMark mark) { showBadges({{counts, mark}}); }
+    // Two kinds at most: the first in the top right corner, the second in the bottom right one.
+    void showBadges(std::vector<LayerBadges> kinds);
+    // The text of a layer's badge of one kind (the first by default); empty without one.
+    QString badge(int layer, CapMark mark = CapMark::none) const;
+    // What the first kind of badges shown counts; none without badges.
+    CapMark badgeMark() const;
 
 Q_SIGNALS:
     void layerPressed(int layer);
@@ -46,8 +55,7 @@ private:
     QScrollArea* strip_ = nullptr;
     QWidget* column_ = nullptr;
     QVBoxLayout* columnLayout_ = nullptr;
-    std::map<int, int> counts_;
-    CapMark mark_ = CapMark::none;
+    std::vector<LayerBadges> kinds_;
 };
 
 } // namespace ruzedor::ui

@@ -2,6 +2,7 @@
 
 #include "config/app_state.h"
 #include "config/edits/layers_editor.h"
+#include "config/edits/pending_changes.h"
 #include "config/operations/loaded_config.h"
 #include "model/behavior/behavior_drop.h"
 #include "model/keyboard/key_placements.h"
@@ -11,6 +12,7 @@
 #include "ui/pages/keymap/key_action/key_action_dialog.h"
 #include "ui/pages/keymap/layer_marks.h"
 #include "ui/pages/keymap/layer_selector.h"
+#include "ui/pages/keymap/layers_overview.h"
 #include "ui/pages/keymap/page_scroller.h"
 #include "ui/pages/keymap/palette/key_palette.h"
 #include "ui/pages/keymap/palette/palette_key.h"
@@ -19,6 +21,7 @@
 #include "ui/pages/keymap/picture/layer_picture.h"
 #include "ui/pages/keymap/picture/plain_keycaps.h"
 #include "ui/pages/keymap/shown_model.h"
+#include "ui/pages/keymap/toggle_look.h"
 
 #include <algorithm>
 #include <memory>
@@ -208,6 +211,29 @@ void LayerTab::showComparison(const config::ConfigComparison* comparison) {
     marks_->setComparison(comparison);
 }
 
+void LayerTab::showChanges(bool shown) {
+    marks_->setChangesShown(shown);
+}
+
+std::unique_ptr<LayersOverview> LayerTab::createOverview() const {
+    return std::make_unique<LayersOverview>(
+        picture::CheatSheet{.layoutConfig = shownKeyboardModel(state_.loadedConfig()).layoutConfig,
+                            .keymap = state_.pendingChanges().editedKeymap(),
+                            .legends = &legends_.table(),
+                            .layers = {},
+                            .palette = {},
+                            .look = picture::SheetLook::dark},
+        selectedLayer(), window());
+}
+
+void LayerTab::showOverview() {
+    const std::unique_ptr<LayersOverview> overview = createOverview();
+    if (overview->exec() == QDialog::Accepted) {
+        selectLayer(overview->chosenLayer());
+        picture_->picture()->setFocus(Qt::OtherFocusReason);
+    }
+}
+
 void LayerTab::followSearch() {
     const model::KeyPickerSearch& search = palette_->searchState();
     marks_->setSearch(
@@ -232,6 +258,9 @@ void LayerTab::addLayerCommands(const QList<QAction*>& actions) {
         button->setFocusPolicy(Qt::StrongFocus);
         button->setAccessibleName(action->text());
         button->setObjectName(action->objectName() + QStringLiteral("Button"));
+        if (action->isCheckable()) {
+            followCheckedState(button);
+        }
         toolRow_->addWidget(button, 0, Qt::AlignTop);
         QWidget::setTabOrder(previous, button);
         previous = button;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <QList>
 #include <QWidget>
 
@@ -23,6 +24,7 @@ class AutoAdvanceBar;
 class KeyLegends;
 class KeyPalette;
 class LayerMarks;
+class LayersOverview;
 class LayerPicture;
 class LayerSelector;
 class PaletteKey;
@@ -51,6 +53,13 @@ public:
     // caps of the shown layer; null shows none. The comparison must outlive the next call. While
     // the palette search has text, its marks take the place of the comparison's.
     void showComparison(const config::ConfigComparison* comparison);
+    // Marks the keys edited since the keyboard's keymap and those that differ from the factory
+    // keymap, with their counts on the layer buttons (the search's marks still come first).
+    void showChanges(bool shown);
+    // Shows every layer at once; the one picked there is selected.
+    void showOverview();
+    // The dialog showOverview runs, over the window, for the keymap as edited now.
+    std::unique_ptr<LayersOverview> createOverview() const;
 
     // The wrapping rows inside (palette header) fit themselves into the height the tab gets; the
     // page must not grow to the height the palette's full lists would like.

@@ -11,11 +11,13 @@
 #include "ui/pages/keymap/keymap_editor_page.h"
 #include "ui/pages/keymap/layer_tab.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +40,8 @@ private Q_SLOTS:
     void cancellingTheQuestionOrTheDialogWritesNothing();
     void theQuestionOffersDarkCapsUnticked();
     void theChosenLookReachesTheFile();
+    void blankLayersAreLeftOutUnlessAsked();
+    void theBlankLayersBoxBelongsToEveryLayer();
 
 private:
     std::unique_ptr<testing::KeymapFixture> fixture_;
@@ -159,6 +163,81 @@ void KeymapExportTest::theChosenLookReachesTheFile() {
         QVERIFY2(svg.contains(c.present), c.present.constData());
         QVERIFY2(!svg.contains(c.absent), c.absent.constData());
     }
+}
+
+void KeymapExportTest::blankLayersAreLeftOutUnlessAsked() {
+    // The factory keymap binds keys on layers 0 and 1; layer 5 is all transparent.
+    const struct {
+        bool blankLayers;
+        bool hasLayer5;
+    } cases[] = {{false, false}, {true, true}};
+    for (const auto& c : cases) {
+        const bool blank = c.blankLayers;
+        child<LayerExport>(page_, "layerExport")->setExportQuestion([blank](QWidget*) {
+            return ExportChoice{ExportScope::allLayers, picture::SheetLook::light, blank};
+        });
+        const QString path = folder_.filePath(QStringLiteral("layers%1.svg").arg(blank));
+        fixture_->dialogs().setPath(path);
+        child<KeymapCommandBar>(page_, "keymapCommandBar")->exportAction()->trigger();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray svg = file.readAll();
+        QVERIFY(svg.contains(">Layer 0</text>") && svg.contains(">Layer 1</text>"));
+        QCOMPARE(svg.contains(">Layer 5</text>"), c.hasLayer5);
+    }
+
+    // With every layer blank and the box unticked there is nothing to write: the user is told how.
+    config::LayersEditor& editor = fixture_->state().layersEditor();
+    for (const auto& [layer, bindings] : editor.editedLayerMap()) {
+        for (std::size_t index = 0; index < bindings.size(); ++index) {
+            if (!model::isBlankLayer({bindings[index]})) {
+                editor.setKeyBehavior({layer, static_cast<int>(index)}, model::TransparentBehavior{});
+            }
+        }
+    }
+    const model::Keymap::LayerMap blanked = editor.editedLayerMap();
+    QVERIFY(std::all_of(blanked.begin(), blanked.end(),
+                        [](const auto& layer) { return model::isBlankLayer(layer.second); }));
+    child<LayerExport>(page_, "layerExport")->setExportQuestion([](QWidget*) {
+        return ExportChoice{ExportScope::allLayers, picture::SheetLook::light, false};
+    });
+    const QString path = folder_.filePath(QStringLiteral("blank.svg"));
+    fixture_->dialogs().setPath(path);
+    QSignalSpy finished(page_.get(), &PageScaffold::noticeRequested);
+    child<KeymapCommandBar>(page_, "keymapCommandBar")->exportAction()->trigger();
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(finished.size(), 1);
+    QCOMPARE(finished.first().at(0).value<Severity>(), Severity::error);
+    QVERIFY(finished.first().at(2).toString().contains(QStringLiteral("Blank layers too")));
+}
+
+void KeymapExportTest::theBlankLayersBoxBelongsToEveryLayer() {
+    bool wasTicked = true;
+    bool enabledWithAll = false;
+    bool enabledWithShown = true;
+    QTimer::singleShot(0, page_.get(), [&] {
+        auto* dialog = qobject_cast<ContentDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog != nullptr);
+        auto* blank = child<QCheckBox>(dialog, "blankLayers");
+        wasTicked = blank->isChecked();
+        enabledWithAll = blank->isEnabled();
+        blank->setChecked(true);
+        // Shown layer: the box no longer applies, and a ticked box is not taken.
+        for (QRadioButton* radio : dialog->findChildren<QRadioButton*>()) {
+            if (!radio->isChecked()) {
+                radio->click();
+            }
+        }
+        enabledWithShown = blank->isEnabled();
+        dialog->primaryButton()->click();
+    });
+    const std::optional<ExportChoice> choice = askExportChoice(page_.get());
+    QVERIFY(choice.has_value());
+    QVERIFY(!wasTicked);
+    QVERIFY(enabledWithAll);
+    QVERIFY(!enabledWithShown);
+    QCOMPARE(choice->scope, ExportScope::shownLayer);
+    QVERIFY(!choice->blankLayers);
 }
 
 QTEST_MAIN(KeymapExportTest)

@@ -17,6 +17,13 @@ QCheckBox* darkCapsBox(QWidget* parent) {
     return box;
 }
 
+QCheckBox* blankLayersBox(QWidget* parent) {
+    //% "Blank layers too (every key transparent or none)"
+    auto* box = new QCheckBox(qtTrId("keymapExport.dialog.blankLayers"), parent);
+    box->setObjectName(QStringLiteral("blankLayers"));
+    return box;
+}
+
 std::optional<ExportChoice> askExportChoice(QWidget* parent) {
     //% "Export layers"
     ContentDialog dialog(qtTrId("keymapExport.dialog.title"),
@@ -33,14 +40,19 @@ std::optional<ExportChoice> askExportChoice(QWidget* parent) {
     group->addButton(all);
     group->addButton(shown);
     all->setChecked(true);
+    QCheckBox* blank = blankLayersBox(&dialog);
+    // Blank layers only matter when every layer is written; the box sits under that choice.
+    blank->setContentsMargins(20, 0, 0, 0);
+    QObject::connect(all, &QRadioButton::toggled, blank, &QCheckBox::setEnabled);
     QCheckBox* dark = darkCapsBox(&dialog);
     // Between the content and the spacing above the buttons.
     auto* column = static_cast<QVBoxLayout*>(dialog.layout());
-    for (QWidget* choice :
-         {static_cast<QWidget*>(all), static_cast<QWidget*>(shown), static_cast<QWidget*>(dark)}) {
+    for (QWidget* choice : {static_cast<QWidget*>(all), static_cast<QWidget*>(blank),
+                            static_cast<QWidget*>(shown), static_cast<QWidget*>(dark)}) {
         column->insertWidget(column->count() - 2, choice);
     }
-    QWidget::setTabOrder(all, shown);
+    QWidget::setTabOrder(all, blank);
+    QWidget::setTabOrder(blank, shown);
     QWidget::setTabOrder(shown, dark);
     QWidget::setTabOrder(dark, dialog.primaryButton());
     dialog.primaryButton()->setFocus();
@@ -48,7 +60,8 @@ std::optional<ExportChoice> askExportChoice(QWidget* parent) {
         return std::nullopt;
     }
     return ExportChoice{shown->isChecked() ? ExportScope::shownLayer : ExportScope::allLayers,
-                        dark->isChecked() ? picture::SheetLook::dark : picture::SheetLook::light};
+                        dark->isChecked() ? picture::SheetLook::dark : picture::SheetLook::light,
+                        all->isChecked() && blank->isChecked()};
 }
 
 } // namespace ruzedor::ui

@@ -35,6 +35,12 @@ QString failedTitle() {
     return qtTrId("keymapExport.failed");
 }
 
+QString everyLayerBlankText() {
+    //% "Every layer is blank: all its keys are transparent or none. Tick “Blank layers too” to write them
+    //anyway."
+    return qtTrId("keymapExport.everyLayerBlank");
+}
+
 } // namespace
 
 LayerExport::LayerExport(config::AppState& state, const KeyLegends& legends, std::function<int()> shownLayer,
@@ -54,18 +60,18 @@ bool LayerExport::canPrint() {
 #endif
 }
 
-picture::CheatSheet LayerExport::sheet(ExportScope scope, picture::SheetLook look) const {
+picture::CheatSheet LayerExport::sheet(const ExportChoice& choice) const {
     picture::CheatSheet sheet{.layoutConfig = shownKeyboardModel(state_.loadedConfig()).layoutConfig,
                               .keymap = state_.pendingChanges().editedKeymap(),
                               .legends = &legends_.table(),
                               .layers = {},
                               .palette = {},
-                              .look = look};
-    const int shown = shownLayer_();
-    for (const auto& [layer, bindings] : sheet.keymap.layerMap) {
-        if (scope == ExportScope::allLayers || layer == shown) {
-            sheet.layers.push_back(layer);
-        }
+                              .look = choice.look};
+    if (choice.scope == ExportScope::allLayers) {
+        sheet.layers = picture::sheetLayers(sheet.keymap, choice.blankLayers);
+    } else if (sheet.keymap.layerMap.contains(shownLayer_())) {
+        // The layer in view is written even when blank: the user asked for it.
+        sheet.layers.push_back(shownLayer_());
     }
     return sheet;
 }
@@ -75,13 +81,18 @@ void LayerExport::exportLayers() {
     if (!choice) {
         return;
     }
+    const picture::CheatSheet chosen = sheet(*choice);
+    if (chosen.layers.empty()) {
+        Q_EMIT finished(Severity::error, failedTitle(), everyLayerBlankText());
+        return;
+    }
     //% "keymap.pdf"
     const std::optional<QString> path =
         state_.fileDialogs().saveFilePath(cheatSheetTypes(), qtTrId("keymapExport.suggestedName"));
     if (!path) {
         return;
     }
-    const QString error = picture::writeCheatSheet(sheet(choice->scope, choice->look), *path);
+    const QString error = picture::writeCheatSheet(chosen, *path);
     if (!error.isEmpty()) {
         Q_EMIT finished(Severity::error, failedTitle(), error);
         return;
@@ -93,7 +104,6 @@ void LayerExport::exportLayers() {
 
 void LayerExport::print() {
 #ifdef RUZEDOR_HAS_PRINT_SUPPORT
-    picture::CheatSheet all = sheet(ExportScope::allLayers, picture::SheetLook::light);
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(qtTrId("cheatSheet.documentTitle"));
@@ -101,19 +111,27 @@ void LayerExport::print() {
     auto* options = new QWidget;
     //% "Cheat sheet"
     options->setWindowTitle(qtTrId("keymapExport.print.tab"));
+    QCheckBox* blank = blankLayersBox(options);
     QCheckBox* dark = darkCapsBox(options);
     auto* column = new QVBoxLayout(options);
+    column->addWidget(blank);
     column->addWidget(dark);
     column->addStretch(1);
     // The dialog owns the tab from here on.
     dialog.setOptionTabs({options});
-    // Page n is layer n - 1 of the list.
-    dialog.setMinMax(1, static_cast<int>(all.layers.size()));
+    // Page n is the n-th printed layer; which layers are printed is known once the dialog closes.
+    dialog.setMinMax(1, static_cast<int>(state_.pendingChanges().editedKeymap().layerMap.size()));
     dialog.setOption(QAbstractPrintDialog::PrintPageRange);
     if (dialog.exec() != QDialog::Accepted) {
         return;
     }
-    all.look = dark->isChecked() ? picture::SheetLook::dark : picture::SheetLook::light;
+    picture::CheatSheet all =
+        sheet({ExportScope::allLayers,
+               dark->isChecked() ? picture::SheetLook::dark : picture::SheetLook::light, blank->isChecked()});
+    if (all.layers.empty()) {
+        Q_EMIT finished(Severity::error, failedTitle(), everyLayerBlankText());
+        return;
+    }
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         const auto first = static_cast<std::size_t>(printer.fromPage() - 1);
         const auto last = std::min(all.layers.size(), static_cast<std::size_t>(printer.toPage()));

@@ -30,8 +30,8 @@ public:
     // Replaces the question of which layers to export and how (tests answer it).
     void setExportQuestion(ExportQuestion ask) { ask_ = std::move(ask); }
 
-    // The sheet of every layer or of the shown one, in a look.
-    picture::CheatSheet sheet(ExportScope scope, picture::SheetLook look) const;
+    // The sheet of the shown layer, or of every layer with or without the blank ones, in a look.
+    picture::CheatSheet sheet(const ExportChoice& choice) const;
 
     // Asks for the layers and a file, then writes it; reports the result through `finished`.
     void exportLayers();

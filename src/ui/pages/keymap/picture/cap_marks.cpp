@@ -15,12 +15,21 @@ QColor capMarkColor(CapMark mark) {
         return currentTheme().severity(Severity::success).icon;
     case CapMark::attention:
         return currentTheme().severity(Severity::error).icon;
+    case CapMark::pending:
+        return currentTheme().severity(Severity::informational).icon;
+    case CapMark::customized:
+        // Violet: apart from the severities' blue, green, yellow and red, in both themes.
+        return currentTheme().dark ? QColor(0xC3, 0x9B, 0xF0) : QColor(0x7A, 0x3F, 0xB8);
     }
     return {};
 }
 
 QColor capOutlineColor(CapMark mark) {
     const QColor badge = capMarkColor(mark);
+    if (mark == CapMark::pending) {
+        // Edited caps are filled with the accent: the lightest shade sets the outline apart.
+        return shade(currentTheme().accentShades, AccentShade::lightest);
+    }
     if (mark != CapMark::found || currentTheme().dark) {
         return badge;
     }

@@ -14,6 +14,10 @@ enum class CapMark {
     // The binding cannot be written as it is (a macro step without a key), or was repaired when
     // the configuration was read and not edited since.
     attention,
+    // The key is edited and the keyboard does not hold the edit yet.
+    pending,
+    // The key differs from the keymap the keyboard ships with.
+    customized,
 };
 
 // The colour of a mark's badge on the layer buttons in the current theme; invalid for none.
