@@ -95,6 +95,7 @@ QToolButton { background: transparent; border: 1px solid transparent; border-rad
 QToolButton:hover { background: %{controlHover}; }
 QToolButton:pressed { background: %{controlPressed}; }
 QToolButton::menu-indicator { image: none; width: 0px; }
+QToolButton[toggle="true"]:checked { background: %{selectedItem}; border: 1px solid %{accent}; }
 QToolBar::separator { background: %{divider}; width: 1px; margin: 6px 6px; }
 QToolButton#qt_toolbar_ext_button { qproperty-icon: url(%{overflow}); min-width: 28px; min-height: 28px; }
 QComboBox { background: %{control}; border: 1px solid %{controlBorder}; border-radius: 4px; padding: 4px 10px;

@@ -119,9 +119,12 @@ void LayerSelector::placeBadges() {
                 badge->setAttribute(Qt::WA_TransparentForMouseEvents);
             }
             const QColor fill = capMarkColor(kinds_[row].mark);
-            badge->setStyleSheet(QStringLiteral("QLabel { background: %1; color: %2; border-radius: 8px;"
-                                                " font-size: 10px; font-weight: bold; padding: 0 4px; }")
-                                     .arg(fill.name(), readableOn(fill).name()));
+            // A rim in the window's colour keeps a badge apart from a selected button's accent fill.
+            badge->setStyleSheet(
+                QStringLiteral("QLabel { background: %1; color: %2; border-radius: 8px;"
+                               " border: 1px solid %3;"
+                               " font-size: 10px; font-weight: bold; padding: 0 3px; }")
+                    .arg(fill.name(), readableOn(fill).name(), currentTheme().window.name()));
             badge->setText(QString::number(found->second));
             badge->adjustSize();
             badge->resize(std::max(badge->width(), badgeHeight), badgeHeight);

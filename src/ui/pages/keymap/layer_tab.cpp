@@ -21,7 +21,6 @@
 #include "ui/pages/keymap/picture/layer_picture.h"
 #include "ui/pages/keymap/picture/plain_keycaps.h"
 #include "ui/pages/keymap/shown_model.h"
-#include "ui/pages/keymap/toggle_look.h"
 
 #include <algorithm>
 #include <memory>
@@ -258,9 +257,8 @@ void LayerTab::addLayerCommands(const QList<QAction*>& actions) {
         button->setFocusPolicy(Qt::StrongFocus);
         button->setAccessibleName(action->text());
         button->setObjectName(action->objectName() + QStringLiteral("Button"));
-        if (action->isCheckable()) {
-            followCheckedState(button);
-        }
+        // A switch shows that it is on with the accent rim of checked tool buttons.
+        button->setProperty("toggle", action->isCheckable());
         toolRow_->addWidget(button, 0, Qt::AlignTop);
         QWidget::setTabOrder(previous, button);
         previous = button;

@@ -69,6 +69,7 @@ LayersOverview::LayersOverview(const picture::CheatSheet& sheet, int shownLayer,
         button->setText(layerName(layer, blank));
         button->setAccessibleName(button->text());
         button->setCheckable(true);
+        button->setProperty("toggle", true);
         button->setChecked(layer == shownLayer);
         button->setFocusPolicy(Qt::StrongFocus);
         button->setAutoRaise(true);
