@@ -1705,8 +1705,8 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <translation>Keep as they are</translation>
     </message>
     <message id="macroRecorder.record.tooltip">
-        <source>Type keys in this window to add them as steps: presses and releases; Esc stops.</source>
-        <translation>Type keys in this window to add them as steps: presses and releases; Esc stops.</translation>
+        <source>Type keys in this window to add them as steps; Esc stops.</source>
+        <translation>Type keys in this window to add them as steps; Esc stops.</translation>
     </message>
     <message id="macroRecorder.waits">
         <source>Record waits</source>
@@ -1784,6 +1784,10 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="keyTesterPage.count">
         <source>%1 of %2 keys seen</source>
         <translation>%1 of %2 keys seen</translation>
+    </message>
+    <message id="macroRecorder.waits.unsupported">
+        <source>This keyboard's macros have no wait steps: the macro's own wait time goes between the keys.</source>
+        <translation>This keyboard's macros have no wait steps: the macro's own wait time goes between the keys.</translation>
     </message>
 </context>
 </TS>

@@ -1695,8 +1695,8 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <translation>そのままにする</translation>
     </message>
     <message id="macroRecorder.record.tooltip">
-        <source>Type keys in this window to add them as steps: presses and releases; Esc stops.</source>
-        <translation>このウィンドウで打ったキーを、押す・離すのステップとして追加します。Esc で終了します。</translation>
+        <source>Type keys in this window to add them as steps; Esc stops.</source>
+        <translation>このウィンドウで打ったキーをステップとして追加します。Esc で終了します。</translation>
     </message>
     <message id="macroRecorder.waits">
         <source>Record waits</source>
@@ -1771,6 +1771,10 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="keyTesterPage.count">
         <source>%1 of %2 keys seen</source>
         <translation>%2 キー中 %1 キーを確認済み</translation>
+    </message>
+    <message id="macroRecorder.waits.unsupported">
+        <source>This keyboard's macros have no wait steps: the macro's own wait time goes between the keys.</source>
+        <translation>このキーボードのマクロには待ち時間のステップがありません。キーとキーの間にはマクロ自身の待ち時間が入ります。</translation>
     </message>
 </context>
 </TS>

@@ -1,6 +1,7 @@
 #include "behavior_test_printers.h"
 #include "model/records/macro_recording.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace ruzedor::model {
@@ -88,6 +89,62 @@ TEST(MacroRecording, WaitsSetThePauseAfterAKeyToTheTimeUntilTheNextOne) {
     };
     for (const StepsCase& c : cases)
         EXPECT_EQ(macroStepsFromRecording(c.events, c.withWaits, 15), c.expected) << c.name;
+}
+
+TEST(MacroRecording, WithoutModeStepsEveryKeyIsATapCarryingTheHeldModifiers) {
+    constexpr std::uint32_t leftCtrl = 0x0700E0;
+    const auto withMods = [](std::uint32_t usage, std::uint8_t mods) -> Behavior {
+        return KeyPressBehavior{KeyStroke{usage, mods}};
+    };
+    const MacroAbilities tapsOnly{false, false};
+    const MacroAbilities tapsAndWaits{false, true};
+    const struct {
+        const char* name;
+        std::vector<RecordedKeyEvent> events;
+        MacroAbilities abilities;
+        std::vector<Behavior> expected;
+    } cases[] = {
+        {"typed keys", {down(keyA), up(keyA), down(keyB), up(keyB)}, tapsOnly, {kp(keyA), kp(keyB)}},
+        {"a key under shift carries shift",
+         {down(leftShift), down(keyA), up(keyA), up(leftShift), down(keyB), up(keyB)},
+         tapsOnly,
+         {withMods(keyA, 0x02), kp(keyB)}},
+        {"two modifiers and overlapping keys",
+         {down(leftCtrl), down(leftShift), down(keyA), down(keyB), up(keyA), up(keyB), up(leftShift),
+          up(leftCtrl)},
+         tapsOnly,
+         {withMods(keyA, 0x03), withMods(keyB, 0x03)}},
+        {"a modifier alone is a tap of itself", {down(leftShift), up(leftShift)}, tapsOnly, {kp(leftShift)}},
+        {"a modifier alone under another keeps that one",
+         {down(leftCtrl), down(leftShift), up(leftShift), up(leftCtrl)},
+         tapsOnly,
+         {withMods(leftShift, 0x01)}},
+        {"keys held at the end", {down(leftShift), down(keyA)}, tapsOnly, {withMods(keyA, 0x02)}},
+        {"waits between the presses",
+         {down(keyA, 0), up(keyA, 50), down(keyB, 200), up(keyB, 230)},
+         tapsAndWaits,
+         {wait(200), kp(keyA), kp(keyB)}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(macroStepsFromRecording(c.events, true, 15, c.abilities), c.expected) << c.name;
+}
+
+TEST(MacroRecording, AbilitiesComeFromTheSupportedKinds) {
+    const auto only = [](std::vector<BehaviorType> kinds) {
+        return [kinds](int id) {
+            return std::find(kinds.begin(), kinds.end(), static_cast<BehaviorType>(id)) != kinds.end();
+        };
+    };
+    const MacroAbilities none = macroAbilitiesOf(only({BehaviorType::keyPress}));
+    EXPECT_FALSE(none.modes);
+    EXPECT_FALSE(none.waits);
+    const MacroAbilities partial = macroAbilitiesOf(
+        only({BehaviorType::macroTap, BehaviorType::macroPress, BehaviorType::macroWaitTime}));
+    EXPECT_FALSE(partial.modes) << "release is missing";
+    EXPECT_TRUE(partial.waits);
+    const MacroAbilities all = macroAbilitiesOf([](int) { return true; });
+    EXPECT_TRUE(all.modes);
+    EXPECT_TRUE(all.waits);
 }
 
 TEST(MacroRecording, RepeatsAndStrayReleasesAreSkipped) {

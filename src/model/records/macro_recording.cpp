@@ -1,5 +1,7 @@
 #include "model/records/macro_recording.h"
 
+#include "model/keys/host_key_press.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -11,7 +13,7 @@ constexpr std::int64_t longestWaitMs = 10000;
 // One played key: its mode, and when it starts and ends (a tap spans its press and release).
 struct PlayedKey {
     BehaviorType mode;
-    std::uint32_t usage;
+    KeyStroke key;
     std::int64_t start;
     std::int64_t end;
 };
@@ -33,6 +35,33 @@ std::vector<RecordedKeyEvent> withHeldKeysReleased(std::vector<RecordedKeyEvent>
     return events;
 }
 
+// Taps only: modifier keys become the modifiers of the keys pressed while they are held.
+std::vector<PlayedKey> tappedKeys(const std::vector<RecordedKeyEvent>& events) {
+    std::vector<PlayedKey> played;
+    std::uint8_t held = 0;
+    // A modifier key pressed with no other key pressed since.
+    std::optional<std::uint32_t> lonely;
+    for (const RecordedKeyEvent& event : events) {
+        const std::uint8_t bit = modifierBitOfUsage(event.usage);
+        if (event.pressed && bit != 0) {
+            held = static_cast<std::uint8_t>(held | bit);
+            lonely = event.usage;
+        } else if (event.pressed) {
+            played.push_back(
+                {BehaviorType::macroTap, {event.usage, held}, event.milliseconds, event.milliseconds});
+            lonely.reset();
+        } else if (bit != 0) {
+            held = static_cast<std::uint8_t>(held & ~bit);
+            if (lonely == event.usage) {
+                played.push_back(
+                    {BehaviorType::macroTap, {event.usage, held}, event.milliseconds, event.milliseconds});
+            }
+            lonely.reset();
+        }
+    }
+    return played;
+}
+
 std::vector<PlayedKey> playedKeys(const std::vector<RecordedKeyEvent>& events) {
     std::vector<PlayedKey> played;
     for (std::size_t index = 0; index < events.size(); ++index) {
@@ -40,12 +69,12 @@ std::vector<PlayedKey> playedKeys(const std::vector<RecordedKeyEvent>& events) {
         const bool tapped = event.pressed && index + 1 < events.size() && !events[index + 1].pressed &&
                             events[index + 1].usage == event.usage;
         if (tapped) {
-            played.push_back(
-                {BehaviorType::macroTap, event.usage, event.milliseconds, events[index + 1].milliseconds});
+            played.push_back({BehaviorType::macroTap, KeyStroke{event.usage, 0}, event.milliseconds,
+                              events[index + 1].milliseconds});
             ++index;
         } else {
             played.push_back({event.pressed ? BehaviorType::macroPress : BehaviorType::macroRelease,
-                              event.usage, event.milliseconds, event.milliseconds});
+                              KeyStroke{event.usage, 0}, event.milliseconds, event.milliseconds});
         }
     }
     return played;
@@ -64,15 +93,24 @@ Behavior modeStep(BehaviorType mode) {
 
 } // namespace
 
+MacroAbilities macroAbilitiesOf(const std::function<bool(int kindId)>& isSupported) {
+    const auto supported = [&isSupported](BehaviorType kind) { return isSupported(behaviorTypeId(kind)); };
+    return {supported(BehaviorType::macroTap) && supported(BehaviorType::macroPress) &&
+                supported(BehaviorType::macroRelease),
+            supported(BehaviorType::macroWaitTime)};
+}
+
 std::vector<Behavior> macroStepsFromRecording(const std::vector<RecordedKeyEvent>& events, bool withWaits,
-                                              std::int64_t waitMs) {
-    const std::vector<PlayedKey> played = playedKeys(withHeldKeysReleased(events));
+                                              std::int64_t waitMs, MacroAbilities abilities) {
+    const std::vector<RecordedKeyEvent> complete = withHeldKeysReleased(events);
+    const std::vector<PlayedKey> played = abilities.modes ? playedKeys(complete) : tappedKeys(complete);
+    withWaits = withWaits && abilities.waits;
     std::vector<Behavior> steps;
     std::optional<BehaviorType> mode;
     std::int64_t wait = waitMs;
     for (std::size_t index = 0; index < played.size(); ++index) {
         const PlayedKey& key = played[index];
-        if (mode != key.mode) {
+        if (abilities.modes && mode != key.mode) {
             steps.push_back(modeStep(key.mode));
             mode = key.mode;
         }
@@ -85,15 +123,16 @@ std::vector<Behavior> macroStepsFromRecording(const std::vector<RecordedKeyEvent
                 wait = gap;
             }
         }
-        steps.push_back(KeyPressBehavior{KeyStroke{key.usage, 0}});
+        steps.push_back(KeyPressBehavior{key.key});
     }
     return steps;
 }
 
-MacroRecording::MacroRecording(int room, bool withWaits, std::int64_t waitMs)
+MacroRecording::MacroRecording(int room, bool withWaits, std::int64_t waitMs, MacroAbilities abilities)
     : room_(room)
     , withWaits_(withWaits)
-    , waitMs_(waitMs) {}
+    , waitMs_(waitMs)
+    , abilities_(abilities) {}
 
 MacroRecording::Outcome MacroRecording::add(const RecordedKeyEvent& event) {
     if (full_) {
@@ -109,7 +148,7 @@ MacroRecording::Outcome MacroRecording::add(const RecordedKeyEvent& event) {
         return Outcome::skipped;
     }
     events_.push_back(event);
-    std::vector<Behavior> steps = macroStepsFromRecording(events_, withWaits_, waitMs_);
+    std::vector<Behavior> steps = macroStepsFromRecording(events_, withWaits_, waitMs_, abilities_);
     if (static_cast<int>(steps.size()) > room_) {
         events_.pop_back();
         full_ = true;

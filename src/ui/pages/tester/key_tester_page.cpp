@@ -27,6 +27,7 @@ KeyTesterPage::KeyTesterPage(config::AppState& state,
     : PageScaffold(qtTrId("keyTesterPage.title"), parent)
     , state_(state) {
     legends_ = new KeyLegends(keyboardSettings, this);
+    setFocusPolicy(Qt::StrongFocus);
     buildControls();
     const config::LoadedConfig& loaded = state_.loadedConfig();
     LayerKeyContext context{state_.layersEditor(), *legends_, [&loaded]() -> const model::KeyboardFeatures& {
@@ -107,6 +108,8 @@ void KeyTesterPage::startLayer(int layer) {
 
 void KeyTesterPage::showEvent(QShowEvent* event) {
     PageScaffold::showEvent(event);
+    // The page holds the focus, so the keys tested move nothing (Tab still leaves it).
+    setFocus(Qt::OtherFocusReason);
     if (!listening_) {
         qApp->installEventFilter(this);
         listening_ = true;

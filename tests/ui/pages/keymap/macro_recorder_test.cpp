@@ -1,6 +1,7 @@
-// The macro recorder of the MACRO tab on the real keymap page: typed keys become press, release
-// and tap steps through their scan codes, with or without waits, Esc and Stop end it, the step
-// limit ends it with a notice, and one undo takes the recording back.
+// The macro recorder of the MACRO tab on the real keymap page, for the virtual keyboard whose macros
+// know key presses only: typed keys become taps carrying the held modifiers through their scan
+// codes, no waits are offered, Esc and Stop end it, the step limit ends it with a notice, and one
+// undo takes the recording back.
 #include "config/edits/macros_editor.h"
 #include "keymap_fixture.h"
 #include "model/behavior/behavior_codec.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr int capacity = 32;
 constexpr std::uint32_t keyA = 0x070004;
 constexpr std::uint32_t keyB = 0x070005;
-constexpr std::uint32_t leftShift = 0x0700E1;
 // XKB key codes (evdev code + 8) of A, B and Left Shift.
 constexpr quint32 scanA = 38;
 constexpr quint32 scanB = 56;
@@ -46,7 +46,7 @@ private Q_SLOTS:
     void cleanup();
 
     void typedKeysBecomeStepsByTheirPhysicalKeyAndOneUndoTakesThemBack();
-    void recordWaitsAddsThePausesBetweenKeys();
+    void recordWaitsIsOfferedOnlyWhereMacrosHaveWaitSteps();
     void theStepLimitStopsTheRecordingWithANotice();
     void stopEndsTheRecordingAndAFullMacroOffersNoRecording();
 
@@ -118,7 +118,7 @@ void MacroRecorderTest::typedKeysBecomeStepsByTheirPhysicalKeyAndOneUndoTakesThe
     send(QEvent::KeyRelease, Qt::Key_Q, scanA, 1150, Qt::ShiftModifier);
     send(QEvent::KeyRelease, Qt::Key_Shift, scanShift, 1200);
     type(Qt::Key_Z, scanB, 1300);
-    QVERIFY2(child<QLabel>(view(), "recordHint")->text().contains(QStringLiteral("8 steps")),
+    QVERIFY2(child<QLabel>(view(), "recordHint")->text().contains(QStringLiteral("2 steps")),
              qPrintable(child<QLabel>(view(), "recordHint")->text()));
     // Nothing joins the macro until the recording ends.
     QCOMPARE(editor().macro(1), before);
@@ -126,49 +126,49 @@ void MacroRecorderTest::typedKeysBecomeStepsByTheirPhysicalKeyAndOneUndoTakesThe
     QVERIFY(!recordButton()->isChecked());
     QCOMPARE(recordButton()->text(), QStringLiteral("Record"));
 
-    const std::vector<model::Behavior> expected{
-        model::MacroPressBehavior{},   kp(leftShift), model::MacroTapBehavior{}, kp(keyA),
-        model::MacroReleaseBehavior{}, kp(leftShift), model::MacroTapBehavior{}, kp(keyB)};
+    const std::vector<model::Behavior> expected{model::KeyPressBehavior{model::KeyStroke{keyA, 0x02}},
+                                                kp(keyB)};
     QCOMPARE(stepsAfter(before.bindings.size()), expected);
-    QCOMPARE(child<QLabel>(view(), "recordHint")->text(), QStringLiteral("Recorded 8 steps."));
+    QCOMPARE(child<QLabel>(view(), "recordHint")->text(), QStringLiteral("Recorded 2 steps."));
     editor().undoLastEdit();
     QCOMPARE(editor().macro(1), before);
 }
 
-void MacroRecorderTest::recordWaitsAddsThePausesBetweenKeys() {
+void MacroRecorderTest::recordWaitsIsOfferedOnlyWhereMacrosHaveWaitSteps() {
+    auto* waits = child<QCheckBox>(view(), "recordWaitsBox");
+    QVERIFY(!waits->isEnabled());
+    QVERIFY2(waits->toolTip().contains(QStringLiteral("no wait steps")), qPrintable(waits->toolTip()));
+    // Long pauses add nothing but the keys.
     emptyMacro();
-    child<QCheckBox>(view(), "recordWaitsBox")->setChecked(true);
     testing::leftClick(recordButton());
-    QVERIFY(!child<QCheckBox>(view(), "recordWaitsBox")->isEnabled());
     type(Qt::Key_A, scanA, 5000);
-    type(Qt::Key_B, scanB, 5530);
+    type(Qt::Key_B, scanB, 9000);
     testing::leftClick(recordButton());
-    QVERIFY(!recordButton()->isChecked());
-    // A's release at 5030, B's press at 5530.
-    const std::vector<model::Behavior> expected{model::MacroTapBehavior{}, model::MacroWaitTimeBehavior{500},
-                                                kp(keyA), kp(keyB)};
-    QCOMPARE(stepsAfter(0), expected);
+    QCOMPARE(stepsAfter(0), (std::vector<model::Behavior>{kp(keyA), kp(keyB)}));
 }
 
 void MacroRecorderTest::theStepLimitStopsTheRecordingWithANotice() {
     emptyMacro();
-    for (int step = 0; step < capacity - 3; ++step) {
+    for (int step = 0; step < capacity - 2; ++step) {
         editor().addBinding(1, kp(keyB));
     }
     testing::leftClick(recordButton());
     type(Qt::Key_A, scanA, 100);
-    QVERIFY(recordButton()->isChecked());
-    // Shift held alone would still fit, as a tap.
+    // Shift alone would be a tap of its own: it still fits.
     send(QEvent::KeyPress, Qt::Key_Shift, scanShift, 200);
     QVERIFY(recordButton()->isChecked());
-    // B under it would make shift a press and a release around a tap of B: no room.
-    send(QEvent::KeyPress, Qt::Key_B, scanB, 300, Qt::ShiftModifier);
+    // B under it makes shift a modifier of B: still two steps.
+    type(Qt::Key_B, scanB, 300);
+    send(QEvent::KeyRelease, Qt::Key_Shift, scanShift, 400);
+    QVERIFY(recordButton()->isChecked());
+    // A third key has no room.
+    send(QEvent::KeyPress, Qt::Key_A, scanA, 500);
     QVERIFY(!recordButton()->isChecked());
     QCOMPARE(child<QLabel>(view(), "recordHint")->text(),
-             QStringLiteral("The macro is full: recording stopped after 3 steps."));
+             QStringLiteral("The macro is full: recording stopped after 2 steps."));
     QCOMPARE(editor().macro(1).bindings.size(), std::size_t(capacity));
-    QCOMPARE(stepsAfter(capacity - 3),
-             (std::vector<model::Behavior>{model::MacroTapBehavior{}, kp(keyA), kp(leftShift)}));
+    QCOMPARE(stepsAfter(capacity - 2),
+             (std::vector<model::Behavior>{kp(keyA), model::KeyPressBehavior{model::KeyStroke{keyB, 0x02}}}));
 }
 
 void MacroRecorderTest::stopEndsTheRecordingAndAFullMacroOffersNoRecording() {

@@ -67,7 +67,7 @@ MacroEditorView::MacroEditorView(config::MacrosEditor& editor, const config::Loa
     column->addWidget(selectorRow_);
     column->addWidget(buildButtonRow());
     recorder_ = new MacroRecorder(
-        editor_, [this] { return selected_; }, [this] { return capacity(); }, this);
+        editor_, [this] { return selected_; }, [this] { return capacity(); }, features_, this);
     recorder_->setObjectName(QStringLiteral("macroRecorder"));
     recorder_->setMaximumWidth(viewWidth);
     column->addWidget(recorder_);

@@ -1,6 +1,7 @@
 #include "ui/pages/keymap/macros/macro_recorder.h"
 
 #include "config/edits/macros_editor.h"
+#include "model/keyboard/keyboard_model.h"
 #include "model/keys/host_key_press.h"
 #include "ui/pages/keymap/key_action/key_press_capture.h"
 #include "ui/pages/keymap/toggle_look.h"
@@ -17,11 +18,13 @@
 namespace ruzedor::ui {
 
 MacroRecorder::MacroRecorder(config::MacrosEditor& editor, std::function<int()> selectedMacro,
-                             std::function<int()> capacity, QWidget* parent)
+                             std::function<int()> capacity,
+                             std::function<const model::KeyboardFeatures&()> features, QWidget* parent)
     : QWidget(parent)
     , editor_(editor)
     , selectedMacro_(std::move(selectedMacro))
-    , capacity_(std::move(capacity)) {
+    , capacity_(std::move(capacity))
+    , features_(std::move(features)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(4);
@@ -30,15 +33,13 @@ MacroRecorder::MacroRecorder(config::MacrosEditor& editor, std::function<int()> 
     record_ = new QPushButton(this);
     record_->setObjectName(QStringLiteral("recordButton"));
     record_->setCheckable(true);
-    //% "Type keys in this window to add them as steps: presses and releases; Esc stops."
+    //% "Type keys in this window to add them as steps; Esc stops."
     record_->setToolTip(qtTrId("macroRecorder.record.tooltip"));
     followCheckedState(record_);
     row->addWidget(record_);
     //% "Record waits"
     waits_ = new QCheckBox(qtTrId("macroRecorder.waits"), this);
     waits_->setObjectName(QStringLiteral("recordWaitsBox"));
-    //% "Also add the pauses between the keys as wait times."
-    waits_->setToolTip(qtTrId("macroRecorder.waits.tooltip"));
     row->addWidget(waits_);
     row->addStretch(1);
     column->addLayout(row);
@@ -58,8 +59,23 @@ MacroRecorder::~MacroRecorder() {
     }
 }
 
+namespace {
+
+model::MacroAbilities abilitiesOf(const model::KeyboardFeatures& features) {
+    return model::macroAbilitiesOf([&features](int id) { return features.isBehaviorSupported(id); });
+}
+
+} // namespace
+
 void MacroRecorder::setRoomLeft(bool hasRoom) {
     record_->setEnabled(hasRoom || isRecording());
+    const bool waits = abilitiesOf(features_()).waits;
+    waits_->setEnabled(waits);
+    //% "Also add the pauses between the keys as wait times."
+    const QString waitsTip = qtTrId("macroRecorder.waits.tooltip");
+    //% "This keyboard's macros have no wait steps: the macro's own wait time goes between the keys."
+    const QString noWaitsTip = qtTrId("macroRecorder.waits.unsupported");
+    waits_->setToolTip(waits ? waitsTip : noWaitsTip);
 }
 
 void MacroRecorder::start() {
@@ -69,7 +85,7 @@ void MacroRecorder::start() {
     macro_ = selectedMacro_();
     const model::MacroInfo macro = editor_.macro(macro_);
     const int room = capacity_() - static_cast<int>(macro.bindings.size());
-    recording_.emplace(room, waits_->isChecked(), macro.config.defaultWaitMs);
+    recording_.emplace(room, waits_->isChecked(), macro.config.defaultWaitMs, abilitiesOf(features_()));
     // Keys go to the recording before any widget or shortcut sees them.
     qApp->installEventFilter(this);
     // The button keeps the focus, so the window's keys stay here.
@@ -112,7 +128,6 @@ void MacroRecorder::showState() {
     const QString recordText = qtTrId("macroRecorder.record");
     record_->setText(recording ? stopText : recordText);
     record_->setChecked(recording);
-    waits_->setEnabled(!recording);
     if (recording) {
         //% "Recording: %n step(s). Type in this window; Esc or Stop ends it."
         hint_->setText(qtTrId("macroRecorder.recording", static_cast<int>(recording_->steps().size())));
