@@ -1688,7 +1688,7 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     </message>
     <message id="layerCommands.swapQuestion.retarget">
         <source>Retarget</source>
-        <translation>切り替え先を変更</translation>
+        <translation>変更する</translation>
     </message>
     <message id="layerCommands.swapQuestion.keep">
         <source>Keep as they are</source>
