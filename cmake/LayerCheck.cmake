@@ -28,7 +28,8 @@ set(RUZEDOR_LAYER_RULES
   "ui/pages/device:${_core_layers} picture ui/theme ui/widgets ui/about ui/dialogs"
   "ui/pages/settings:${_core_layers} picture ui/theme ui/widgets ui/about ui/dialogs"
   "ui/pages/keymap:${_core_layers} picture ui/theme ui/widgets ui/about ui/dialogs"
-  "ui/shell:${_core_layers} picture ui/theme ui/widgets ui/about ui/dialogs ui/pages/home ui/pages/device ui/pages/settings ui/pages/keymap"
+  "ui/pages/tester:${_core_layers} picture ui/theme ui/widgets ui/about ui/dialogs ui/pages/keymap"
+  "ui/shell:${_core_layers} picture ui/theme ui/widgets ui/about ui/dialogs ui/pages/home ui/pages/device ui/pages/settings ui/pages/keymap ui/pages/tester"
   "app:${_core_layers} diagnostics picture ui/shell")
 
 # The layer a path inside src/ belongs to (the longest matching folder), or "" for none.

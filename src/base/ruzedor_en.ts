@@ -1693,5 +1693,141 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Pick a layer to edit it. Blank layers only let presses through to the layers below.</source>
         <translation>Pick a layer to edit it. Blank layers only let presses through to the layers below.</translation>
     </message>
+    <message id="keyCommands.copy">
+        <source>Copy</source>
+        <translation>Copy</translation>
+    </message>
+    <message id="keyCommands.cut">
+        <source>Cut</source>
+        <translation>Cut</translation>
+    </message>
+    <message id="keyCommands.paste">
+        <source>Paste</source>
+        <translation>Paste</translation>
+    </message>
+    <message id="keyCommands.clear">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="keyCommands.clear.tip">
+        <source>Make the key transparent: the layer below decides what it does.</source>
+        <translation>Make the key transparent: the layer below decides what it does.</translation>
+    </message>
+    <message id="layerCommands.copyTo">
+        <source>Copy layer %1 to</source>
+        <translation>Copy layer %1 to</translation>
+    </message>
+    <message id="layerCommands.swapWith">
+        <source>Swap layer %1 with</source>
+        <translation>Swap layer %1 with</translation>
+    </message>
+    <message id="layerCommands.layer">
+        <source>Layer %1</source>
+        <translation>Layer %1</translation>
+    </message>
+    <message id="layerCommands.swapQuestion.title">
+        <source>Swap layers</source>
+        <translation>Swap layers</translation>
+    </message>
+    <message id="layerCommands.swapQuestion.content" numerus="yes">
+        <source>%n layer key(s) lead to layer %1 or %2. Retarget them to follow the swap?</source>
+        <translation>
+            <numerusform>%n layer key leads to layer %1 or %2. Retarget it to follow the swap?</numerusform>
+            <numerusform>%n layer keys lead to layer %1 or %2. Retarget them to follow the swap?</numerusform>
+        </translation>
+    </message>
+    <message id="layerCommands.swapQuestion.retarget">
+        <source>Retarget</source>
+        <translation>Retarget</translation>
+    </message>
+    <message id="layerCommands.swapQuestion.keep">
+        <source>Keep as they are</source>
+        <translation>Keep as they are</translation>
+    </message>
+    <message id="macroRecorder.record.tooltip">
+        <source>Type keys in this window to add them as steps; Esc stops.</source>
+        <translation>Type keys in this window to add them as steps; Esc stops.</translation>
+    </message>
+    <message id="macroRecorder.waits">
+        <source>Record waits</source>
+        <translation>Record waits</translation>
+    </message>
+    <message id="macroRecorder.waits.tooltip">
+        <source>Also add the pauses between the keys as wait times.</source>
+        <translation>Also add the pauses between the keys as wait times.</translation>
+    </message>
+    <message id="macroRecorder.stop">
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message id="macroRecorder.record">
+        <source>Record</source>
+        <translation>Record</translation>
+    </message>
+    <message id="macroRecorder.full" numerus="yes">
+        <source>The macro is full: recording stopped after %n step(s).</source>
+        <translation>
+            <numerusform>The macro is full: recording stopped after %n step.</numerusform>
+            <numerusform>The macro is full: recording stopped after %n steps.</numerusform>
+        </translation>
+    </message>
+    <message id="macroRecorder.done" numerus="yes">
+        <source>Recorded %n step(s).</source>
+        <translation>
+            <numerusform>Recorded %n step.</numerusform>
+            <numerusform>Recorded %n steps.</numerusform>
+        </translation>
+    </message>
+    <message id="macroRecorder.recording" numerus="yes">
+        <source>Recording: %n step(s). Type in this window; Esc or Stop ends it.</source>
+        <translation>
+            <numerusform>Recording: %n step. Type in this window; Esc or Stop ends it.</numerusform>
+            <numerusform>Recording: %n steps. Type in this window; Esc or Stop ends it.</numerusform>
+        </translation>
+    </message>
+    <message id="keyTesterPage.title">
+        <source>KEY TESTER</source>
+        <translation>KEY TESTER</translation>
+    </message>
+    <message id="rootNavigationPage.panel.keyTester.title">
+        <source>Key Tester</source>
+        <translation>Key Tester</translation>
+    </message>
+    <message id="keyTesterPage.note">
+        <source>Press keys on your keyboard while this window has the focus. The tool reads this window's key events only: nothing is captured from other programs.</source>
+        <translation>Press keys on your keyboard while this window has the focus. The tool reads this window's key events only: nothing is captured from other programs.</translation>
+    </message>
+    <message id="keyTesterPage.layer">
+        <source>Layer</source>
+        <translation>Layer</translation>
+    </message>
+    <message id="keyTesterPage.reset">
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message id="keyTesterPage.held">
+        <source>%1 — held %2 ms</source>
+        <translation>%1 — held %2 ms</translation>
+    </message>
+    <message id="keyTesterPage.down">
+        <source>%1 — down</source>
+        <translation>%1 — down</translation>
+    </message>
+    <message id="keyTesterPage.notOnLayer">
+        <source>%1 (not on this layer)</source>
+        <translation>%1 (not on this layer)</translation>
+    </message>
+    <message id="keyTesterPage.chatter">
+        <source>%1 — chatter: pressed again within %2 ms of its release</source>
+        <translation>%1 — chatter: pressed again within %2 ms of its release</translation>
+    </message>
+    <message id="keyTesterPage.count">
+        <source>%1 of %2 keys seen</source>
+        <translation>%1 of %2 keys seen</translation>
+    </message>
+    <message id="macroRecorder.waits.unsupported">
+        <source>This keyboard's macros have no wait steps: the macro's own wait time goes between the keys.</source>
+        <translation>This keyboard's macros have no wait steps: the macro's own wait time goes between the keys.</translation>
+    </message>
 </context>
 </TS>

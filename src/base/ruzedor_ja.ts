@@ -1684,5 +1684,137 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Pick a layer to edit it. Blank layers only let presses through to the layers below.</source>
         <translation>編集するレイヤーを選んでください。空のレイヤーはキー入力を下のレイヤーへそのまま通します。</translation>
     </message>
+    <message id="keyCommands.copy">
+        <source>Copy</source>
+        <translation>コピー</translation>
+    </message>
+    <message id="keyCommands.cut">
+        <source>Cut</source>
+        <translation>切り取り</translation>
+    </message>
+    <message id="keyCommands.paste">
+        <source>Paste</source>
+        <translation>貼り付け</translation>
+    </message>
+    <message id="keyCommands.clear">
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message id="keyCommands.clear.tip">
+        <source>Make the key transparent: the layer below decides what it does.</source>
+        <translation>キーを透過にします。下のレイヤーのキーが働きます。</translation>
+    </message>
+    <message id="layerCommands.copyTo">
+        <source>Copy layer %1 to</source>
+        <translation>レイヤー %1 のコピー先</translation>
+    </message>
+    <message id="layerCommands.swapWith">
+        <source>Swap layer %1 with</source>
+        <translation>レイヤー %1 と入れ替え</translation>
+    </message>
+    <message id="layerCommands.layer">
+        <source>Layer %1</source>
+        <translation>レイヤー %1</translation>
+    </message>
+    <message id="layerCommands.swapQuestion.title">
+        <source>Swap layers</source>
+        <translation>レイヤーの入れ替え</translation>
+    </message>
+    <message id="layerCommands.swapQuestion.content" numerus="yes">
+        <source>%n layer key(s) lead to layer %1 or %2. Retarget them to follow the swap?</source>
+        <translation>
+            <numerusform>レイヤー %1 または %2 に切り替えるレイヤーキーが %n 個あります。入れ替えに合わせて切り替え先を変更しますか？</numerusform>
+        </translation>
+    </message>
+    <message id="layerCommands.swapQuestion.retarget">
+        <source>Retarget</source>
+        <translation>変更する</translation>
+    </message>
+    <message id="layerCommands.swapQuestion.keep">
+        <source>Keep as they are</source>
+        <translation>そのままにする</translation>
+    </message>
+    <message id="macroRecorder.record.tooltip">
+        <source>Type keys in this window to add them as steps; Esc stops.</source>
+        <translation>このウィンドウで打ったキーをステップとして追加します。Esc で終了します。</translation>
+    </message>
+    <message id="macroRecorder.waits">
+        <source>Record waits</source>
+        <translation>待ち時間も記録</translation>
+    </message>
+    <message id="macroRecorder.waits.tooltip">
+        <source>Also add the pauses between the keys as wait times.</source>
+        <translation>キーとキーの間の間隔も待ち時間として追加します。</translation>
+    </message>
+    <message id="macroRecorder.stop">
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message id="macroRecorder.record">
+        <source>Record</source>
+        <translation>記録</translation>
+    </message>
+    <message id="macroRecorder.full" numerus="yes">
+        <source>The macro is full: recording stopped after %n step(s).</source>
+        <translation>
+            <numerusform>マクロがいっぱいになったため、%n ステップで記録を停止しました。</numerusform>
+        </translation>
+    </message>
+    <message id="macroRecorder.done" numerus="yes">
+        <source>Recorded %n step(s).</source>
+        <translation>
+            <numerusform>%n ステップを記録しました。</numerusform>
+        </translation>
+    </message>
+    <message id="macroRecorder.recording" numerus="yes">
+        <source>Recording: %n step(s). Type in this window; Esc or Stop ends it.</source>
+        <translation>
+            <numerusform>記録中: %n ステップ。このウィンドウで入力してください。Esc か「停止」で終了します。</numerusform>
+        </translation>
+    </message>
+    <message id="keyTesterPage.title">
+        <source>KEY TESTER</source>
+        <translation>キーテスター</translation>
+    </message>
+    <message id="rootNavigationPage.panel.keyTester.title">
+        <source>Key Tester</source>
+        <translation>キーテスター</translation>
+    </message>
+    <message id="keyTesterPage.note">
+        <source>Press keys on your keyboard while this window has the focus. The tool reads this window's key events only: nothing is captured from other programs.</source>
+        <translation>このウィンドウにフォーカスがある間に、キーボードのキーを押してください。読み取るのはこのウィンドウのキーイベントだけで、他のプログラムへのキー入力は取得しません。</translation>
+    </message>
+    <message id="keyTesterPage.layer">
+        <source>Layer</source>
+        <translation>レイヤー</translation>
+    </message>
+    <message id="keyTesterPage.reset">
+        <source>Reset</source>
+        <translation>リセット</translation>
+    </message>
+    <message id="keyTesterPage.held">
+        <source>%1 — held %2 ms</source>
+        <translation>%1 — %2 ms 押下</translation>
+    </message>
+    <message id="keyTesterPage.down">
+        <source>%1 — down</source>
+        <translation>%1 — 押下中</translation>
+    </message>
+    <message id="keyTesterPage.notOnLayer">
+        <source>%1 (not on this layer)</source>
+        <translation>%1（このレイヤーにはありません）</translation>
+    </message>
+    <message id="keyTesterPage.chatter">
+        <source>%1 — chatter: pressed again within %2 ms of its release</source>
+        <translation>%1 — チャタリング: 離してから %2 ms 以内に再び押されました</translation>
+    </message>
+    <message id="keyTesterPage.count">
+        <source>%1 of %2 keys seen</source>
+        <translation>%2 キー中 %1 キーを確認済み</translation>
+    </message>
+    <message id="macroRecorder.waits.unsupported">
+        <source>This keyboard's macros have no wait steps: the macro's own wait time goes between the keys.</source>
+        <translation>このキーボードのマクロには待ち時間のステップがありません。キーとキーの間にはマクロ自身の待ち時間が入ります。</translation>
+    </message>
 </context>
 </TS>

@@ -141,3 +141,42 @@ TEST(LayersEditState, PrintedFormNamesBaseStacksAndHistory) {
 
 } // namespace
 } // namespace ruzedor::config
+
+namespace ruzedor::config {
+namespace {
+
+TEST(LayersEditStateSteps, SeveralEditsPushedTogetherAreOneUndoStep) {
+    const LayersEditState loaded(smallBase());
+    const LayersEditState before = loaded.withEdit({0, 0}, momentary(1));
+    // One step that also edits one key twice: undo gives it back what it had before the step.
+    const model::KeyEdits step{{{1, 2}, momentary(2)}, {{2, 3}, momentary(3)}, {{1, 2}, keyPress(40)}};
+    const LayersEditState after = before.withEdits(step);
+
+    EXPECT_EQ(after.steps(), (std::vector<int>{1, 3}));
+    EXPECT_EQ(after.history(), (std::vector<int>{0, 258, 515, 258}));
+    EXPECT_EQ(after.lastStep(), (std::vector<KeyPosition>{{1, 2}, {2, 3}, {1, 2}}));
+    EXPECT_EQ(after.effectiveBinding({1, 2}), keyPress(40));
+
+    const LayersEditState undone = after.withUndo();
+    EXPECT_EQ(undone, before);
+    EXPECT_EQ(undone.lastStep(), (std::vector<KeyPosition>{{0, 0}}));
+    EXPECT_EQ(undone.withUndo(), loaded);
+}
+
+TEST(LayersEditStateSteps, NoEditsChangeNothingAndABadPositionChangesNothing) {
+    const LayersEditState loaded(smallBase());
+    EXPECT_EQ(loaded.withEdits({}), loaded);
+    EXPECT_TRUE(loaded.lastStep().empty());
+    EXPECT_THROW((void)loaded.withEdits({{{0, 0}, momentary(1)}, {{3, 0}, momentary(1)}}), std::out_of_range);
+}
+
+TEST(LayersEditStateSteps, StepsCountTowardsTheHistoryLimitByTheirEdits) {
+    LayersEditState state(smallBase());
+    for (int edit = 0; edit + 2 < LayersEditState::historyLimit; ++edit)
+        state = state.withEdit({edit % 3, edit % 12}, momentary(1));
+    EXPECT_TRUE(state.historyHasRoomFor(2));
+    EXPECT_FALSE(state.historyHasRoomFor(3));
+}
+
+} // namespace
+} // namespace ruzedor::config

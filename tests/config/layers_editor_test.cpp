@@ -1,6 +1,7 @@
 #include "app_state_fixture.h"
 #include "base/log.h"
 #include "model/behavior/behavior_codec.h"
+#include "model/records/key_rearrangement.h"
 
 namespace ruzedor::config::testing {
 namespace {
@@ -182,6 +183,61 @@ TEST_F(LayersEditorTest, ANewLoadedKeymapAnnouncesOnlyTheKeysItChanges) {
     EXPECT_EQ(told.looks, (std::vector<KeyLook>{{pressB, false}}));
     EXPECT_EQ(layers().keyBehavior({2, 0}), pressB);
     EXPECT_FALSE(layers().keyIsEdited({2, 0}));
+}
+
+} // namespace
+} // namespace ruzedor::config::testing
+
+namespace ruzedor::config::testing {
+namespace {
+
+TEST_F(LayersEditorTest, ACommandsEditsAreUndoneAndRedoneAsOneStep) {
+    // F1 of the typing layer and a Bluetooth profile key of the function layer.
+    const KeyPosition first{0, 1};
+    const KeyPosition second{1, 40};
+    const model::Keymap::LayerMap loadedLayers = layers().editedLayerMap();
+    const model::KeyEdits swap = model::keySwapEdits(loadedLayers, first, second);
+    ASSERT_EQ(swap.size(), 2u);
+
+    Announcements told(layers());
+    logging::ScopedLogCapture log;
+    layers().applyKeyEdits(swap, QStringLiteral("swap keys"));
+    EXPECT_EQ(told.positions, (std::vector<KeyPosition>{first, second}));
+    EXPECT_TRUE(log.contains(Level::info, QStringLiteral("Edit, swap keys, ") + first.toString() +
+                                              QStringLiteral(", behavior: ") +
+                                              model::behaviorFromRaw(loadedLayers.at(1)[40]).toString()));
+    EXPECT_EQ(layers().state().steps(), (std::vector<int>{2}));
+
+    layers().undoLastEdit();
+    EXPECT_EQ(layers().editedLayerMap(), loadedLayers);
+    EXPECT_FALSE(layers().layerMapIsDirty());
+    EXPECT_EQ(told.positions.size(), 4u) << "the undo announced both keys";
+
+    layers().redoLastUndo();
+    EXPECT_EQ(layers().state().steps(), (std::vector<int>{2}));
+    EXPECT_EQ(layers().keyEditHistory(first), (std::vector{loadedLayers.at(1)[40]}));
+    EXPECT_EQ(layers().keyEditHistory(second), (std::vector{loadedLayers.at(0)[1]}));
+}
+
+TEST_F(LayersEditorTest, NoEditsMakeNoStepAndKeepTheRedo) {
+    layers().setKeyBehavior({0, 0}, pressB);
+    layers().undoLastEdit();
+    bool changed = false;
+    QObject::connect(&layers(), &LayersEditor::stateChanged, &layers(), [&] { changed = true; });
+    layers().applyKeyEdits({}, QStringLiteral("swap keys"));
+    EXPECT_FALSE(changed);
+    EXPECT_TRUE(layers().canRedo());
+}
+
+TEST_F(LayersEditorTest, ACommandThatDoesNotFitTheHistoryIsRefusedWhole) {
+    for (int edit = 0; edit + 1 < LayersEditState::historyLimit; ++edit)
+        layers().setKeyBehavior({edit % 8, edit % 100}, momentary2);
+    const model::Keymap::LayerMap before = layers().editedLayerMap();
+
+    logging::ScopedLogCapture log;
+    layers().applyKeyEdits(model::keySwapEdits(before, {0, 1}, {0, 2}), QStringLiteral("swap keys"));
+    EXPECT_TRUE(log.contains(Level::warning, QStringLiteral("edit history limit")));
+    EXPECT_EQ(layers().editedLayerMap(), before);
 }
 
 } // namespace

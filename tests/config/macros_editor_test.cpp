@@ -188,3 +188,31 @@ TEST_F(MacrosEditorTest, TypedTextLongerThanTheRoomIsCutWithOneWarningPerRefused
 
 } // namespace
 } // namespace ruzedor::config::testing
+
+namespace ruzedor::config::testing {
+namespace {
+
+class MacrosEditorBatchTest : public AppStateTest {
+protected:
+    void SetUp() override { loadFromKeyboard(); }
+};
+
+TEST_F(MacrosEditorBatchTest, StepsAddedTogetherAreOneUndoAndAreRefusedWholeWhenTheyDoNotFit) {
+    const model::MacroInfo before = macros().macro(1);
+    const std::vector<model::Behavior> steps{model::MacroTapBehavior{}, press(4), press(5)};
+    macros().addBindings(1, steps);
+    const model::MacroInfo after = macros().macro(1);
+    ASSERT_EQ(after.bindings.size(), before.bindings.size() + 3);
+    EXPECT_EQ(after.bindings.back(), model::toRaw(press(5)));
+    macros().undoLastEdit();
+    EXPECT_EQ(macros().macro(1), before);
+
+    const std::vector<model::Behavior> tooMany(33 - before.bindings.size(), press(6));
+    logging::ScopedLogCapture log;
+    macros().addBindings(1, tooMany);
+    EXPECT_TRUE(log.contains(Level::warning, QStringLiteral("can not add macro, bindings limit over")));
+    EXPECT_EQ(macros().macro(1), before);
+}
+
+} // namespace
+} // namespace ruzedor::config::testing

@@ -34,19 +34,31 @@ std::shared_ptr<const LayersEditState::EditMap> emptyEditMap(const model::Keymap
     return editMap;
 }
 
+std::shared_ptr<const std::vector<int>> emptyList() {
+    static const auto list = std::make_shared<const std::vector<int>>();
+    return list;
+}
+
+KeyPosition positionOfEntry(int entry) {
+    return {entry >> 8, entry & 0xff};
+}
+
 } // namespace
 
 LayersEditState::LayersEditState(model::Keymap::LayerMap base)
     : base_(std::make_shared<const model::Keymap::LayerMap>(std::move(base)))
     , editMap_(emptyEditMap(*base_))
-    , history_(std::make_shared<const std::vector<int>>()) {}
+    , history_(emptyList())
+    , steps_(emptyList()) {}
 
 LayersEditState::LayersEditState(std::shared_ptr<const model::Keymap::LayerMap> base,
                                  std::shared_ptr<const EditMap> editMap,
-                                 std::shared_ptr<const std::vector<int>> history)
+                                 std::shared_ptr<const std::vector<int>> history,
+                                 std::shared_ptr<const std::vector<int>> steps)
     : base_(std::move(base))
     , editMap_(std::move(editMap))
-    , history_(std::move(history)) {}
+    , history_(std::move(history))
+    , steps_(std::move(steps)) {}
 
 void LayersEditState::checkPosition(KeyPosition position) const {
     const auto layer = editMap_->find(position.layer);
@@ -80,42 +92,72 @@ BehaviorRaw LayersEditState::effectiveBinding(KeyPosition position) const {
     return layer->second[static_cast<std::size_t>(position.index)];
 }
 
-LayersEditState LayersEditState::withKeyStack(KeyPosition position, KeyStackPtr stack,
-                                              std::shared_ptr<const std::vector<int>> history) const {
-    // Only the key's stack, its layer's list of stacks, the outer map and the history are new.
+LayersEditState LayersEditState::withKeyStack(KeyPosition position, KeyStackPtr stack) const {
+    // Only the key's stack, its layer's list of stacks and the outer map are new.
     auto layerStacks = std::make_shared<LayerStacks>(*editMap_->at(position.layer));
     (*layerStacks)[static_cast<std::size_t>(position.index)] = std::move(stack);
     auto editMap = std::make_shared<EditMap>(*editMap_);
     (*editMap)[position.layer] = std::move(layerStacks);
-    return LayersEditState(base_, std::move(editMap), std::move(history));
+    return LayersEditState(base_, std::move(editMap), history_, steps_);
 }
 
 LayersEditState LayersEditState::withEdit(KeyPosition position, BehaviorRaw binding) const {
-    checkPosition(position);
-    auto stack = std::make_shared<KeyStack>(keyStack(position));
-    stack->push_back(binding);
+    return withEdits({{position, binding}});
+}
+
+LayersEditState LayersEditState::withEdits(const model::KeyEdits& edits) const {
+    for (const model::KeyEdit& edit : edits)
+        checkPosition(edit.position);
+    if (edits.empty())
+        return *this;
+    LayersEditState next = *this;
     auto history = std::make_shared<std::vector<int>>(*history_);
-    history->push_back(historyEntry(position));
-    return withKeyStack(position, std::move(stack), std::move(history));
+    for (const model::KeyEdit& edit : edits) {
+        auto stack = std::make_shared<KeyStack>(next.keyStack(edit.position));
+        stack->push_back(edit.binding);
+        next = next.withKeyStack(edit.position, std::move(stack));
+        history->push_back(historyEntry(edit.position));
+    }
+    auto steps = std::make_shared<std::vector<int>>(*steps_);
+    steps->push_back(static_cast<int>(edits.size()));
+    next.history_ = std::move(history);
+    next.steps_ = std::move(steps);
+    return next;
+}
+
+std::vector<KeyPosition> LayersEditState::lastStep() const {
+    std::vector<KeyPosition> positions;
+    if (steps_->empty())
+        return positions;
+    for (auto entry = history_->end() - steps_->back(); entry != history_->end(); ++entry)
+        positions.push_back(positionOfEntry(*entry));
+    return positions;
 }
 
 LayersEditState LayersEditState::withUndo() const {
-    if (history_->empty())
+    if (history_->empty() || steps_->empty())
         throw std::logic_error("edit history is empty");
-    const int entry = history_->back();
-    const KeyPosition position{entry >> 8, entry & 0xff};
-    checkPosition(position);
-    const KeyStack& current = keyStack(position);
-    if (current.empty())
-        throw std::logic_error("edit history is empty");
-    auto stack = current.size() == 1 ? emptyStack()
-                                     : std::make_shared<const KeyStack>(current.begin(), current.end() - 1);
-    auto history = std::make_shared<const std::vector<int>>(history_->begin(), history_->end() - 1);
-    return withKeyStack(position, std::move(stack), std::move(history));
+    LayersEditState next = *this;
+    // Newest first, so a key edited twice in one step gets back what it had before the step.
+    const std::vector<KeyPosition> positions = lastStep();
+    for (auto position = positions.rbegin(); position != positions.rend(); ++position) {
+        next.checkPosition(*position);
+        const KeyStack& current = next.keyStack(*position);
+        if (current.empty())
+            throw std::logic_error("edit history is empty");
+        auto stack = current.size() == 1
+                         ? emptyStack()
+                         : std::make_shared<const KeyStack>(current.begin(), current.end() - 1);
+        next = next.withKeyStack(*position, std::move(stack));
+    }
+    next.history_ = std::make_shared<const std::vector<int>>(
+        history_->begin(), history_->end() - static_cast<std::ptrdiff_t>(positions.size()));
+    next.steps_ = std::make_shared<const std::vector<int>>(steps_->begin(), steps_->end() - 1);
+    return next;
 }
 
 LayersEditState LayersEditState::withoutEdits() const {
-    return LayersEditState(base_, emptyEditMap(*base_), std::make_shared<const std::vector<int>>());
+    return LayersEditState(base_, emptyEditMap(*base_), emptyList(), emptyList());
 }
 
 model::Keymap::LayerMap LayersEditState::editedLayerMap() const {
@@ -151,7 +193,8 @@ bool LayersEditState::sharesKeyStack(const LayersEditState& other, KeyPosition p
 }
 
 bool operator==(const LayersEditState& a, const LayersEditState& b) {
-    if (*a.base_ != *b.base_ || *a.history_ != *b.history_ || a.editMap_->size() != b.editMap_->size())
+    if (*a.base_ != *b.base_ || *a.history_ != *b.history_ || *a.steps_ != *b.steps_ ||
+        a.editMap_->size() != b.editMap_->size())
         return false;
     for (auto left = a.editMap_->begin(), right = b.editMap_->begin(); left != a.editMap_->end();
          ++left, ++right) {

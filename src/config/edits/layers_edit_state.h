@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/behavior/behavior_raw.h"
+#include "model/records/key_rearrangement.h"
 #include "model/records/keymap.h"
 #include "model/records/layer_key.h"
 
@@ -12,8 +13,10 @@
 namespace ruzedor::config {
 
 // The pending layer edits: one edit stack per key (oldest first) on top of the loaded layer map,
-// and one history of every edit in order. A state is immutable; an edit makes a new state that
-// shares the base, the untouched layers and the untouched stacks with the old one.
+// and one history of every edit in order, cut into undo steps: a command that changes several keys
+// at once (a swap, a layer copy) is one step that Undo takes back whole. A state is immutable; an
+// edit makes a new state that shares the base, the untouched layers and the untouched stacks with
+// the old one.
 class LayersEditState {
 public:
     using KeyStack = std::vector<model::BehaviorRaw>;
@@ -30,6 +33,10 @@ public:
     const EditMap& editMap() const { return *editMap_; }
     // Each entry is (layer << 8) | index, oldest first.
     const std::vector<int>& history() const { return *history_; }
+    // How many history entries each undo step holds, oldest first; they add up to the history.
+    const std::vector<int>& steps() const { return *steps_; }
+    // The positions of the newest step's edits, oldest first; empty without edits.
+    std::vector<model::KeyPosition> lastStep() const;
 
     static int historyEntry(model::KeyPosition position) { return (position.layer << 8) | position.index; }
 
@@ -41,10 +48,17 @@ public:
     model::BehaviorRaw effectiveBinding(model::KeyPosition position) const;
     bool isDirty() const { return !history_->empty(); }
     bool historyIsFull() const { return history_->size() >= static_cast<std::size_t>(historyLimit); }
+    // Whether `count` more edits fit in the history.
+    bool historyHasRoomFor(std::size_t count) const {
+        return history_->size() + count <= static_cast<std::size_t>(historyLimit);
+    }
 
-    // Copies with one edit pushed, the newest edit taken back, or all edits dropped.
-    // withEdit throws std::out_of_range outside the layers; withUndo requires a non-empty history.
+    // Copies with one edit pushed as a step, several edits pushed as one step, the newest step
+    // taken back, or all edits dropped. withEdit and withEdits throw std::out_of_range for a
+    // position outside the layers (withEdits before changing anything) and withEdits gives the
+    // same state for no edits; withUndo requires a non-empty history.
     LayersEditState withEdit(model::KeyPosition position, model::BehaviorRaw binding) const;
+    LayersEditState withEdits(const model::KeyEdits& edits) const;
     LayersEditState withUndo() const;
     LayersEditState withoutEdits() const;
 
@@ -62,15 +76,17 @@ public:
 
 private:
     LayersEditState(std::shared_ptr<const model::Keymap::LayerMap> base,
-                    std::shared_ptr<const EditMap> editMap, std::shared_ptr<const std::vector<int>> history);
+                    std::shared_ptr<const EditMap> editMap, std::shared_ptr<const std::vector<int>> history,
+                    std::shared_ptr<const std::vector<int>> steps);
     // Throws the range errors of an unknown layer or index.
     void checkPosition(model::KeyPosition position) const;
-    LayersEditState withKeyStack(model::KeyPosition position, KeyStackPtr stack,
-                                 std::shared_ptr<const std::vector<int>> history) const;
+    // The state with one key's stack replaced; history and steps are set by the caller.
+    LayersEditState withKeyStack(model::KeyPosition position, KeyStackPtr stack) const;
 
     std::shared_ptr<const model::Keymap::LayerMap> base_;
     std::shared_ptr<const EditMap> editMap_;
     std::shared_ptr<const std::vector<int>> history_;
+    std::shared_ptr<const std::vector<int>> steps_;
 };
 
 } // namespace ruzedor::config

@@ -23,6 +23,11 @@ struct RawKeyLook {
     friend bool operator==(const RawKeyLook&, const RawKeyLook&) = default;
 };
 
+QString editLine(const QString& prefix, const model::KeyEdit& edit) {
+    return QStringLiteral("%1, %2, behavior: %3")
+        .arg(prefix, edit.position.toString(), model::behaviorFromRaw(edit.binding).toString());
+}
+
 RawKeyLook rawKeyLook(const LayersEditState& state, KeyPosition position) {
     if (!state.contains(position))
         return {};
@@ -44,54 +49,76 @@ LayersEditor::~LayersEditor() {
 }
 
 void LayersEditor::setKeyBehavior(KeyPosition position, const model::Behavior& behavior) {
-    if (state_.historyIsFull()) {
-        logging::warning(QStringLiteral("edit history limit"));
+    if (!pushEdits({{position, model::toRaw(behavior)}},
+                   [](const model::KeyEdit& edit) { return editLine(QStringLiteral("Edit"), edit); }))
         return;
-    }
-    pushEdit(position, model::toRaw(behavior),
-             QStringLiteral("Edit, %1, behavior: %2").arg(position.toString(), behavior.toString()));
     // A new edit starts a new line of history: what was undone cannot come back on top of it.
     redo_.clear();
     Q_EMIT stateChanged();
 }
 
-void LayersEditor::redoLastUndo() {
-    if (redo_.empty() || state_.historyIsFull())
+void LayersEditor::applyKeyEdits(const model::KeyEdits& edits, const QString& command) {
+    const QString prefix = QStringLiteral("Edit, ") + command;
+    if (edits.empty() ||
+        !pushEdits(edits, [&prefix](const model::KeyEdit& edit) { return editLine(prefix, edit); }))
         return;
-    const auto [position, binding] = redo_.back();
-    redo_.pop_back();
-    pushEdit(position, binding,
-             QStringLiteral("Redo, layer: %1, index: %2, behavior: %3")
-                 .arg(position.layer)
-                 .arg(position.index)
-                 .arg(model::behaviorFromRaw(binding).toString()));
+    redo_.clear();
     Q_EMIT stateChanged();
 }
 
-void LayersEditor::pushEdit(KeyPosition position, const model::BehaviorRaw& binding, const QString& logLine) {
+void LayersEditor::redoLastUndo() {
+    if (redo_.empty() || !state_.historyHasRoomFor(redo_.back().size()))
+        return;
+    const model::KeyEdits step = redo_.back();
+    redo_.pop_back();
+    pushEdits(step, [](const model::KeyEdit& edit) {
+        return QStringLiteral("Redo, layer: %1, index: %2, behavior: %3")
+            .arg(edit.position.layer)
+            .arg(edit.position.index)
+            .arg(model::behaviorFromRaw(edit.binding).toString());
+    });
+    Q_EMIT stateChanged();
+}
+
+bool LayersEditor::pushEdits(const model::KeyEdits& edits,
+                             const std::function<QString(const model::KeyEdit&)>& logLine) {
+    if (!state_.historyHasRoomFor(edits.size())) {
+        logging::warning(QStringLiteral("edit history limit"));
+        return false;
+    }
     // Throws for a position outside the layers before anything is logged or changed.
-    LayersEditState next = state_.withEdit(position, binding);
-    logging::info(logLine);
+    LayersEditState next = state_.withEdits(edits);
+    for (const model::KeyEdit& edit : edits)
+        logging::info(logLine(edit));
     state_ = std::move(next);
-    announceKey(position);
+    for (const model::KeyEdit& edit : edits)
+        announceKey(edit.position);
+    return true;
 }
 
 void LayersEditor::undoLastEdit() {
     if (!state_.isDirty())
         return;
-    const int entry = state_.history().back();
-    const KeyPosition position{entry >> 8, entry & 0xff};
+    const std::vector<KeyPosition> positions = state_.lastStep();
     LayersEditState next = state_.withUndo();
-    const model::BehaviorRaw popped = state_.keyStack(position).back();
-    logging::info(QStringLiteral("Undo, layer: %1, index: %2, behavior: %3")
-                      .arg(position.layer)
-                      .arg(position.index)
-                      .arg(model::behaviorFromRaw(popped).toString()));
+    // What the step pushed, in its order: a redo pushes it again the same way.
+    model::KeyEdits undone;
+    std::map<KeyPosition, std::size_t> taken;
+    for (auto position = positions.rbegin(); position != positions.rend(); ++position) {
+        const LayersEditState::KeyStack& stack = state_.keyStack(*position);
+        const model::BehaviorRaw popped = stack[stack.size() - 1 - taken[*position]++];
+        logging::info(QStringLiteral("Undo, layer: %1, index: %2, behavior: %3")
+                          .arg(position->layer)
+                          .arg(position->index)
+                          .arg(model::behaviorFromRaw(popped).toString()));
+        undone.insert(undone.begin(), {*position, popped});
+    }
     state_ = std::move(next);
     if (redo_.size() >= static_cast<std::size_t>(LayersEditState::historyLimit))
         redo_.erase(redo_.begin());
-    redo_.push_back({position, popped});
-    announceKey(position);
+    redo_.push_back(std::move(undone));
+    for (const KeyPosition& position : positions)
+        announceKey(position);
     Q_EMIT stateChanged();
 }
 

@@ -4,6 +4,7 @@
 #include "model/behavior/behavior.h"
 #include "model/records/layer_key.h"
 
+#include <functional>
 #include <QObject>
 #include <utility>
 #include <vector>
@@ -34,6 +35,10 @@ public:
     // Records an edit even when it equals the key's current binding. Refused with a log warning
     // once the history is full; throws std::out_of_range for a position outside the layers.
     void setKeyBehavior(model::KeyPosition position, const model::Behavior& behavior);
+    // Records the edits of one command (a swap, a paste, a layer copy) as one undo step, logged
+    // under `command`. Nothing for no edits; refused with a log warning when the history has no
+    // room for all of them; throws std::out_of_range, changing nothing, when one is outside the layers.
+    void applyKeyEdits(const model::KeyEdits& edits, const QString& command);
     // Takes back the newest edit; does nothing without edits.
     void undoLastEdit();
     // Puts back the newest undone edit; does nothing when nothing was undone since the last new
@@ -44,7 +49,7 @@ public:
     // Everything discardLayerEdits drops: the edits with their history and what could be redone.
     struct Discarded {
         LayersEditState state;
-        std::vector<std::pair<model::KeyPosition, model::BehaviorRaw>> redo;
+        std::vector<model::KeyEdits> redo;
     };
     Discarded discardLayerEdits();
     // Puts back what a discard dropped, in place of the current edits; false, changing nothing,
@@ -73,12 +78,14 @@ private:
     void rebuild();
     void replaceState(LayersEditState next);
     void announceKey(model::KeyPosition position);
-    void pushEdit(model::KeyPosition position, const model::BehaviorRaw& binding, const QString& logLine);
+    // Pushes the edits as one step and logs each key's line; false when the history has no room.
+    bool pushEdits(const model::KeyEdits& edits,
+                   const std::function<QString(const model::KeyEdit&)>& logLine);
 
     const LoadedConfig& loaded_;
     LayersEditState state_;
-    // Undone edits, newest last.
-    std::vector<std::pair<model::KeyPosition, model::BehaviorRaw>> redo_;
+    // Undone steps, newest last.
+    std::vector<model::KeyEdits> redo_;
 };
 
 } // namespace ruzedor::config

@@ -58,6 +58,26 @@ void MacrosEditor::addBinding(int macro, const model::Behavior& behavior) {
     replaceMacro(macro, info.withBindings(std::move(bindings)));
 }
 
+void MacrosEditor::addBindings(int macro, const std::vector<model::Behavior>& behaviors) {
+    const model::MacroInfo& info = editedMacro(macro);
+    if (behaviors.empty())
+        return;
+    const auto bindingsMax = static_cast<std::size_t>(loaded_.keyboardSpec().macroBindingsMax);
+    if (info.bindings.size() + behaviors.size() > bindingsMax) {
+        logging::warning(QStringLiteral("can not add macro, bindings limit over"));
+        return;
+    }
+    auto bindings = info.bindings;
+    for (const model::Behavior& behavior : behaviors) {
+        logging::info(QStringLiteral("Add macro:%1 key:%2 to bindings:%3}")
+                          .arg(macro)
+                          .arg(behavior.toString())
+                          .arg(bindings.size()));
+        bindings.push_back(model::toRaw(behavior));
+    }
+    replaceMacro(macro, info.withBindings(std::move(bindings)));
+}
+
 void MacrosEditor::setBinding(int macro, int bindingIndex, const model::Behavior& behavior) {
     const model::MacroInfo& info = editedMacro(macro);
     checkBindingIndex(info, bindingIndex);

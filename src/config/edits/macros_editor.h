@@ -37,6 +37,9 @@ public:
     // The edits throw std::out_of_range for a macro or step that does not exist. A full macro
     // refuses addBinding with a log warning only. Timing values are not checked here.
     void addBinding(int macro, const model::Behavior& behavior);
+    // Appends several steps as one edit, which one undo takes back (a recording). Refused whole,
+    // with a log warning, when they do not all fit; nothing for no steps.
+    void addBindings(int macro, const std::vector<model::Behavior>& behaviors);
     void setBinding(int macro, int bindingIndex, const model::Behavior& behavior);
     void removeBinding(int macro, int bindingIndex);
     void setTapTime(int macro, int milliseconds);

@@ -2,6 +2,7 @@
 #include "ui/pages/home/home_page.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
 #include "ui/pages/settings/settings_page.h"
+#include "ui/pages/tester/key_tester_page.h"
 #include "ui/shell/app_services.h"
 #include "ui/shell/router.h"
 
@@ -20,6 +21,9 @@ PageFactory defaultPageFactory(config::AppState& state, const AppServices& servi
         PageFactory::Lifetime::window);
     factory.set(routes::deviceConfig,
                 [&state](QWidget* parent) { return new DeviceConfigPage(state, parent); });
+    factory.set(routes::keyTester, [&state, &services](QWidget* parent) {
+        return new KeyTesterPage(state, services.keyboardSettings, parent);
+    });
     factory.set(routes::settings, [&services](QWidget* parent) {
         return new SettingsPage(services.keyboardSettings, services.themeSettings, services.languageSettings,
                                 services.package, services.openUrl, parent);

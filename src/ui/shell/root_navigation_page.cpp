@@ -35,7 +35,7 @@ constexpr int errorMilliseconds = 10000;
 constexpr int compactPaneBelowWidth = 1008;
 
 const QStringList& itemTargets() {
-    static const QStringList targets{routes::home, routes::keymap, routes::deviceConfig};
+    static const QStringList targets{routes::home, routes::keymap, routes::deviceConfig, routes::keyTester};
     return targets;
 }
 
@@ -96,8 +96,8 @@ RootNavigationPage::RootNavigationPage(config::AppState& state, PageFactory fact
     row->setSpacing(0);
     pane_ = new NavigationPane(this);
     pane_->setObjectName(QStringLiteral("navigationPane"));
-    for (const QString& icon :
-         {QStringLiteral("home"), QStringLiteral("keyboard"), QStringLiteral("keyboard_layout_split")}) {
+    for (const QString& icon : {QStringLiteral("home"), QStringLiteral("keyboard"),
+                                QStringLiteral("keyboard_layout_split"), QStringLiteral("checkmark")}) {
         pane_->addItem(icon, QString());
     }
     pane_->addFooter(QStringLiteral("settings"), QString());
@@ -166,6 +166,8 @@ void RootNavigationPage::activateEntry(int index) {
         return router_->go(routes::keymap);
     case deviceConfig:
         return router_->go(routes::deviceConfig);
+    case keyTester:
+        return router_->go(routes::keyTester);
     case settings:
         return router_->go(routes::settings);
     case docs:
@@ -185,6 +187,7 @@ void RootNavigationPage::refreshEntries() {
     const bool loaded = state_.loadedConfig().isLoaded();
     pane_->setEntryEnabled(keymap, loaded);
     pane_->setEntryEnabled(deviceConfig, loaded);
+    pane_->setEntryEnabled(keyTester, loaded);
 }
 
 void RootNavigationPage::onConfigChanged() {
@@ -279,6 +282,8 @@ void RootNavigationPage::nameEntries() {
     pane_->setEntryText(keymap, qtTrId("rootNavigationPage.panel.keymap.title"));
     //% "Device"
     pane_->setEntryText(deviceConfig, qtTrId("rootNavigationPage.panel.deviceConfig.title"));
+    //% "Key Tester"
+    pane_->setEntryText(keyTester, qtTrId("rootNavigationPage.panel.keyTester.title"));
     //% "Application Settings"
     pane_->setEntryText(settings, qtTrId("rootNavigationPage.panel.settings.title"));
     //% "Docs"

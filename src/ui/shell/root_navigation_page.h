@@ -27,7 +27,7 @@ class RootNavigationPage : public QWidget {
     Q_OBJECT
 public:
     // Pane entries in index order.
-    enum Entry { home, keymap, deviceConfig, settings, docs };
+    enum Entry { home, keymap, deviceConfig, keyTester, settings, docs };
 
     RootNavigationPage(config::AppState& state, PageFactory factory, UrlOpener openUrl,
                        QWidget* parent = nullptr);

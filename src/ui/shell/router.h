@@ -11,6 +11,7 @@ namespace routes {
 inline const QString home = QStringLiteral("/");
 inline const QString keymap = QStringLiteral("/edit/keymap");
 inline const QString deviceConfig = QStringLiteral("/edit/device_config");
+inline const QString keyTester = QStringLiteral("/key_tester");
 inline const QString settings = QStringLiteral("/settings");
 } // namespace routes
 

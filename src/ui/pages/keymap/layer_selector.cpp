@@ -62,6 +62,13 @@ void LayerSelector::setLayerCount(int count) {
         delete item;
     }
     columnLayout_->addStretch(1);
+    for (int layer = 0; layer < count; ++layer) {
+        QPushButton* button = buttons[static_cast<std::size_t>(layer)];
+        button->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(button, &QWidget::customContextMenuRequested, this, [this, button, layer](const QPoint& pos) {
+            Q_EMIT layerMenuRequested(layer, button->mapToGlobal(pos));
+        });
+    }
     // Highest layer first, so layer 0 ends at the bottom.
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
         columnLayout_->addSpacing(buttonGap);

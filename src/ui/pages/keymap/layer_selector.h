@@ -44,6 +44,8 @@ public:
 
 Q_SIGNALS:
     void layerPressed(int layer);
+    // The context menu was asked for on a layer's button, at `globalPosition`.
+    void layerMenuRequested(int layer, QPoint globalPosition);
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -10,6 +10,9 @@
 #include "model/picker/key_picker_groups.h"
 #include "ui/pages/keymap/auto_advance_bar.h"
 #include "ui/pages/keymap/key_action/key_action_dialog.h"
+#include "ui/pages/keymap/key_clipboard_commands.h"
+#include "ui/pages/keymap/key_swap_drag.h"
+#include "ui/pages/keymap/layer_commands.h"
 #include "ui/pages/keymap/layer_marks.h"
 #include "ui/pages/keymap/layer_selector.h"
 #include "ui/pages/keymap/layers_overview.h"
@@ -71,6 +74,9 @@ LayerTab::LayerTab(config::AppState& state, const KeyLegends& legends, QWidget* 
     column->addWidget(palette_, 1);
 
     marks_ = new LayerMarks(state_.layersEditor(), state_.loadedConfig(), *selector_, *picture_, this);
+    new KeyClipboardCommands(*picture_, state_.layersEditor(), this);
+    new KeySwapDrag(*picture_, state_.layersEditor(), this);
+    new LayerCommands(*selector_, state_.layersEditor(), this);
     connect(palette_, &KeyPalette::searchChanged, this, &LayerTab::followSearch);
     connect(selector_, &LayerSelector::layerPressed, this, &LayerTab::selectLayer);
     connect(picture_, &LayerPicture::openRequested, this, &LayerTab::openKeyDialog);

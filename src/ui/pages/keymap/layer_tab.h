@@ -33,7 +33,8 @@ class PaletteKey;
 // scrolling strip, and the key palette below. A click on a key opens the key action dialog with
 // the mini keyboard marking that key; Enter on a palette key binds it to the key focused last on
 // the picture. Auto-advance binds the keys pressed on the computer's keyboard to one key after
-// another.
+// another. The caps copy, cut, paste, clear and swap their bindings (shortcuts, context menu,
+// Alt+drag); the layer buttons' menu copies and swaps whole layers.
 class LayerTab : public QWidget {
     Q_OBJECT
 public:

@@ -5,8 +5,10 @@
 #include "ui/pages/keymap/picture/keyboard_picture.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCompleter>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTest>
@@ -59,6 +61,14 @@ void clickKey(KeyboardPicture* picture, int keymapIndex) {
 
 void leftClick(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
+}
+
+void sendHostKey(QWidget* window, QEvent::Type type, Qt::Key key, quint32 scanCode, ulong at,
+                 Qt::KeyboardModifiers modifiers) {
+    QKeyEvent event(type, key, modifiers, scanCode, 0, 0);
+    event.setTimestamp(at);
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : window;
+    QApplication::sendEvent(target, &event);
 }
 
 } // namespace ruzedor::ui::testing

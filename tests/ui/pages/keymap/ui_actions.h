@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QEvent>
 #include <QPoint>
 #include <QString>
 
@@ -26,5 +27,9 @@ bool pickKey(KeyCodePicker* picker, const QString& typed);
 QPoint keyCentre(const KeyboardPicture* picture, int keymapIndex);
 void clickKey(KeyboardPicture* picture, int keymapIndex);
 void leftClick(QWidget* widget);
+// A key event as the window system sends it, with a scan code (XKB key code), the Qt key of some
+// layout and a time stamp, to the focused widget (else to `window`).
+void sendHostKey(QWidget* window, QEvent::Type type, Qt::Key key, quint32 scanCode, ulong at,
+                 Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 } // namespace ruzedor::ui::testing

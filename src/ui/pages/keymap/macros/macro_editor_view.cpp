@@ -12,6 +12,7 @@
 #include "ui/pages/keymap/key_action/key_action_dialog.h"
 #include "ui/pages/keymap/key_action/string_sequence_dialog.h"
 #include "ui/pages/keymap/macros/binding_tile.h"
+#include "ui/pages/keymap/macros/macro_recorder.h"
 #include "ui/pages/keymap/macros/macro_settings_dialog.h"
 #include "ui/pages/keymap/page_scroller.h"
 #include "ui/theme/icons.h"
@@ -65,6 +66,11 @@ MacroEditorView::MacroEditorView(config::MacrosEditor& editor, const config::Loa
     selectorLayout_ = new FlowLayout(selectorRow_, 8);
     column->addWidget(selectorRow_);
     column->addWidget(buildButtonRow());
+    recorder_ = new MacroRecorder(
+        editor_, [this] { return selected_; }, [this] { return capacity(); }, features_, this);
+    recorder_->setObjectName(QStringLiteral("macroRecorder"));
+    recorder_->setMaximumWidth(viewWidth);
+    column->addWidget(recorder_);
     // How full the macro is, at the right end above its steps.
     fill_ = new QLabel(this);
     fill_->setObjectName(QStringLiteral("macroFillLabel"));
@@ -146,6 +152,8 @@ void MacroEditorView::rebuildSelector() {
 }
 
 void MacroEditorView::selectMacro(int macro) {
+    // A recording belongs to the macro it started on.
+    recorder_->stop();
     selected_ = macro;
     selector_->showSelected(macro);
     rebuildTiles();
@@ -237,6 +245,7 @@ void MacroEditorView::refreshFill() {
     addKey_->setEnabled(exists && !room.isFull());
     addString_->setEnabled(exists && !room.isFull());
     settings_->setEnabled(exists);
+    recorder_->setRoomLeft(exists && !room.isFull());
 }
 
 void MacroEditorView::addKey() {

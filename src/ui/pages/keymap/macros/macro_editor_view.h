@@ -24,10 +24,11 @@ class BindingTile;
 class FlowLayout;
 class IndexButtons;
 class KeyLegends;
+class MacroRecorder;
 
-// The MACRO tab: pick a macro, see its steps as tiles, add an empty key press or the key presses
-// of a typed text, edit or remove a step, set the macro's times. Every change goes to the macros
-// editor at once; the macro's fill is shown and the add buttons rest while it is full.
+// The MACRO tab: pick a macro, see its steps as tiles, add an empty key press, the key presses
+// of a typed text or a recording of typed keys, edit or remove a step, set the macro's times. Every change
+// goes to the macros editor at once; the macro's fill is shown and the add buttons rest while it is full.
 class MacroEditorView : public QWidget {
     Q_OBJECT
 public:
@@ -74,6 +75,7 @@ private:
     QPushButton* addKey_ = nullptr;
     QPushButton* addString_ = nullptr;
     QPushButton* settings_ = nullptr;
+    MacroRecorder* recorder_ = nullptr;
     QLabel* fill_ = nullptr;
     QScrollArea* list_ = nullptr;
     QWidget* tileArea_ = nullptr;
