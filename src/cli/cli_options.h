@@ -33,6 +33,9 @@ struct CliOptions {
     bool noBackup = false;
     // export: dark caps as on screen instead of the light ones for paper.
     bool dark = false;
+    // show, diff, export: the host layout the keys are named in ("de", "us(dvorak)"), checked to be
+    // one xkb knows; the one chosen in the desktop application when not given.
+    std::optional<QString> layout;
 
     friend bool operator==(const CliOptions&, const CliOptions&) = default;
 };

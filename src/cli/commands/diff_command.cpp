@@ -26,10 +26,12 @@ public:
     QString name() const override { return QStringLiteral("diff"); }
     QString help() const override {
         return QStringLiteral(
-            "  diff A B               Print what differs between two configurations, each a configuration\n"
+            "  diff [--layout LAYOUT] A B\n"
+            "                         Print what differs between two configurations, each a configuration\n"
             "                         file or the word keyboard: keys per layer, macro steps and device\n"
             "                         settings. Exit status 0 when equal, 1 when different, 2 on errors.\n");
     }
+    CommandOptions takes() const override { return CommandOption::layout; }
     void checkOperands(const QStringList& operands) const override {
         expectOperands(operands, 2, "diff A B  (each a configuration file or the word keyboard)");
     }

@@ -17,7 +17,7 @@ public:
     QString name() const override { return QStringLiteral("export"); }
     QString help() const override {
         return QStringLiteral(
-            "  export [--file FILE] [--layer N] [--dark] OUT.pdf|OUT.svg|OUT.png\n"
+            "  export [--file FILE] [--layer N] [--dark] [--layout LAYOUT] OUT.pdf|OUT.svg|OUT.png\n"
             "                         Write the layers (or layer N) as a cheat sheet, read from the\n"
             "                         keyboard or from a configuration file: each layer's keyboard picture\n"
             "                         in the application's layout, light caps with dark legends (dark caps\n"
@@ -26,7 +26,7 @@ public:
             "                         page per layer; an SVG or PNG shows the layers one below the other.\n");
     }
     CommandOptions takes() const override {
-        return CommandOption::file | CommandOption::layer | CommandOption::dark;
+        return CommandOption::file | CommandOption::layer | CommandOption::dark | CommandOption::layout;
     }
     bool draws() const override { return true; }
     void checkOperands(const QStringList& operands) const override {
