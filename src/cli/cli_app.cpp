@@ -79,7 +79,7 @@ config::AppState& CliApp::app() {
         .fileDialogs = {},
         .clock = steadyClock(),
         .toolVersion = {},
-        .keyboardLanguage = [this] { return keyboardSettings_.language; },
+        .hostLayout = [this] { return keyboardSettings_.hostLayout(); },
         .backupFolder = {},
         .hotplug = {},
     });
@@ -113,7 +113,7 @@ bool CliApp::perform(config::AppState& app, const std::function<void(config::App
 
 void CliApp::reportRepairs(const config::LoadedConfig& loaded) {
     for (const model::ConfigRepair& repair : loaded.repairs())
-        err_ << model::repairText(repair, loaded.keymap(), legends_) << '\n';
+        err_ << model::repairText(repair, loaded.keymap(), *legends_) << '\n';
     err_.flush();
 }
 

@@ -195,6 +195,11 @@ TEST(XkbLayoutList, ReadsLayoutsAndVariantsWithTheirUntranslatedDescriptions) {
         {QStringLiteral("gb"), QStringLiteral("English (UK)")},
     };
     EXPECT_EQ(readXkbLayoutList(buffer), expected);
+    const XkbLayoutEntry noDeadKeys = expected.at(1);
+    EXPECT_TRUE(matchesLayoutSearch(noDeadKeys, QStringLiteral("german DEAD")));
+    EXPECT_TRUE(matchesLayoutSearch(noDeadKeys, QStringLiteral("de(nodead")));
+    EXPECT_TRUE(matchesLayoutSearch(noDeadKeys, QStringLiteral("  ")));
+    EXPECT_FALSE(matchesLayoutSearch(noDeadKeys, QStringLiteral("german french")));
     const auto& installed = installedXkbLayouts();
     ASSERT_NE(findXkbLayout(installed, QStringLiteral("us(dvorak)")), nullptr);
     EXPECT_EQ(findXkbLayout(installed, QStringLiteral("de"))->description, QStringLiteral("German"));

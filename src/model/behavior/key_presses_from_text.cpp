@@ -8,6 +8,7 @@ namespace ruzedor::model {
 TextKeyPresses textKeyPresses(const QString& text, const HostLayout& layout) {
     const TypedCharTable& table = typedCharTableFor(layout);
     TextKeyPresses result;
+    result.layoutName = layout.name();
     for (const char32_t character : text.toUcs4()) {
         const auto found = table.find(static_cast<int>(character));
         if (found != table.end()) {

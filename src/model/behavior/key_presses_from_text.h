@@ -15,6 +15,8 @@ struct TextKeyPresses {
     std::vector<Behavior> presses;
     // The characters the layout cannot type with one key press, each once, in order of appearance.
     QString untypable;
+    // The layout they were typed on, by its xkb name ("de").
+    QString layoutName;
 };
 
 TextKeyPresses textKeyPresses(const QString& text, const HostLayout& layout);

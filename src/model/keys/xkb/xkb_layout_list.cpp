@@ -1,5 +1,6 @@
 #include "model/keys/xkb/xkb_layout_list.h"
 
+#include <algorithm>
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -86,6 +87,14 @@ const std::vector<XkbLayoutEntry>& installedXkbLayouts() {
         return readXkbLayoutList(file);
     }();
     return list;
+}
+
+bool matchesLayoutSearch(const XkbLayoutEntry& entry, const QString& search) {
+    const QStringList words = search.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return std::all_of(words.begin(), words.end(), [&entry](const QString& word) {
+        return entry.name.contains(word, Qt::CaseInsensitive) ||
+               entry.description.contains(word, Qt::CaseInsensitive);
+    });
 }
 
 const XkbLayoutEntry* findXkbLayout(const std::vector<XkbLayoutEntry>& list, const QString& name) {

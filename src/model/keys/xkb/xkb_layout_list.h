@@ -25,6 +25,10 @@ std::vector<XkbLayoutEntry> readXkbLayoutList(QIODevice& registry);
 // /usr/share/X11/xkb), read once; empty when it is not installed.
 const std::vector<XkbLayoutEntry>& installedXkbLayouts();
 
+// Whether every word of a search text is part of the entry's name or description, letter case
+// ignored ("german dead" finds "German (no dead keys)"); an empty search matches everything.
+bool matchesLayoutSearch(const XkbLayoutEntry& entry, const QString& search);
+
 // The entry of this name, or nullptr.
 const XkbLayoutEntry* findXkbLayout(const std::vector<XkbLayoutEntry>& list, const QString& name);
 
