@@ -48,7 +48,7 @@ void XkbLayoutPicker::setCurrent(const QString& name) {
         QListWidgetItem* item = list_->item(row);
         if (item->data(Qt::UserRole).toString() == name) {
             list_->setCurrentItem(item);
-            list_->scrollToItem(item);
+            list_->scrollToItem(item, QAbstractItemView::PositionAtCenter);
             return;
         }
     }
@@ -59,6 +59,13 @@ void XkbLayoutPicker::filter(const QString& search) {
     for (int row = 0; row < list_->count(); ++row) {
         list_->item(row)->setHidden(
             !model::matchesLayoutSearch(layouts_.at(static_cast<std::size_t>(row)), search));
+    }
+    // The first matches in sight, or the current layout while it still matches.
+    QListWidgetItem* current = list_->currentItem();
+    if (current != nullptr && !current->isHidden()) {
+        list_->scrollToItem(current, QAbstractItemView::PositionAtCenter);
+    } else {
+        list_->scrollToTop();
     }
 }
 
