@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
   qt6-svg-dev libqt6svg6 qt6-translations-l10n
   libhidapi-dev libudev-dev nlohmann-json3-dev libboost-stacktrace-dev
+  libxkbcommon-dev libxcb1-dev xkb-data
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth imagemagick fonts-noto-cjk
   clang-14 libclang-rt-14-dev llvm-14

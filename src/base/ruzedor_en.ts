@@ -750,6 +750,10 @@ Please update the firmware.</translation>
         <source>Only the first %1 of these %2 key presses will be added: a macro holds at most %3 steps.</source>
         <translation>Only the first %1 of these %2 key presses will be added: a macro holds at most %3 steps.</translation>
     </message>
+    <message id="editMacroString2bindingsDialog.untypable">
+        <source>Left out, as the %1 keyboard layout cannot type them: %2</source>
+        <translation>Left out, as the %1 keyboard layout cannot type them: %2</translation>
+    </message>
     <message id="editMacroConfigDialog.title">
         <source>Macro Settings #%1</source>
         <translation>Macro Settings #%1</translation>
@@ -893,6 +897,18 @@ This feature will be forcibly turned on regardless of the above sleep function a
     <message id="settingsAppKeyboard.layout.title">
         <source>Keyboard Layout</source>
         <translation>Keyboard Layout</translation>
+    </message>
+    <message id="settingsAppKeyboard.layout.other">
+        <source>Other layout…</source>
+        <translation>Other layout…</translation>
+    </message>
+    <message id="settingsAppKeyboard.layout.listTitle">
+        <source>Keyboard layouts of this computer</source>
+        <translation>Keyboard layouts of this computer</translation>
+    </message>
+    <message id="settingsAppKeyboard.layout.search">
+        <source>Search by name or language...</source>
+        <translation>Search by name or language...</translation>
     </message>
     <message id="settingsAppKeyboard.layout.description">
         <source>Set the key symbol notation for each country language.

@@ -742,6 +742,10 @@ Please update the firmware.</source>
         <source>Only the first %1 of these %2 key presses will be added: a macro holds at most %3 steps.</source>
         <translation>マクロに登録できるのは最大%3個までのため、この%2個のキー入力のうち最初の%1個だけが追加されます。</translation>
     </message>
+    <message id="editMacroString2bindingsDialog.untypable">
+        <source>Left out, as the %1 keyboard layout cannot type them: %2</source>
+        <translation>%1 キーボード配列では入力できないため、次の文字は含まれません: %2</translation>
+    </message>
     <message id="editMacroConfigDialog.title">
         <source>Macro Settings #%1</source>
         <translation>マクロ設定 #%1</translation>
@@ -885,6 +889,18 @@ Bluetooth接続が切れて一定時間経過後(左ユニット3分後、右ユ
     <message id="settingsAppKeyboard.layout.title">
         <source>Keyboard Layout</source>
         <translation>キーボード配列</translation>
+    </message>
+    <message id="settingsAppKeyboard.layout.other">
+        <source>Other layout…</source>
+        <translation>その他の配列…</translation>
+    </message>
+    <message id="settingsAppKeyboard.layout.listTitle">
+        <source>Keyboard layouts of this computer</source>
+        <translation>このコンピューターのキーボード配列</translation>
+    </message>
+    <message id="settingsAppKeyboard.layout.search">
+        <source>Search by name or language...</source>
+        <translation>名前または言語で検索...</translation>
     </message>
     <message id="settingsAppKeyboard.layout.description">
         <source>Set the key symbol notation for each country language.

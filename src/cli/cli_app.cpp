@@ -8,9 +8,11 @@
 #include "config/operation_wait.h"
 #include "config/operations/keyboard_choice.h"
 #include "config/operations/loaded_config.h"
+#include "model/keys/host_layout_tables.h"
 #include "model/records/config_repair_text.h"
 #include "preferences/keyboard_preferences.h"
 #include "preferences/preference_store.h"
+#include "preferences/system_desktop_layout_probe.h"
 #include "virtual_keyboard/keyboard_environment.h"
 
 #include <exception>
@@ -26,7 +28,9 @@ namespace {
 preferences::AppKeyboardSettings desktopKeyboardSettings() {
     QSettings store(QLatin1String(preferences::preferenceOrganization),
                     QLatin1String(preferences::desktopApplicationName));
-    return preferences::KeyboardPreferences(store).settings();
+    // A new user's command line names keys as the desktop types them, like the application does.
+    const preferences::SystemDesktopLayoutProbe desktop;
+    return preferences::KeyboardPreferences(store, &desktop).settings();
 }
 
 } // namespace
@@ -36,7 +40,7 @@ CliApp::CliApp(QTextStream& out, QTextStream& err, bool errIsTerminal)
     , err_(err)
     , progress_(err, errIsTerminal)
     , keyboardSettings_(desktopKeyboardSettings())
-    , legends_(model::keyTableFor(keyboardSettings_.language, keyboardSettings_.platform)) {}
+    , legends_(&model::keyTableFor(keyboardSettings_.hostLayout())) {}
 
 CliApp::~CliApp() = default;
 
@@ -47,6 +51,11 @@ int CliApp::run(const CliOptions& options) {
         return exitSuccess;
     }
     options_ = &options;
+    if (options.layout) {
+        // Checked when the command line was read; the platform keeps the application's choice.
+        const auto layout = model::hostLayoutFromName(*options.layout, keyboardSettings_.platform);
+        legends_ = &model::keyTableFor(layout.value_or(keyboardSettings_.hostLayout()));
+    }
     try {
         return options.command->execute(*this, options);
     } catch (const UsageError& error) {
@@ -70,7 +79,7 @@ config::AppState& CliApp::app() {
         .fileDialogs = {},
         .clock = steadyClock(),
         .toolVersion = {},
-        .keyboardLanguage = [this] { return keyboardSettings_.language; },
+        .hostLayout = [this] { return keyboardSettings_.hostLayout(); },
         .backupFolder = {},
         .hotplug = {},
     });
@@ -104,7 +113,7 @@ bool CliApp::perform(config::AppState& app, const std::function<void(config::App
 
 void CliApp::reportRepairs(const config::LoadedConfig& loaded) {
     for (const model::ConfigRepair& repair : loaded.repairs())
-        err_ << model::repairText(repair, loaded.keymap(), legends_) << '\n';
+        err_ << model::repairText(repair, loaded.keymap(), *legends_) << '\n';
     err_.flush();
 }
 

@@ -45,8 +45,8 @@ public:
     QTextStream& out() { return out_; }
     QTextStream& err() { return err_; }
     // The key names of show, diff, export and the repair report: the host keyboard chosen in the
-    // desktop application.
-    const model::HidKeyTable& legends() const { return legends_; }
+    // desktop application, or the one of --layout.
+    const model::HidKeyTable& legends() const { return *legends_; }
 
     // Runs one controller operation with the progress line; false after reporting its failure.
     bool perform(config::AppState& app, const std::function<void(config::AppState&)>& start);
@@ -71,7 +71,7 @@ private:
     QTextStream& err_;
     ProgressLine progress_;
     const preferences::AppKeyboardSettings keyboardSettings_;
-    const model::HidKeyTable& legends_;
+    const model::HidKeyTable* legends_;
 };
 
 } // namespace ruzedor::cli

@@ -11,7 +11,15 @@ namespace ruzedor::cli {
 class CliApp;
 
 // The options that only some commands take.
-enum class CommandOption { json = 1, file = 2, layer = 4, noBackup = 8, dark = 16, allLayers = 64 };
+enum class CommandOption {
+    json = 1,
+    file = 2,
+    layer = 4,
+    noBackup = 8,
+    dark = 16,
+    layout = 32,
+    allLayers = 64
+};
 Q_DECLARE_FLAGS(CommandOptions, CommandOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(CommandOptions)
 

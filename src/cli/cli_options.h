@@ -35,6 +35,9 @@ struct CliOptions {
     bool dark = false;
     // export: the blank layers too (every key transparent or none), which it leaves out otherwise.
     bool allLayers = false;
+    // show, diff, export: the host layout the keys are named in ("de", "us(dvorak)"), checked to be
+    // one xkb knows; the one chosen in the desktop application when not given.
+    std::optional<QString> layout;
 
     friend bool operator==(const CliOptions&, const CliOptions&) = default;
 };

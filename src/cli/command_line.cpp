@@ -3,6 +3,7 @@
 #include "cli/cli_app.h"
 #include "cli/cli_command.h"
 #include "cli/commands/commands.h"
+#include "model/keys/host_layout_tables.h"
 #include "virtual_keyboard/virtual_keyboard_option.h"
 
 #include <QCommandLineParser>
@@ -33,6 +34,15 @@ i18n::AppLocale localeOption(const QString& value) {
     if (value == QStringLiteral("ja"))
         return i18n::AppLocale::ja;
     throw UsageError(QStringLiteral("--lang takes en or ja, not \"%1\".").arg(value));
+}
+
+QString layoutOption(const QString& value) {
+    const auto layout = model::hostLayoutFromName(value);
+    if (!layout || !model::hostLayoutIsAvailable(*layout))
+        throw UsageError(
+            QStringLiteral("Unknown keyboard layout \"%1\". Run ruzedor-cli layouts to list the names.")
+                .arg(value));
+    return layout->name();
 }
 
 int layerOption(const QString& value) {
@@ -80,12 +90,15 @@ struct OptionSet {
     QCommandLineOption lang{QStringLiteral("lang"), QString(), QStringLiteral("en|ja")};
     QCommandLineOption file{QStringLiteral("file"), QString(), QStringLiteral("FILE")};
     QCommandLineOption layer{QStringLiteral("layer"), QString(), QStringLiteral("N")};
+    QCommandLineOption layout{QStringLiteral("layout"), QString(), QStringLiteral("LAYOUT")};
 
     QList<QCommandLineOption> all() const {
-        return {help,    version,         json,   noBackup, dark, allLayers,
-                verbose, virtualKeyboard, device, lang,     file, layer};
+        return {help,   version, json, noBackup, dark,  allLayers, verbose, virtualKeyboard,
+                device, lang,    file, layer,    layout};
     }
-    QList<QCommandLineOption> takingValues() const { return {virtualKeyboard, device, lang, file, layer}; }
+    QList<QCommandLineOption> takingValues() const {
+        return {virtualKeyboard, device, lang, file, layer, layout};
+    }
 };
 
 // The parser's own words for a missing value, replaced by the tool's: an option that takes a value
@@ -112,7 +125,7 @@ const std::vector<const CliCommand*>& allCommands() {
     static const std::vector<const CliCommand*> commands{
         &statusCommand(), &downloadCommand(), &uploadCommand(),  &resetCommand(),
         &showCommand(),   &exportCommand(),   &backupsCommand(), &restoreCommand(),
-        &diffCommand(),   &listCommand(),     &helpCommand,
+        &diffCommand(),   &listCommand(),     &layoutsCommand(), &helpCommand,
     };
     return commands;
 }
@@ -152,6 +165,8 @@ CliOptions parseArguments(const QStringList& arguments) {
         options.file = parser.value(set.file);
     if (parser.isSet(set.layer))
         options.layer = layerOption(parser.value(set.layer));
+    if (parser.isSet(set.layout))
+        options.layout = layoutOption(parser.value(set.layout));
 
     if (parser.isSet(set.help)) {
         options.command = &helpCommand;
@@ -171,6 +186,7 @@ CliOptions parseArguments(const QStringList& arguments) {
     checkTaken(*command, CommandOption::noBackup, options.noBackup, "--no-backup");
     checkTaken(*command, CommandOption::dark, options.dark, "--dark");
     checkTaken(*command, CommandOption::allLayers, options.allLayers, "--all-layers");
+    checkTaken(*command, CommandOption::layout, options.layout.has_value(), "--layout");
     if (options.device && !command->talksToOneKeyboard())
         throw UsageError(QStringLiteral("--device belongs to the commands that talk to a keyboard."));
     command->checkOperands(operands);
@@ -209,6 +225,12 @@ QString helpText() {
                "                         of light caps with dark legends for paper.\n"
                "  --all-layers           export: also the blank layers, whose keys are all transparent or\n"
                "                         none; they are left out otherwise.\n"
+               "  --layout LAYOUT        show, diff, export: name the keys as the computer's keyboard "
+               "layout\n"
+               "                         LAYOUT types them, by its xkb name (de, fr, gb, \"us(dvorak)\", "
+               "jp;\n"
+               "                         see the layouts command). Default: the layout chosen in the\n"
+               "                         application's settings.\n"
                "  --verbose, -v          Log what happens to standard error.\n"
                "  --json                 status and show: print one JSON object instead of text (its keys\n"
                "                         are described in the ruzedor-cli(1) man page).\n"

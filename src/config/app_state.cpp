@@ -39,7 +39,7 @@ AppState::AppState(AppStateEnvironment environment, QObject* parent)
                                                                                : environment.backupFolder,
                                                                            toolVersionOf(environment))))
     , layers_(std::make_unique<LayersEditor>(*loaded_))
-    , macros_(std::make_unique<MacrosEditor>(*loaded_, std::move(environment.keyboardLanguage)))
+    , macros_(std::make_unique<MacrosEditor>(*loaded_, std::move(environment.hostLayout)))
     , device_(std::make_unique<DeviceConfigEditor>(*loaded_))
     , pending_(std::make_unique<PendingChanges>(*loaded_, *layers_, *macros_, *device_))
     , controller_(std::make_unique<AppPageController>(*loaded_, *layers_, *macros_, *device_, *pending_))

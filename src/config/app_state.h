@@ -1,7 +1,7 @@
 #pragma once
 
 #include "keyboard_link/hid_api.h"
-#include "model/keys/app_keyboard_types.h"
+#include "model/keys/host_layout.h"
 
 #include <functional>
 #include <memory>
@@ -43,8 +43,8 @@ struct AppStateEnvironment {
     // The version written into configuration files and checked against them; the build's own
     // version when empty.
     QString toolVersion;
-    // The host keyboard language of the current preferences (typed-text macros).
-    std::function<model::AppKeyboardLanguage()> keyboardLanguage;
+    // The host keyboard layout of the current preferences (typed-text macros).
+    std::function<model::HostLayout()> hostLayout;
     // Where uploads and resets save what the keyboard held before; the per-user history folder
     // when empty.
     QString backupFolder;

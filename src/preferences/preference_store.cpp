@@ -30,6 +30,10 @@ AppKeyboardSettings loadAppKeyboardSettings(const QSettings& store) {
     return loadRecord<AppKeyboardSettings>(store, keyboardKey, decodeAppKeyboardSettings);
 }
 
+bool hasStoredAppKeyboardSettings(const QSettings& store) {
+    return store.contains(keyboardKey);
+}
+
 void saveAppKeyboardSettings(QSettings& store, const AppKeyboardSettings& settings) {
     saveText(store, keyboardKey, encodeAppKeyboardSettings(settings));
 }

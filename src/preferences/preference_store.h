@@ -19,6 +19,8 @@ inline constexpr char desktopApplicationName[] = "ruzedor-tool";
 // The keyboard preferences, one JSON text under "appKeyboard" in the preferences store. Loading gives
 // the defaults when nothing is stored and throws SettingsDecodeError when the stored text is unreadable.
 AppKeyboardSettings loadAppKeyboardSettings(const QSettings& store);
+// Whether the user ever chose keyboard settings (even ones that cannot be read now).
+bool hasStoredAppKeyboardSettings(const QSettings& store);
 void saveAppKeyboardSettings(QSettings& store, const AppKeyboardSettings& settings);
 
 // The colour preferences, one JSON text under "appTheme" in the preferences store; loads as above.

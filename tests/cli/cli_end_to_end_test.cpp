@@ -9,8 +9,10 @@
 #include "model/keyboard/keyboard_model_registry.h"
 #include "model/keyboard/online_status_text.h"
 #include "model/keys/hid_key_table.h"
+#include "model/keys/host_layout_tables.h"
 #include "model/records/behavior_raw_json.h"
 #include "preferences/preference_store.h"
+#include "preferences/system_desktop_layout_probe.h"
 #include "virtual_keyboard/command_set.h"
 #include "virtual_keyboard/factory_keymap.h"
 #include "virtual_keyboard/state_file.h"
@@ -378,6 +380,11 @@ TEST_F(CliEndToEndTest, ExitStatusesAndMessagesOfFailures) {
          {QStringLiteral("upload")},
          2,
          QStringLiteral("Usage: ruzedor-cli [options] upload FILE\n")},
+        {"unknown keyboard layout",
+         std::nullopt,
+         {QStringLiteral("show"), QStringLiteral("--layout"), QStringLiteral("klingon")},
+         2,
+         QStringLiteral("Unknown keyboard layout \"klingon\". Run ruzedor-cli layouts to list the names.\n")},
         {"layer that does not exist",
          std::nullopt,
          {QStringLiteral("show"), QStringLiteral("--layer=8")},
@@ -583,15 +590,38 @@ TEST_F(CliEndToEndTest, ShowAndDiffNameKeysAsTheHostKeyboardChosenInTheApplicati
         return changed.out;
     };
 
-    // Nothing stored: the application's default host keyboard.
-    EXPECT_EQ(shownLabel(), gridLabel(base[index], jp));
-    EXPECT_TRUE(diffLine().trimmed().endsWith(QStringLiteral("\u2192 ") + gridLabel(base[index], jp)));
+    // Nothing stored: the application's start for a new user, from this computer's layout.
+    const model::HidKeyTable& newUser = model::keyTableFor(
+        preferences::settingsForNewUser(preferences::SystemDesktopLayoutProbe().currentLayout())
+            .hostLayout());
+    EXPECT_EQ(shownLabel(), gridLabel(base[index], newUser));
+    EXPECT_TRUE(diffLine().trimmed().endsWith(QStringLiteral("\u2192 ") + gridLabel(base[index], newUser)));
     {
         QSettings store(path("config/Ruzedor/ruzedor-tool.conf"), QSettings::IniFormat);
         preferences::saveAppKeyboardSettings(store, {AppKeyboardLanguage::us, AppKeyboardPlatform::windows});
     }
     EXPECT_EQ(shownLabel(), gridLabel(base[index], us));
     EXPECT_TRUE(diffLine().trimmed().endsWith(QStringLiteral("\u2192 ") + gridLabel(base[index], us)));
+
+    // --layout names the keys as another layout types them, whatever is stored.
+    const model::HidKeyTable& german = model::keyTableFor(*model::hostLayoutFromName(QStringLiteral("de")));
+    std::size_t germanIndex = 0;
+    while (germanIndex < base.size() &&
+           gridLabel(base[germanIndex], us) == gridLabel(base[germanIndex], german))
+        ++germanIndex;
+    ASSERT_LT(germanIndex, base.size());
+    const nlohmann::json shown =
+        parsedJson(cli({QStringLiteral("show"), QStringLiteral("--json"), QStringLiteral("--layer=0"),
+                        QStringLiteral("--layout=de")}));
+    EXPECT_EQ(QString::fromStdString(shown["layers"]["0"][germanIndex]["label"].get<std::string>()),
+              gridLabel(base[germanIndex], german));
+}
+
+TEST_F(CliEndToEndTest, LayoutsListsTheNamesLayoutTakes) {
+    const CliRun layouts = cli({QStringLiteral("layouts")});
+    EXPECT_EQ(layouts.exitCode, 0) << layouts.err.toStdString();
+    EXPECT_TRUE(layouts.out.contains(QStringLiteral("\nde\tGerman\n"))) << layouts.out.toStdString();
+    EXPECT_TRUE(layouts.out.contains(QStringLiteral("\nus(dvorak)\t")));
 }
 
 TEST_F(CliEndToEndTest, UploadAndResetEachLeaveOneBackupOfWhatTheKeyboardHeld) {

@@ -67,6 +67,15 @@ TEST(CliOptions, CommandsWithTheirArgumentsAndGlobalOptionsAnywhere) {
              o.command = command("diff");
              o.operands = args({"a.config", "keyboard"});
          })},
+        {args({"diff", "--layout", "us(dvorak)", "a.config", "keyboard"}), options([](CliOptions& o) {
+             o.command = command("diff");
+             o.operands = args({"a.config", "keyboard"});
+             o.layout = QStringLiteral("us(dvorak)");
+         })},
+        {args({"show", "--layout=jp"}), options([](CliOptions& o) {
+             o.command = command("show");
+             o.layout = QStringLiteral("jp");
+         })},
         {args({"upload", "--help"}), options([](CliOptions& o) { o.command = command("help"); })},
         {args({"help"}), options([](CliOptions& o) { o.command = command("help"); })},
         {args({"status", "--version"}), options([](CliOptions& o) { o.command = nullptr; })},
@@ -139,6 +148,11 @@ TEST(CliOptions, WrongCommandLinesAreUsageErrors) {
          "OUT.pdf|OUT.svg|OUT.png"},
         {args({"show", "--dark"}), "--dark belongs to the export command."},
         {args({"show", "--all-layers"}), "--all-layers belongs to the export command."},
+        {args({"show", "--layout", "de(nosuchvariant)"}),
+         "Unknown keyboard layout \"de(nosuchvariant)\". Run ruzedor-cli layouts to list the names."},
+        {args({"show", "--layout", "us dvorak"}),
+         "Unknown keyboard layout \"us dvorak\". Run ruzedor-cli layouts to list the names."},
+        {args({"status", "--layout", "de"}), "--layout belongs to the show, export and diff commands."},
         {args({"export", "out.txt"}), "export writes .pdf, .svg or .png files, not \"out.txt\"."},
         {args({"export", "pdf"}), "export writes .pdf, .svg or .png files, not \"pdf\"."},
         {args({"status", "--colour"}), "Unknown option \"--colour\"."},
@@ -170,10 +184,11 @@ TEST(CliOptions, HelpNamesEveryCommandAndOption) {
     const QString help = helpText();
     for (const char* word :
          {"status", "download FILE", "upload FILE", "reset keymap|device|all",
-          "show [--file FILE] [--layer N] [--json]",
-          "export [--file FILE] [--layer N] [--dark] [--all-layers] OUT.pdf|OUT.svg|OUT.png", "--dark",
-          "--all-layers", "--virtual-keyboard STATE_FILE", "list", "--device PATH|SERIAL", "--lang en|ja",
-          "--verbose", "--help", "--version", "Exit status"}) {
+          "show [--file FILE] [--layer N] [--json] [--layout LAYOUT]",
+          "export [--file FILE] [--layer N] [--dark] [--all-layers] [--layout LAYOUT]", "--dark",
+          "--all-layers", "diff [--layout LAYOUT] A B", "layouts", "--layout LAYOUT",
+          "--virtual-keyboard STATE_FILE", "list", "--device PATH|SERIAL", "--lang en|ja", "--verbose",
+          "--help", "--version", "Exit status"}) {
         SCOPED_TRACE(word);
         EXPECT_TRUE(help.contains(QString::fromUtf8(word)));
     }

@@ -20,7 +20,7 @@ void AppStateTest::rebuildApp(link::HidApi hidApi) {
         // Storage waits and lock waits pass at once.
         .clock = std::make_shared<ManualClock>(),
         .toolVersion = QStringLiteral("1.0.0"),
-        .keyboardLanguage = [this] { return language; },
+        .hostLayout = [this] { return layout; },
         .backupFolder = backupFolder(),
         .hotplug = {},
     });

@@ -50,7 +50,7 @@ protected:
     // Loads the keyboard's configuration; the test fails when that fails.
     void loadFromKeyboard();
 
-    model::AppKeyboardLanguage language = model::AppKeyboardLanguage::us;
+    model::HostLayout layout;
 
 private:
     QTemporaryDir dir_;

@@ -169,18 +169,23 @@ TEST_F(MacrosEditorTest, EditedKeymapCombinesLayerAndMacroEdits) {
 }
 
 TEST_F(MacrosEditorTest, TypedTextFollowsTheKeyboardLanguageSetting) {
-    language = model::AppKeyboardLanguage::us;
-    const auto us = macros().keyPressesFromText(QStringLiteral("@"));
-    language = model::AppKeyboardLanguage::jp;
-    const auto jis = macros().keyPressesFromText(QStringLiteral("@"));
+    layout = model::HostLayout::builtinLayout(model::AppKeyboardLanguage::us);
+    const auto us = macros().keyPressesFromText(QStringLiteral("@")).presses;
+    layout = model::HostLayout::builtinLayout(model::AppKeyboardLanguage::jp);
+    const auto jis = macros().keyPressesFromText(QStringLiteral("@")).presses;
+    layout = model::HostLayout::fromXkb(QStringLiteral("de"), {});
+    const auto german = macros().keyPressesFromText(QStringLiteral("@"));
     EXPECT_EQ(us, std::vector<model::Behavior>{(model::KeyPressBehavior{model::KeyStroke{0x07001F, 0x02}})});
     EXPECT_EQ(jis, std::vector<model::Behavior>{(model::KeyPressBehavior{model::KeyStroke{0x07002F, 0}})});
+    // AltGr + Q on a German keyboard.
+    EXPECT_EQ(german.presses,
+              std::vector<model::Behavior>{(model::KeyPressBehavior{model::KeyStroke{0x070014, 0x40}})});
 }
 
 TEST_F(MacrosEditorTest, TypedTextLongerThanTheRoomIsCutWithOneWarningPerRefusedCharacter) {
     fillMacro0(30);
     logging::ScopedLogCapture log;
-    for (const model::Behavior& press : macros().keyPressesFromText(QStringLiteral("abcd")))
+    for (const model::Behavior& press : macros().keyPressesFromText(QStringLiteral("abcd")).presses)
         macros().addBinding(0, press);
     EXPECT_EQ(macros().macro(0).bindings.size(), 32u);
     EXPECT_EQ(log.count(Level::warning, QStringLiteral("can not add macro, bindings limit over")), 2);

@@ -94,6 +94,18 @@ TEST(KeyboardSettingsCodecTest, ReadsWhatItWritesInFieldOrder) {
     EXPECT_THROW(decodeAppKeyboardSettings(QStringLiteral(R"({"language":"de"})")), SettingsDecodeError);
 }
 
+TEST(KeyboardSettingsCodecTest, AnXkbLayoutIsStoredBesideTheLanguage) {
+    const AppKeyboardSettings german{model::AppKeyboardLanguage::us, model::AppKeyboardPlatform::windows,
+                                     QStringLiteral("de"), QStringLiteral("nodeadkeys")};
+    const QString text = encodeAppKeyboardSettings(german);
+    EXPECT_EQ(text,
+              QStringLiteral(
+                  R"({"language":"us","platform":"windows","xkbLayout":"de","xkbVariant":"nodeadkeys"})"));
+    EXPECT_EQ(decodeAppKeyboardSettings(text), german);
+    EXPECT_EQ(german.hostLayout().name(), QStringLiteral("de(nodeadkeys)"));
+    EXPECT_THROW(decodeAppKeyboardSettings(QStringLiteral(R"({"xkbLayout":3})")), SettingsDecodeError);
+}
+
 TEST(ThemeSettingsCodecTest, WritesCompactJsonInFieldOrder) {
     const Theme settings{ThemeMode::dark, AccentColorMode::manual, AccentColorType::magenta};
     const QString text = encodeAppThemeSettings(settings);

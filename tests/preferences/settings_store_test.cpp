@@ -1,4 +1,5 @@
 #include "base/log.h"
+#include "preferences/desktop_layout.h"
 #include "preferences/keyboard_preferences.h"
 #include "preferences/theme_preferences.h"
 #include "qstring_printer.h"
@@ -52,6 +53,60 @@ TEST_F(SettingsStoreTest, FirstRunGivesDefaultsAndWritesNothing) {
     EXPECT_EQ(theme.settings(),
               (AppThemeSettings{ThemeMode::system, AccentColorMode::system, AccentColorType::orange}));
     EXPECT_TRUE(store().allKeys().isEmpty());
+}
+
+class FakeDesktopLayout : public DesktopLayoutProbe {
+public:
+    std::optional<DesktopLayout> currentLayout() const override { return layout; }
+    std::optional<DesktopLayout> layout;
+};
+
+TEST_F(SettingsStoreTest, ANewUserStartsFromTheDesktopLayoutAndAStoredChoiceWins) {
+    using model::AppKeyboardLanguage;
+    const AppKeyboardSettings german{AppKeyboardLanguage::jp, model::AppKeyboardPlatform::windows,
+                                     QStringLiteral("de"), QString()};
+    const AppKeyboardSettings builtInUs{AppKeyboardLanguage::us, model::AppKeyboardPlatform::windows};
+    const AppKeyboardSettings defaults;
+    struct Case {
+        const char* name;
+        std::optional<DesktopLayout> desktop;
+        AppKeyboardSettings expected;
+    };
+    const Case cases[] = {
+        {"German desktop", DesktopLayout{QStringLiteral("de"), {}}, german},
+        {"US desktop gets the built-in US table", DesktopLayout{QStringLiteral("us"), {}}, builtInUs},
+        {"Dvorak is a layout of its own", DesktopLayout{QStringLiteral("us"), QStringLiteral("dvorak")},
+         AppKeyboardSettings{AppKeyboardLanguage::jp, model::AppKeyboardPlatform::windows,
+                             QStringLiteral("us"), QStringLiteral("dvorak")}},
+        {"a layout xkb does not know", DesktopLayout{QStringLiteral("xx"), {}}, defaults},
+        {"the desktop does not say", std::nullopt, defaults},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeDesktopLayout desktop;
+        desktop.layout = c.desktop;
+        KeyboardPreferences keyboard{store(), &desktop};
+        EXPECT_EQ(keyboard.settings(), c.expected);
+        EXPECT_TRUE(store().allKeys().isEmpty());
+    }
+    FakeDesktopLayout desktop;
+    desktop.layout = DesktopLayout{QStringLiteral("de"), {}};
+    KeyboardPreferences({store()}).setLanguage(AppKeyboardLanguage::jp);
+    reopen();
+    EXPECT_EQ((KeyboardPreferences{store(), &desktop}.settings()), defaults);
+}
+
+TEST_F(SettingsStoreTest, AChosenXkbLayoutIsStoredAndReadBack) {
+    {
+        KeyboardPreferences keyboard{store()};
+        keyboard.setHostLayout(model::HostLayout::fromXkb(QStringLiteral("us"), QStringLiteral("dvorak")));
+    }
+    reopen();
+    KeyboardPreferences keyboard{store()};
+    EXPECT_EQ(keyboard.settings().hostLayout().name(), QStringLiteral("us(dvorak)"));
+    keyboard.setLanguage(model::AppKeyboardLanguage::us);
+    EXPECT_EQ(keyboard.settings(),
+              (AppKeyboardSettings{model::AppKeyboardLanguage::us, model::AppKeyboardPlatform::windows}));
 }
 
 TEST_F(SettingsStoreTest, ChangingThePlatformStoresAndPublishesTheRecord) {

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -114,6 +115,57 @@ private Q_SLOTS:
                  QStringLiteral("User Setting"));
         QCOMPARE(markedButton(page), int(preferences::AccentColorType::teal));
         QVERIFY(child<AccentColorExpander>(&page, "accentColorExpander")->isExpanded());
+    }
+
+    void otherLayoutIsChosenFromTheSearchableListAndRemembered() {
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("settings.ini"));
+        {
+            test::TestSettings settings(file);
+            SettingsPage page(settings.keyboard(), settings.theme(), settings.language(), package(),
+                              [](const QUrl&) {});
+            page.show();
+            auto* others = child<QWidget>(&page, "otherLayouts");
+            QVERIFY(!others->isVisible());
+            choose(child<QComboBox>(&page, "layoutBox"), QStringLiteral("Other layout…"));
+            QVERIFY(others->isVisible());
+            // Nothing changes before a layout is picked.
+            QCOMPARE(settings.keyboard().settings().language, model::AppKeyboardLanguage::jp);
+            QTest::keyClicks(child<QLineEdit>(others, "layoutSearch"), QStringLiteral("german dead"));
+            auto* list = child<QListWidget>(others, "layoutList");
+            QListWidgetItem* noDeadKeys = nullptr;
+            for (int row = 0; row < list->count(); ++row) {
+                QListWidgetItem* item = list->item(row);
+                const QString name = item->data(Qt::UserRole).toString();
+                if (!item->isHidden()) {
+                    QVERIFY2(item->text().contains(QStringLiteral("German"), Qt::CaseInsensitive) &&
+                                 item->text().contains(QStringLiteral("dead"), Qt::CaseInsensitive),
+                             qPrintable(item->text()));
+                }
+                if (name == QStringLiteral("de(nodeadkeys)")) {
+                    noDeadKeys = item;
+                }
+            }
+            QVERIFY(noDeadKeys != nullptr && !noDeadKeys->isHidden());
+            QVERIFY(list->item(0)->isHidden());
+            list->scrollToItem(noDeadKeys);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(noDeadKeys).center());
+            QCOMPARE(settings.keyboard().settings().hostLayout().name(), QStringLiteral("de(nodeadkeys)"));
+            settings.store().sync();
+        }
+        test::TestSettings restarted(file);
+        SettingsPage page(restarted.keyboard(), restarted.theme(), restarted.language(), package(),
+                          [](const QUrl&) {});
+        page.show();
+        QCOMPARE(child<QComboBox>(&page, "layoutBox")->currentText(), QStringLiteral("Other layout…"));
+        auto* list = child<QListWidget>(&page, "layoutList");
+        QVERIFY(list->isVisible());
+        QCOMPARE(list->currentItem()->data(Qt::UserRole).toString(), QStringLiteral("de(nodeadkeys)"));
+        choose(child<QComboBox>(&page, "layoutBox"), QStringLiteral("US"));
+        QVERIFY(!list->isVisible());
+        QCOMPARE(restarted.keyboard().settings().hostLayout(),
+                 model::HostLayout::builtinLayout(model::AppKeyboardLanguage::us));
     }
 
     // A click on a colour that did nothing visible looked broken: in system mode it switches over.

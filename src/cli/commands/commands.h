@@ -15,5 +15,6 @@ const CliCommand& backupsCommand();
 const CliCommand& restoreCommand();
 const CliCommand& diffCommand();
 const CliCommand& listCommand();
+const CliCommand& layoutsCommand();
 
 } // namespace ruzedor::cli

@@ -43,12 +43,14 @@ public:
     QString name() const override { return QStringLiteral("diff"); }
     QString help() const override {
         return QStringLiteral(
-            "  diff A B               Print what differs between two configurations, each a configuration\n"
+            "  diff [--layout LAYOUT] A B\n"
+            "                         Print what differs between two configurations, each a configuration\n"
             "                         file, the word keyboard or the word factory (the keymap and device\n"
             "                         settings a factory reset gives): keys per layer, macro steps and\n"
             "                         device settings. Exit status 0 when equal, 1 when different, 2 on\n"
             "                         errors.\n");
     }
+    CommandOptions takes() const override { return CommandOption::layout; }
     void checkOperands(const QStringList& operands) const override {
         expectOperands(operands, 2, "diff A B  (each a configuration file, keyboard or factory)");
     }

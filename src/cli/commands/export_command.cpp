@@ -17,7 +17,8 @@ public:
     QString name() const override { return QStringLiteral("export"); }
     QString help() const override {
         return QStringLiteral(
-            "  export [--file FILE] [--layer N] [--dark] [--all-layers] OUT.pdf|OUT.svg|OUT.png\n"
+            "  export [--file FILE] [--layer N] [--dark] [--all-layers] [--layout LAYOUT]\n"
+            "         OUT.pdf|OUT.svg|OUT.png\n"
             "                         Write the layers (or layer N) as a cheat sheet, read from the\n"
             "                         keyboard or from a configuration file: each layer's keyboard picture\n"
             "                         in the application's layout, light caps with dark legends (dark caps\n"
@@ -28,7 +29,8 @@ public:
             "                         --all-layers is given.\n");
     }
     CommandOptions takes() const override {
-        return CommandOption::file | CommandOption::layer | CommandOption::dark | CommandOption::allLayers;
+        return CommandOption::file | CommandOption::layer | CommandOption::dark | CommandOption::allLayers |
+               CommandOption::layout;
     }
     bool draws() const override { return true; }
     void checkOperands(const QStringList& operands) const override {

@@ -17,12 +17,12 @@ public:
     QString name() const override { return QStringLiteral("show"); }
     QString help() const override {
         return QStringLiteral(
-            "  show [--file FILE] [--layer N] [--json]\n"
+            "  show [--file FILE] [--layer N] [--json] [--layout LAYOUT]\n"
             "                         Print the layers (or layer N) as key grids in the keyboard's layout,\n"
             "                         read from the keyboard or from a configuration file.\n");
     }
     CommandOptions takes() const override {
-        return CommandOption::file | CommandOption::layer | CommandOption::json;
+        return CommandOption::file | CommandOption::layer | CommandOption::json | CommandOption::layout;
     }
     void checkOperands(const QStringList& operands) const override {
         expectOperands(operands, 0, "show [--file FILE] [--layer N]");

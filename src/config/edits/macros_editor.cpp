@@ -11,11 +11,11 @@
 
 namespace ruzedor::config {
 
-MacrosEditor::MacrosEditor(const LoadedConfig& loaded,
-                           std::function<model::AppKeyboardLanguage()> keyboardLanguage, QObject* parent)
+MacrosEditor::MacrosEditor(const LoadedConfig& loaded, std::function<model::HostLayout()> hostLayout,
+                           QObject* parent)
     : QObject(parent)
     , loaded_(loaded)
-    , keyboardLanguage_(std::move(keyboardLanguage))
+    , hostLayout_(std::move(hostLayout))
     , state_{loaded.keymap().macroMap, loaded.keymap().macroMap} {
     logStateHolderBuilt(QStringLiteral("macrosEditor"), this);
     connect(&loaded_, &LoadedConfig::keymapChanged, this, &MacrosEditor::rebuild);
@@ -205,9 +205,8 @@ model::Behavior MacrosEditor::macroBehavior(int macro, int bindingIndex) const {
     return model::behaviorFromRaw(found->second.bindings[static_cast<std::size_t>(bindingIndex)]);
 }
 
-std::vector<model::Behavior> MacrosEditor::keyPressesFromText(const QString& text) const {
-    return model::keyPressesFromText(text, keyboardLanguage_ ? keyboardLanguage_()
-                                                             : model::AppKeyboardLanguage::us);
+model::TextKeyPresses MacrosEditor::keyPressesFromText(const QString& text) const {
+    return model::textKeyPresses(text, hostLayout_ ? hostLayout_() : model::HostLayout{});
 }
 
 } // namespace ruzedor::config

@@ -3,7 +3,8 @@
 #include "config/edits/edit_counts.h"
 #include "config/edits/macros_edit_state.h"
 #include "model/behavior/behavior.h"
-#include "model/keys/app_keyboard_types.h"
+#include "model/behavior/key_presses_from_text.h"
+#include "model/keys/host_layout.h"
 #include "model/records/keymap.h"
 
 #include <functional>
@@ -27,8 +28,8 @@ public:
     // The undo history keeps this many edits, dropping the oldest.
     static constexpr int historyLimit = 1000;
 
-    // `keyboardLanguage` gives the current host keyboard language for keyPressesFromText.
-    MacrosEditor(const LoadedConfig& loaded, std::function<model::AppKeyboardLanguage()> keyboardLanguage,
+    // `hostLayout` gives the current host keyboard layout for keyPressesFromText.
+    MacrosEditor(const LoadedConfig& loaded, std::function<model::HostLayout()> hostLayout,
                  QObject* parent = nullptr);
     ~MacrosEditor() override;
 
@@ -73,7 +74,7 @@ public:
     bool macroIsDirty() const { return state_.isDirty(); }
 
     // The key presses that type `text` on the current host keyboard language.
-    std::vector<model::Behavior> keyPressesFromText(const QString& text) const;
+    model::TextKeyPresses keyPressesFromText(const QString& text) const;
 
 Q_SIGNALS:
     // One macro's steps or timing changed.
@@ -90,7 +91,7 @@ private:
     void replaceState(MacrosEditState next);
 
     const LoadedConfig& loaded_;
-    std::function<model::AppKeyboardLanguage()> keyboardLanguage_;
+    std::function<model::HostLayout()> hostLayout_;
     MacrosEditState state_;
     std::vector<MacroSnapshot> undo_;
     std::vector<MacroSnapshot> redo_;

@@ -2,11 +2,24 @@
 
 #include "model/behavior/behavior.h"
 #include "model/keys/app_keyboard_types.h"
+#include "model/keys/host_layout.h"
 
 #include <QString>
 #include <vector>
 
 namespace ruzedor::model {
+
+// Typed text as key presses on a host layout.
+struct TextKeyPresses {
+    // One key press per character the layout types, in order.
+    std::vector<Behavior> presses;
+    // The characters the layout cannot type with one key press, each once, in order of appearance.
+    QString untypable;
+    // The layout they were typed on, by its xkb name ("de").
+    QString layoutName;
+};
+
+TextKeyPresses textKeyPresses(const QString& text, const HostLayout& layout);
 
 // One key-press behavior per character of `text` that the typed-character table of `language`
 // holds, in order; other characters are skipped.

@@ -63,11 +63,14 @@ QString legendOf(const Behavior& behavior, const HidKey* first, const HidKey* se
     if (second != nullptr) {
         return capSymbol(*first) + QLatin1Char(' ') + capSymbol(*second);
     }
-    // Only a plain key press has room for the shifted legend; other kinds show their caption.
-    if (behavior.type() != BehaviorType::keyPress || !first->sublegend) {
+    // Only a plain key press has room for the shifted and AltGr legends; other kinds show their caption.
+    if (behavior.type() != BehaviorType::keyPress) {
         return capSymbol(*first);
     }
-    return *first->sublegend + QLatin1Char('\n') + capSymbol(*first);
+    // The AltGr character sits beside the base one, as printed on ISO caps.
+    const QString bottom = first->altGrLegend ? capSymbol(*first) + QStringLiteral("  ") + *first->altGrLegend
+                                              : capSymbol(*first);
+    return first->sublegend ? *first->sublegend + QLatin1Char('\n') + bottom : bottom;
 }
 
 bool carriesModifiers(const std::optional<KeyStroke>& key) {

@@ -15,6 +15,8 @@ struct HidKey {
     std::optional<QString> sublegend;
     QStringList zmkNames;
     QString description;
+    // What the key types with AltGr, on host layouts that have one (German Q: "@").
+    std::optional<QString> altGrLegend = std::nullopt;
 
     friend bool operator==(const HidKey&, const HidKey&) = default;
 

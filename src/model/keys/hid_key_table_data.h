@@ -10,12 +10,13 @@ namespace ruzedor::model::hid_key_data {
 
 // Entry builders for the data files; texts are UTF-8.
 inline HidKey key(std::uint32_t code, const char* symbol, const char* description) {
-    return HidKey{code, QString::fromUtf8(symbol), std::nullopt, {}, QString::fromUtf8(description)};
+    return HidKey{code, QString::fromUtf8(symbol),      std::nullopt,
+                  {},   QString::fromUtf8(description), std::nullopt};
 }
 
 inline HidKey key(std::uint32_t code, const char* symbol, const char* sublegend, const char* description) {
-    return HidKey{
-        code, QString::fromUtf8(symbol), QString::fromUtf8(sublegend), {}, QString::fromUtf8(description)};
+    return HidKey{code, QString::fromUtf8(symbol),      QString::fromUtf8(sublegend),
+                  {},   QString::fromUtf8(description), std::nullopt};
 }
 
 std::vector<HidKey> baseEntries();

@@ -221,6 +221,19 @@ std::optional<std::uint32_t> hidUsageFromEvdevCode(std::uint32_t evdevCode) {
     return found == evdevToHid().end() ? std::nullopt : std::optional(found->second);
 }
 
+std::optional<std::uint32_t> evdevCodeFromHidUsage(std::uint32_t usage) {
+    static const std::unordered_map<std::uint32_t, std::uint32_t> table = [] {
+        std::unordered_map<std::uint32_t, std::uint32_t> map;
+        for (const auto& [evdev, hid] : evdevToHid()) {
+            map[hid] = evdev;
+        }
+        map[keyboardPage | 0x32] = 43;
+        return map;
+    }();
+    const auto found = table.find(usage);
+    return found == table.end() ? std::nullopt : std::optional(found->second);
+}
+
 std::optional<std::uint32_t> hidUsageFromQtKey(int qtKey) {
     const auto found = qtKeyToHid().find(qtKey);
     return found == qtKeyToHid().end() ? std::nullopt : std::optional(found->second);

@@ -22,6 +22,10 @@ std::uint8_t modifierBitOfUsage(std::uint32_t usage);
 // a code without one.
 std::optional<std::uint32_t> hidUsageFromEvdevCode(std::uint32_t evdevCode);
 
+// The Linux input event code a HID usage arrives as: the reverse of hidUsageFromEvdevCode, plus
+// Non-US # (0x070032), which the kernel reports as the backslash key. Nothing for other usages.
+std::optional<std::uint32_t> evdevCodeFromHidUsage(std::uint32_t usage);
+
 // The HID usage of a Qt key code, for presses that come without a scan code. Shifted symbols
 // give the key they are typed on in the US layout ("!" is the 1 key).
 std::optional<std::uint32_t> hidUsageFromQtKey(int qtKey);

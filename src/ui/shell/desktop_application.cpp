@@ -83,7 +83,7 @@ bool DesktopApplication::start(QString* error) {
 void DesktopApplication::openPreferences() {
     store_ = std::make_unique<QSettings>();
     accentSource_ = std::make_unique<PlatformAccentSource>();
-    keyboard_ = std::make_unique<preferences::KeyboardPreferences>(*store_);
+    keyboard_ = std::make_unique<preferences::KeyboardPreferences>(*store_, &desktopLayout_);
     theme_ = std::make_unique<preferences::ThemePreferences>(*store_, *accentSource_);
     language_ = std::make_unique<preferences::LanguagePreferences>(*store_);
     // The stored choice replaces the system language set before the preferences were open.
@@ -110,7 +110,7 @@ void DesktopApplication::prepareWindow() {
         environment.hidApi = keyboardEnvironment_.hidApi;
         environment.fileDialogs = std::make_shared<QtFileDialogs>([this] { return window_.data(); }, *store_);
         environment.toolVersion = package_.version;
-        environment.keyboardLanguage = [this] { return keyboard_->settings().language; };
+        environment.hostLayout = [this] { return keyboard_->settings().hostLayout(); };
         // A virtual keyboard is never plugged anywhere; the USB keyboard is watched through udev.
         if (!keyboardEnvironment_.virtualBus) {
             environment.hotplug = link::UdevDeviceHotplug::start();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "preferences/system_desktop_layout_probe.h"
 #include "ui/about/package_info.h"
 #include "ui/shell/launch_options.h"
 #include "virtual_keyboard/keyboard_environment.h"
@@ -68,6 +69,7 @@ private:
     LogStarter startLog_;
     std::unique_ptr<QSettings> store_;
     std::unique_ptr<PlatformAccentSource> accentSource_;
+    preferences::SystemDesktopLayoutProbe desktopLayout_;
     std::unique_ptr<preferences::KeyboardPreferences> keyboard_;
     std::unique_ptr<preferences::ThemePreferences> theme_;
     std::unique_ptr<preferences::LanguagePreferences> language_;

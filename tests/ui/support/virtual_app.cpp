@@ -17,7 +17,7 @@ std::unique_ptr<config::AppState> VirtualApp::makeState() const {
     environment.hidApi = bus->hidApi();
     environment.fileDialogs = dialogs;
     environment.toolVersion = QStringLiteral("1.0.0");
-    environment.keyboardLanguage = [] { return model::AppKeyboardLanguage::us; };
+    environment.hostLayout = [] { return model::HostLayout{}; };
     environment.backupFolder = historyDir.filePath(QStringLiteral("backups"));
     return std::make_unique<config::AppState>(std::move(environment));
 }

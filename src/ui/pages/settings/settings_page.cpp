@@ -1,11 +1,13 @@
 #include "ui/pages/settings/settings_page.h"
 
+#include "model/keys/xkb/xkb_layout_list.h"
 #include "preferences/keyboard_preferences.h"
 #include "preferences/language_preferences.h"
 #include "preferences/theme_preferences.h"
 #include "ui/pages/settings/accent_color_expander.h"
 #include "ui/pages/settings/licenses_dialog.h"
 #include "ui/pages/settings/version_text.h"
+#include "ui/pages/settings/xkb_layout_picker.h"
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/widgets/settings_row.h"
@@ -20,6 +22,9 @@
 
 namespace ruzedor::ui {
 namespace {
+
+// The layout box's item for any layout of the keymap database, after the built-in US and JP.
+constexpr int otherLayoutChoice = 2;
 
 void select(QComboBox* box, int value) {
     const QSignalBlocker blocker(box);
@@ -76,10 +81,28 @@ void SettingsPage::buildKeyboardSection() {
     layout_->setObjectName(QStringLiteral("layoutBox"));
     layout_->addItem(QStringLiteral("US"), static_cast<int>(model::AppKeyboardLanguage::us));
     layout_->addItem(QStringLiteral("JP"), static_cast<int>(model::AppKeyboardLanguage::jp));
+    //% "Other layout…"
+    layout_->addItem(qtTrId("settingsAppKeyboard.layout.other"), otherLayoutChoice);
     layoutRow->addControl(layout_);
     bodyLayout()->addWidget(layoutRow);
+    otherLayouts_ = new XkbLayoutPicker(model::installedXkbLayouts(), this);
+    otherLayouts_->setObjectName(QStringLiteral("otherLayouts"));
+    otherLayouts_->hide();
+    bodyLayout()->addWidget(otherLayouts_);
     connect(layout_, &QComboBox::activated, this, [this](int index) {
-        keyboard_.setLanguage(static_cast<model::AppKeyboardLanguage>(layout_->itemData(index).toInt()));
+        const int choice = layout_->itemData(index).toInt();
+        if (choice == otherLayoutChoice) {
+            // Nothing changes until a layout of the list is chosen.
+            otherLayouts_->show();
+            return;
+        }
+        otherLayouts_->hide();
+        keyboard_.setLanguage(static_cast<model::AppKeyboardLanguage>(choice));
+    });
+    connect(otherLayouts_, &XkbLayoutPicker::chosen, this, [this](const QString& name) {
+        if (const auto layout = model::hostLayoutFromName(name, keyboard_.settings().platform)) {
+            keyboard_.setHostLayout(*layout);
+        }
     });
 
     //% "Set the key symbol notation for Windows/macOS.\nThis setting only affects the notation on the "
@@ -179,7 +202,18 @@ void SettingsPage::buildInformationSection() {
 }
 
 void SettingsPage::refresh() {
-    select(layout_, static_cast<int>(keyboard_.settings().language));
+    const model::HostLayout layout = keyboard_.settings().hostLayout();
+    if (layout.isBuiltin()) {
+        // A built-in choice closes the list, unless the user opened it to pick another layout.
+        if (layout_->currentData().toInt() != otherLayoutChoice || otherLayouts_->isHidden()) {
+            select(layout_, static_cast<int>(layout.builtin));
+            otherLayouts_->hide();
+        }
+    } else {
+        select(layout_, otherLayoutChoice);
+        otherLayouts_->show();
+    }
+    otherLayouts_->setCurrent(layout.name());
     select(platform_, static_cast<int>(keyboard_.settings().platform));
     select(colorMode_, static_cast<int>(theme_.settings().themeMode));
 }

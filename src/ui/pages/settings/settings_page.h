@@ -18,6 +18,7 @@ class ThemePreferences;
 namespace ruzedor::ui {
 
 class AccentColorExpander;
+class XkbLayoutPicker;
 
 // The application's own preferences and information: key legends, colours, version, licences and
 // release notes. Every change is stored at once by the preference holders.
@@ -47,6 +48,8 @@ private:
     PackageInfo package_;
     UrlOpener openUrl_;
     QComboBox* layout_ = nullptr;
+    // Shown while "Other layout…" is the choice.
+    XkbLayoutPicker* otherLayouts_ = nullptr;
     QComboBox* platform_ = nullptr;
     QComboBox* colorMode_ = nullptr;
     QComboBox* language_ = nullptr;

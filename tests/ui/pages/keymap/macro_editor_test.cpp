@@ -118,6 +118,12 @@ void MacroEditorTest::textWithoutKnownCharactersCannotBeInserted() {
     dialog->textBox()->setText(QStringLiteral("あい"));
     QVERIFY(dialog->preview().empty());
     QVERIFY(!child<QPushButton>(dialog, "insertButton")->isEnabled());
+    auto* untypable = child<QLabel>(dialog, "untypableNotice");
+    QVERIFY(untypable->isVisible());
+    QVERIFY2(untypable->text().contains(QStringLiteral("us keyboard layout cannot type them: あい")),
+             qPrintable(untypable->text()));
+    dialog->textBox()->setText(QStringLiteral("a"));
+    QVERIFY(!untypable->isVisible());
 }
 
 void MacroEditorTest::textLongerThanTheRoomIsCutAndTheUserIsTold() {

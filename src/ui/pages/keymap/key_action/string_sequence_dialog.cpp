@@ -38,6 +38,12 @@ StringSequenceDialog::StringSequenceDialog(QWidget* anchor, const KeyLegends& le
     notice_->setProperty("role", QStringLiteral("secondary"));
     notice_->hide();
     contentLayout()->addWidget(notice_);
+    untypable_ = new QLabel(this);
+    untypable_->setObjectName(QStringLiteral("untypableNotice"));
+    untypable_->setWordWrap(true);
+    untypable_->setProperty("role", QStringLiteral("secondary"));
+    untypable_->hide();
+    contentLayout()->addWidget(untypable_);
     contentLayout()->addStretch(1);
 
     //% "Insert to macro"
@@ -58,7 +64,14 @@ StringSequenceDialog::StringSequenceDialog(QWidget* anchor, const KeyLegends& le
 }
 
 void StringSequenceDialog::showPreview(const QString& text) {
-    preview_ = translate_(text);
+    const model::TextKeyPresses typed = translate_(text);
+    preview_ = typed.presses;
+    untypable_->setVisible(!typed.untypable.isEmpty());
+    if (!typed.untypable.isEmpty()) {
+        //% "Left out, as the %1 keyboard layout cannot type them: %2"
+        untypable_->setText(
+            qtTrId("editMacroString2bindingsDialog.untypable").arg(typed.layoutName, typed.untypable));
+    }
     while (QLayoutItem* item = capsLayout_->takeAt(0)) {
         delete item->widget();
         delete item;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/behavior/behavior.h"
+#include "model/behavior/key_presses_from_text.h"
 #include "ui/dialogs/overlay_dialog.h"
 
 #include <functional>
@@ -19,11 +20,12 @@ class FlowLayout;
 class KeyLegends;
 
 // Turns typed text into key presses for a macro: previews them as caps while the user types,
-// says when the macro cannot take them all, and hands them over on "Insert to macro".
+// names the characters the host layout cannot type, says when the macro cannot take them all,
+// and hands them over on "Insert to macro".
 class StringSequenceDialog : public OverlayDialog {
     Q_OBJECT
 public:
-    using Translate = std::function<std::vector<model::Behavior>(const QString& text)>;
+    using Translate = std::function<model::TextKeyPresses(const QString& text)>;
     using OnInsert = std::function<void(const std::vector<model::Behavior>& keyPresses)>;
 
     StringSequenceDialog(QWidget* anchor, const KeyLegends& legends, Translate translate,
@@ -44,6 +46,8 @@ private:
     FlowLayout* capsLayout_ = nullptr;
     // The cut notice; hidden while everything fits.
     QLabel* notice_ = nullptr;
+    // The characters left out; hidden while every one can be typed.
+    QLabel* untypable_ = nullptr;
     QPushButton* insert_ = nullptr;
     std::vector<model::Behavior> preview_;
 };

@@ -1,5 +1,6 @@
 #include "ui/pages/keymap/picture/key_legends.h"
 
+#include "model/keys/host_layout_tables.h"
 #include "preferences/keyboard_preferences.h"
 
 namespace ruzedor::ui {
@@ -15,8 +16,8 @@ KeyLegends::KeyLegends(const preferences::KeyboardPreferences& settings, QObject
 }
 
 void KeyLegends::apply(const preferences::AppKeyboardSettings& settings) {
-    table_ = &model::keyTableFor(settings.language, settings.platform);
-    language_ = settings.language;
+    layout_ = settings.hostLayout();
+    table_ = &model::keyTableFor(layout_);
 }
 
 } // namespace ruzedor::ui

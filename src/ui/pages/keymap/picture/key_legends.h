@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/keys/app_keyboard_types.h"
 #include "model/keys/hid_key_table.h"
+#include "model/keys/host_layout.h"
 
 #include <QObject>
 
@@ -20,7 +20,7 @@ public:
     explicit KeyLegends(const preferences::KeyboardPreferences& settings, QObject* parent = nullptr);
 
     const model::HidKeyTable& table() const { return *table_; }
-    model::AppKeyboardLanguage language() const { return language_; }
+    const model::HostLayout& layout() const { return layout_; }
 
 Q_SIGNALS:
     void changed();
@@ -29,7 +29,7 @@ private:
     void apply(const preferences::AppKeyboardSettings& settings);
 
     const model::HidKeyTable* table_ = nullptr;
-    model::AppKeyboardLanguage language_ = model::AppKeyboardLanguage::us;
+    model::HostLayout layout_;
 };
 
 } // namespace ruzedor::ui

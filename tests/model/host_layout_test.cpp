@@ -1,0 +1,209 @@
+// Any layout of the desktop's keymap database gives the caps its own legends and types text with
+// its own keys; the keys whose meaning does not depend on the layout keep the built-in legends.
+#include "model/behavior/key_presses_from_text.h"
+#include "model/behavior/keycap_content.h"
+#include "model/keys/host_layout.h"
+#include "model/keys/host_layout_tables.h"
+#include "model/keys/xkb/xkb_layout_list.h"
+
+#include <gtest/gtest.h>
+#include <QBuffer>
+
+namespace ruzedor::model {
+namespace {
+
+HostLayout layoutNamed(const char* name, AppKeyboardPlatform platform = AppKeyboardPlatform::windows) {
+    return hostLayoutFromName(QString::fromUtf8(name), platform).value();
+}
+
+constexpr std::uint32_t usage(std::uint32_t id) {
+    return 0x070000u | id;
+}
+
+TEST(HostLayoutName, ReadsXkbNamesAndKeepsUsAndJpBuiltIn) {
+    struct Case {
+        const char* text;
+        std::optional<HostLayout> expected;
+    };
+    const Case cases[] = {
+        {"de", HostLayout{AppKeyboardLanguage::us, QStringLiteral("de"), {}, AppKeyboardPlatform::windows}},
+        {"us(dvorak)", HostLayout{AppKeyboardLanguage::us, QStringLiteral("us"), QStringLiteral("dvorak"),
+                                  AppKeyboardPlatform::windows}},
+        {"us", HostLayout::builtinLayout(AppKeyboardLanguage::us)},
+        {"jp", HostLayout::builtinLayout(AppKeyboardLanguage::jp)},
+        {"de(", std::nullopt},
+        {"", std::nullopt},
+        {"de fr", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto read = hostLayoutFromName(QString::fromUtf8(c.text));
+        EXPECT_EQ(read, c.expected);
+        if (read) {
+            EXPECT_EQ(read->name(), QString::fromUtf8(c.text));
+        }
+    }
+    EXPECT_TRUE(hostLayoutIsAvailable(layoutNamed("us(dvorak)")));
+    EXPECT_FALSE(hostLayoutIsAvailable(layoutNamed("xx")));
+    EXPECT_FALSE(hostLayoutIsAvailable(layoutNamed("de(nosuchvariant)")));
+}
+
+struct LegendCase {
+    const char* layout;
+    std::uint32_t code;
+    const char* symbol;
+    std::optional<const char*> sublegend;
+    std::optional<const char*> altGr;
+};
+
+TEST(XkbLegends, TellingKeysOfEachLayout) {
+    const LegendCase cases[] = {
+        // German: Y and Z change places, ß and the umlauts take the punctuation keys, dead accents.
+        {"de", usage(0x1C), "Z", std::nullopt, "←"},
+        {"de", usage(0x1D), "Y", std::nullopt, "»"},
+        {"de", usage(0x2D), "ß", "?", "\\"},
+        {"de", usage(0x2F), "Ü", std::nullopt, "¨"},
+        {"de", usage(0x14), "Q", std::nullopt, "@"},
+        {"de", usage(0x1F), "2", "\"", "²"},
+        {"de", usage(0x2E), "´", "`", "¸"},
+        {"de", usage(0x35), "^", "°", "′"},
+        // French: A/Q and Z/W change places, digits need Shift.
+        {"fr", usage(0x04), "Q", std::nullopt, "@"},
+        {"fr", usage(0x14), "A", std::nullopt, "æ"},
+        {"fr", usage(0x1A), "Z", std::nullopt, "«"},
+        {"fr", usage(0x1D), "W", std::nullopt, "ł"},
+        {"fr", usage(0x33), "M", std::nullopt, "µ"},
+        {"fr", usage(0x1E), "&", "1", "¹"},
+        // British: £ over 3, # and ~ on the key beside Enter.
+        {"gb", usage(0x20), "3", "£", "³"},
+        {"gb", usage(0x32), "#", "~", "`"},
+        {"gb", usage(0x1F), "2", "\"", "²"},
+        // Dvorak: no AltGr key, so no AltGr legends.
+        {"us(dvorak)", usage(0x14), "'", "\"", std::nullopt},
+        {"us(dvorak)", usage(0x16), "O", std::nullopt, std::nullopt},
+        {"us(dvorak)", usage(0x2D), "[", "{", std::nullopt},
+        // Keys whose meaning does not depend on the layout keep the built-in legends.
+        {"de", usage(0x28), "Enter", std::nullopt, std::nullopt},
+        {"fr", usage(0x3A), "F1", std::nullopt, std::nullopt},
+        {"de", usage(0x52), "↑", std::nullopt, std::nullopt},
+        {"de", usage(0x55), "*", std::nullopt, std::nullopt},
+        {"de", 0x0C00E9, "VolUp", std::nullopt, std::nullopt},
+    };
+    for (const LegendCase& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " " + std::to_string(c.code));
+        const HidKey* key = keyTableFor(layoutNamed(c.layout)).find(c.code);
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(key->symbol.toStdString(), c.symbol);
+        EXPECT_EQ(key->sublegend.value_or(QString()).toStdString(), c.sublegend.value_or(""));
+        EXPECT_EQ(key->altGrLegend.value_or(QString()).toStdString(), c.altGr.value_or(""));
+    }
+}
+
+TEST(XkbLegends, OnlyLayoutKeysDifferFromTheUsTableAndThePlatformNamesTheModifiers) {
+    const HidKeyTable& us = keyTableFor(AppKeyboardLanguage::us, AppKeyboardPlatform::windows);
+    const HidKeyTable& german = keyTableFor(layoutNamed("de"));
+    ASSERT_EQ(german.size(), us.size());
+    for (std::size_t i = 0; i < us.size(); ++i) {
+        const HidKey& before = us.entries()[i];
+        const HidKey& after = german.entries()[i];
+        EXPECT_EQ(after.code, before.code);
+        const bool layoutKey =
+            (before.code >= usage(0x04) && before.code <= usage(0x38) && before.code != usage(0x28) &&
+             before.code != usage(0x29) && before.code != usage(0x2A) && before.code != usage(0x2B) &&
+             before.code != usage(0x2C)) ||
+            before.code == 0x02070033 || before.code == usage(0x87) || before.code == usage(0x89);
+        if (!layoutKey) {
+            EXPECT_EQ(after, before) << before.toString().toStdString();
+        }
+    }
+    EXPECT_EQ(keyTableFor(layoutNamed("de", AppKeyboardPlatform::macOs)).find(usage(0xE3))->symbol,
+              QStringLiteral("Command"));
+    EXPECT_EQ(&keyTableFor(layoutNamed("de")), &german);
+}
+
+TEST(XkbLegends, CapShowsShiftedAboveAndAltGrBesideTheBaseCharacter) {
+    const HidKeyTable& german = keyTableFor(layoutNamed("de"));
+    const auto legend = [&german](std::uint32_t code) {
+        return keycapContent(KeyPressBehavior{KeyStroke{code, 0}}, german).legend;
+    };
+    EXPECT_EQ(legend(usage(0x14)), QStringLiteral("Q  @"));
+    EXPECT_EQ(legend(usage(0x2D)), QStringLiteral("?\nß  \\"));
+    EXPECT_EQ(legend(usage(0x1C)), QStringLiteral("Z  ←"));
+    EXPECT_EQ(legend(usage(0x28)), QStringLiteral("Enter"));
+}
+
+std::vector<Behavior> presses(std::initializer_list<std::pair<std::uint32_t, std::uint8_t>> keys) {
+    std::vector<Behavior> list;
+    for (const auto& [id, mods] : keys) {
+        list.emplace_back(KeyPressBehavior{KeyStroke{usage(id), mods}});
+    }
+    return list;
+}
+
+TEST(XkbTypedText, EachLayoutTypesWithItsOwnKeys) {
+    constexpr std::uint8_t shift = modifier::leftShift;
+    constexpr std::uint8_t altGr = modifier::rightAlt;
+    struct Case {
+        const char* layout;
+        QString text;
+        std::vector<Behavior> expected;
+    };
+    const Case cases[] = {
+        {"de", QStringLiteral("Grüße"), presses({{0x0A, shift}, {0x15, 0}, {0x2F, 0}, {0x2D, 0}, {0x08, 0}})},
+        {"de", QStringLiteral("zy@€"), presses({{0x1C, 0}, {0x1D, 0}, {0x14, altGr}, {0x08, altGr}})},
+        {"de", QStringLiteral("\"?\n"), presses({{0x1F, shift}, {0x2D, shift}, {0x28, 0}})},
+        {"fr", QStringLiteral("aw1é"), presses({{0x14, 0}, {0x1D, 0}, {0x1E, shift}, {0x1F, 0}})},
+        {"gb", QStringLiteral("£@\""), presses({{0x20, shift}, {0x34, shift}, {0x1F, shift}})},
+        {"us(dvorak)", QStringLiteral("so "), presses({{0x33, 0}, {0x16, 0}, {0x2C, 0}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " " + c.text.toStdString());
+        const TextKeyPresses typed = textKeyPresses(c.text, layoutNamed(c.layout));
+        EXPECT_EQ(typed.presses, c.expected);
+        EXPECT_EQ(typed.untypable, QString());
+    }
+}
+
+TEST(XkbTypedText, CharactersTheLayoutCannotTypeAreNamedOnceAndNotTyped) {
+    const TextKeyPresses german = textKeyPresses(QStringLiteral("aあ😀bあ"), layoutNamed("de"));
+    EXPECT_EQ(german.presses, presses({{0x04, 0}, {0x05, 0}}));
+    EXPECT_EQ(german.untypable, QStringLiteral("あ😀"));
+    // The US table has no £; British has.
+    EXPECT_EQ(textKeyPresses(QStringLiteral("£"), HostLayout{}).untypable, QStringLiteral("£"));
+}
+
+TEST(XkbLayoutList, ReadsLayoutsAndVariantsWithTheirUntranslatedDescriptions) {
+    QByteArray xml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<xkbConfigRegistry version="1.1">
+  <modelList><model><configItem><name>pc105</name><description>Generic</description></configItem></model></modelList>
+  <layoutList>
+    <layout>
+      <configItem><name>de</name><shortDescription>de</shortDescription>
+        <description>German</description><description xml:lang="fr">Allemand</description></configItem>
+      <variantList>
+        <variant><configItem><name>nodeadkeys</name><description>German (no dead keys)</description></configItem></variant>
+      </variantList>
+    </layout>
+    <layout><configItem><name>gb</name><description>English (UK)</description></configItem></layout>
+  </layoutList>
+</xkbConfigRegistry>)";
+    QBuffer buffer(&xml);
+    ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+    const std::vector<XkbLayoutEntry> expected{
+        {QStringLiteral("de"), QStringLiteral("German")},
+        {QStringLiteral("de(nodeadkeys)"), QStringLiteral("German (no dead keys)")},
+        {QStringLiteral("gb"), QStringLiteral("English (UK)")},
+    };
+    EXPECT_EQ(readXkbLayoutList(buffer), expected);
+    const XkbLayoutEntry noDeadKeys = expected.at(1);
+    EXPECT_TRUE(matchesLayoutSearch(noDeadKeys, QStringLiteral("german DEAD")));
+    EXPECT_TRUE(matchesLayoutSearch(noDeadKeys, QStringLiteral("de(nodead")));
+    EXPECT_TRUE(matchesLayoutSearch(noDeadKeys, QStringLiteral("  ")));
+    EXPECT_FALSE(matchesLayoutSearch(noDeadKeys, QStringLiteral("german french")));
+    const auto& installed = installedXkbLayouts();
+    ASSERT_NE(findXkbLayout(installed, QStringLiteral("us(dvorak)")), nullptr);
+    EXPECT_EQ(findXkbLayout(installed, QStringLiteral("de"))->description, QStringLiteral("German"));
+}
+
+} // namespace
+} // namespace ruzedor::model
