@@ -59,21 +59,23 @@ struct LegendCase {
 TEST(XkbLegends, TellingKeysOfEachLayout) {
     const LegendCase cases[] = {
         // German: Y and Z change places, ß and the umlauts take the punctuation keys, dead accents.
-        {"de", usage(0x1C), "Z", std::nullopt, "←"},
-        {"de", usage(0x1D), "Y", std::nullopt, "»"},
+        // Caps show the AltGr characters keyboards print (@, \\, ², µ, €), not the arrows, quotes
+        // and ligatures xkb puts on nearly every key.
+        {"de", usage(0x1C), "Z", std::nullopt, std::nullopt},
+        {"de", usage(0x1D), "Y", std::nullopt, std::nullopt},
         {"de", usage(0x2D), "ß", "?", "\\"},
-        {"de", usage(0x2F), "Ü", std::nullopt, "¨"},
+        {"de", usage(0x2F), "Ü", std::nullopt, std::nullopt},
         {"de", usage(0x14), "Q", std::nullopt, "@"},
         {"de", usage(0x1F), "2", "\"", "²"},
-        {"de", usage(0x2E), "´", "`", "¸"},
-        {"de", usage(0x35), "^", "°", "′"},
+        {"de", usage(0x2E), "´", "`", std::nullopt},
+        {"de", usage(0x35), "^", "°", std::nullopt},
         // French: A/Q and Z/W change places, digits need Shift.
         {"fr", usage(0x04), "Q", std::nullopt, "@"},
-        {"fr", usage(0x14), "A", std::nullopt, "æ"},
-        {"fr", usage(0x1A), "Z", std::nullopt, "«"},
-        {"fr", usage(0x1D), "W", std::nullopt, "ł"},
+        {"fr", usage(0x14), "A", std::nullopt, std::nullopt},
+        {"fr", usage(0x1A), "Z", std::nullopt, std::nullopt},
+        {"fr", usage(0x1D), "W", std::nullopt, std::nullopt},
         {"fr", usage(0x33), "M", std::nullopt, "µ"},
-        {"fr", usage(0x1E), "&", "1", "¹"},
+        {"fr", usage(0x1E), "&", "1", std::nullopt},
         // British: £ over 3, # and ~ on the key beside Enter.
         {"gb", usage(0x20), "3", "£", "³"},
         {"gb", usage(0x32), "#", "~", "`"},
@@ -97,6 +99,8 @@ TEST(XkbLegends, TellingKeysOfEachLayout) {
         EXPECT_EQ(key->sublegend.value_or(QString()).toStdString(), c.sublegend.value_or(""));
         EXPECT_EQ(key->altGrLegend.value_or(QString()).toStdString(), c.altGr.value_or(""));
     }
+    // The tooltip still names an AltGr character the cap leaves out.
+    EXPECT_TRUE(keyTableFor(layoutNamed("de")).find(usage(0x1C))->description.contains(QStringLiteral("AltGr ←")));
 }
 
 TEST(XkbLegends, OnlyLayoutKeysDifferFromTheUsTableAndThePlatformNamesTheModifiers) {

@@ -25,6 +25,19 @@ QString describe(const QString& base, const QString& shifted, const QString& alt
     return text;
 }
 
+// Whether a cap shows this AltGr character: ASCII, currency signs and the superscripts and micro
+// sign that keyboards print. Layouts put arrows, quotes and ligatures on nearly every key's third
+// level; drawn on every cap they would crowd out the legends people look for, so only the tooltip
+// names those.
+bool printedOnCaps(const QString& character) {
+    if (character.size() != 1) {
+        return false;
+    }
+    const char16_t code = character.at(0).unicode();
+    return (code > 0x20 && code < 0x7F) || character.at(0).category() == QChar::Symbol_Currency ||
+           code == u'²' || code == u'³' || code == u'µ';
+}
+
 std::optional<HidKey> legendsOf(const HidKey& usKey, const KeyLevelSymbols& levels) {
     const QString base = keysymLegend(levels.at(KeyLevelSymbols::base));
     const QString shifted = keysymLegend(levels.at(KeyLevelSymbols::shifted));
@@ -34,17 +47,17 @@ std::optional<HidKey> legendsOf(const HidKey& usKey, const KeyLevelSymbols& leve
     }
     HidKey key = usKey;
     // An AltGr level that only repeats the plain one is no legend of its own.
-    key.altGrLegend =
-        altGr.isEmpty() || altGr == base || altGr == shifted ? std::nullopt : std::optional<QString>(altGr);
+    const QString ownAltGr = altGr == base || altGr == shifted ? QString() : altGr;
+    key.altGrLegend = printedOnCaps(ownAltGr) ? std::optional<QString>(ownAltGr) : std::nullopt;
     if (isLetterPair(base, shifted)) {
         key.symbol = shifted;
         key.sublegend = std::nullopt;
-        key.description = describe(base, shifted, key.altGrLegend.value_or(QString()));
+        key.description = describe(base, shifted, ownAltGr);
         return key;
     }
     key.symbol = base;
     key.sublegend = shifted.isEmpty() || shifted == base ? std::nullopt : std::optional<QString>(shifted);
-    key.description = describe(base, shifted, key.altGrLegend.value_or(QString()));
+    key.description = describe(base, shifted, ownAltGr);
     return key;
 }
 
