@@ -1721,5 +1721,9 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Search the palette</source>
         <translation>Search the palette</translation>
     </message>
+    <message id="keymapEditor.tabs.accessibleName">
+        <source>Keymap editor</source>
+        <translation>Keymap editor</translation>
+    </message>
 </context>
 </TS>

@@ -1712,5 +1712,9 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Search the palette</source>
         <translation>パレットを検索</translation>
     </message>
+    <message id="keymapEditor.tabs.accessibleName">
+        <source>Keymap editor</source>
+        <translation>キーマップエディター</translation>
+    </message>
 </context>
 </TS>

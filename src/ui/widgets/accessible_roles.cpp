@@ -85,6 +85,10 @@ void exposeAsTabList(QWidget* container, const QString& name) {
     container->setAccessibleName(name);
 }
 
+void exposeAsDialog(QWidget* widget) {
+    setRole(widget, QAccessible::Dialog);
+}
+
 void exposeAsAlert(QWidget* widget) {
     setRole(widget, QAccessible::AlertMessage);
 }

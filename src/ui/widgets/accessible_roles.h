@@ -16,6 +16,8 @@ namespace ruzedor::ui {
 void exposeAsTab(QAbstractButton* button);
 // The widget holding such buttons: read as a tab list of that name.
 void exposeAsTabList(QWidget* container, const QString& name);
+// A card drawn over the window that works as a modal dialog: read as a dialog.
+void exposeAsDialog(QWidget* widget);
 // A message that appears by itself (the error bar): read as an alert, which screen readers
 // speak when it shows.
 void exposeAsAlert(QWidget* widget);

@@ -72,8 +72,9 @@ BusyOverlay::BusyOverlay(const QString& message, QWidget* parent)
     progress_->setTextVisible(false);
     progress_->setFixedWidth(320);
     progress_->setAccessibleName(message);
-    // The overlay takes the focus while it shows: screen readers read this alert's message then.
-    exposeAsAlert(this);
+    // The overlay takes the focus while it shows, as a modal dialog would: screen readers read its
+    // message then.
+    exposeAsDialog(this);
     setAccessibleName(message);
     column->addWidget(progress_, 0, Qt::AlignHCenter);
     progressText_ = new QLabel(this);
@@ -130,7 +131,6 @@ void BusyOverlay::showEvent(QShowEvent* event) {
     }
     setFocus(Qt::OtherFocusReason);
     QWidget::showEvent(event);
-    announceAlert(this);
 }
 
 void BusyOverlay::hideEvent(QHideEvent* event) {

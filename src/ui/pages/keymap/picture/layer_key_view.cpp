@@ -1,6 +1,7 @@
 #include "ui/pages/keymap/picture/layer_key_view.h"
 
 #include "config/edits/layers_editor.h"
+#include "model/behavior/behavior_codec.h"
 #include "model/behavior/behavior_drop.h"
 #include "model/behavior/keycap_content.h"
 #include "picture/layer_look.h"
@@ -59,10 +60,17 @@ void LayerKeyView::showLook(const config::KeyLook& look) {
 }
 
 QString LayerKeyView::spokenName() const {
-    // The base layer's legend names the place: the key a user knows as "Q" stays "Q" on every layer.
-    const model::KeyPosition base{0, position_.index};
+    // The loaded base layer's legend names the place: the key a user knows as "Q" stays "Q" on every
+    // layer and after it is rebound.
+    const model::Keymap::LayerMap& loaded = context_.editor.state().base();
+    const auto layer = loaded.find(0);
+    const bool known = layer != loaded.end() && position_.index >= 0 &&
+                       position_.index < static_cast<int>(layer->second.size());
     const model::KeycapContent content =
-        model::keycapContent(context_.editor.keyLook(base).behavior, legends().table());
+        known ? model::keycapContent(
+                    model::behaviorFromRaw(layer->second[static_cast<std::size_t>(position_.index)]),
+                    legends().table())
+              : model::KeycapContent{};
     // The legend's last line is the key's own symbol ("1" under "!"); kinds without one have a caption.
     QString place = content.legend.split(QLatin1Char('\n')).constLast().simplified();
     if (place.isEmpty()) {
