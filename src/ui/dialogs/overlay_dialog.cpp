@@ -2,7 +2,6 @@
 
 #include "ui/widgets/accessible_roles.h"
 
-
 #include <algorithm>
 #include <iterator>
 #include <QApplication>
