@@ -133,12 +133,12 @@ ThemeColors makeThemeColors(bool dark, const AccentShades& accent) {
     }
     // The accent marks controls on the window and cards; an accent too close to them (yellow on
     // the light theme) is deepened until it stands out.
-    c.accent = withContrast(c.accent, {c.window, c.card, c.control}, controlContrast);
+    c.accent = withContrast(c.accent, {c.window, c.card, c.control, c.pane}, controlContrast);
     c.onAccent = readableOn(c.accent);
     // Hover and pressed fills keep the accent's text readable.
     c.accentHover = withContrast(c.accentHover, {c.onAccent}, textContrast);
     c.accentPressed = withContrast(c.accentPressed, {c.onAccent}, textContrast);
-    c.accentText = withContrast(c.accent, {c.window, c.card, c.control}, textContrast);
+    c.accentText = withContrast(c.accent, {c.window, c.card, c.control, c.pane}, textContrast);
     c.severities.at(static_cast<int>(Severity::informational)).icon = c.accent;
     return c;
 }

@@ -66,11 +66,9 @@ void setRole(QWidget* widget, QAccessible::Role role) {
     widget->setProperty(roleProperty, static_cast<int>(role));
     // Qt keeps the first interface it made for a widget (naming it or adding children makes one);
     // one made before the role was set is dropped, so the next query makes it with the role.
-    if (QAccessible::isActive()) {
-        QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
-        if (made != nullptr && made->role() != role) {
-            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
-        }
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(widget);
+    if (made != nullptr && made->role() != role) {
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
     }
 }
 
