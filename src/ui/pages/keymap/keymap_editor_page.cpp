@@ -108,12 +108,7 @@ void KeymapEditorPage::refreshTabStyle() {
             "QTabBar::tab { min-width: 80px; max-width: 240px; padding: 8px 14px; background: transparent;"
             " color: %2; border: none; border-bottom: 3px solid transparent; }"
             "QTabBar::tab:hover { background: %3; }"
-            "QTabBar::tab:selected { color: %4; border-bottom: 3px solid %5; }"
-            // The focus ring of the current tab in the text colour, as on every other control, in
-            // place of the style's faint dotted one.
-            "QTabBar[keyboardFocus=\"true\"]::tab:selected:focus { border: 2px solid %4; border-bottom: 3px "
-            "solid %5; }"
-            "QTabBar { outline: none; }")
+            "QTabBar::tab:selected { color: %4; border-bottom: 3px solid %5; }")
             .arg(css(theme.divider), css(theme.secondaryText), css(theme.controlHover), css(theme.text),
                  css(theme.accent));
     if (tabs_->styleSheet() != style) {
