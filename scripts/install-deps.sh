@@ -13,6 +13,7 @@ packages=(
   xvfb xauth imagemagick fonts-noto-cjk
   clang-14 libclang-rt-14-dev llvm-14
   librsvg2-bin dpkg-dev file desktop-file-utils appstream man-db
+  at-spi2-core python3-pyatspi dbus-daemon dbus-x11 xdotool openbox
 )
 
 missing=()

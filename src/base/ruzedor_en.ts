@@ -710,6 +710,14 @@ Please update the firmware.</translation>
         <source>Edit macro %1 .</source>
         <translation>Edit macro %1 .</translation>
     </message>
+    <message id="macroIndexSelectView.accessibleName">
+        <source>Macro %1</source>
+        <translation>Macro %1</translation>
+    </message>
+    <message id="macroIndexSelectView.listName">
+        <source>Macros</source>
+        <translation>Macros</translation>
+    </message>
     <message id="macroEditorView.add.button">
         <source>Add Key</source>
         <translation>Add Key</translation>
@@ -797,6 +805,14 @@ Please update the firmware.</translation>
     <message id="layerIndexSelectView.tooltip">
         <source>Edit layer %1 .</source>
         <translation>Edit layer %1 .</translation>
+    </message>
+    <message id="layerIndexSelectView.accessibleName">
+        <source>Layer %1</source>
+        <translation>Layer %1</translation>
+    </message>
+    <message id="layerIndexSelectView.listName">
+        <source>Layers</source>
+        <translation>Layers</translation>
     </message>
     <message id="editDialog.title">
         <source>Key Action</source>
@@ -1844,6 +1860,62 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="macroRecorder.waits.unsupported">
         <source>This keyboard's macros have no wait steps: the macro's own wait time goes between the keys.</source>
         <translation>This keyboard's macros have no wait steps: the macro's own wait time goes between the keys.</translation>
+    </message>
+    <message id="layerKey.accessible.keyNumber">
+        <source>number %1</source>
+        <translation>number %1</translation>
+    </message>
+    <message id="layerKey.accessible.name">
+        <source>Layer %1, key %2: %3</source>
+        <translation>Layer %1, key %2: %3</translation>
+    </message>
+    <message id="layerKey.accessible.edited">
+        <source>edited</source>
+        <translation>edited</translation>
+    </message>
+    <message id="layerKey.accessible.differs">
+        <source>differs from the file</source>
+        <translation>differs from the file</translation>
+    </message>
+    <message id="layerKey.accessible.found">
+        <source>found by the search</source>
+        <translation>found by the search</translation>
+    </message>
+    <message id="layerKey.accessible.attention">
+        <source>needs attention</source>
+        <translation>needs attention</translation>
+    </message>
+    <message id="layerKey.accessible.separator">
+        <source>, </source>
+        <translation>, </translation>
+    </message>
+    <message id="layerPicture.accessibleName">
+        <source>Keys of layer %1</source>
+        <translation>Keys of layer %1</translation>
+    </message>
+    <message id="macroStep.accessibleName">
+        <source>Step %1: %2</source>
+        <translation>Step %1: %2</translation>
+    </message>
+    <message id="shell.navigation.accessibleName">
+        <source>Pages</source>
+        <translation>Pages</translation>
+    </message>
+    <message id="searchBox.glyph">
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+    <message id="searchBox.clear">
+        <source>Clear</source>
+        <translation>Clear</translation>
+    </message>
+    <message id="keyPalette.search.accessibleName">
+        <source>Search the palette</source>
+        <translation>Search the palette</translation>
+    </message>
+    <message id="keymapEditor.tabs.accessibleName">
+        <source>Keymap editor</source>
+        <translation>Keymap editor</translation>
     </message>
 </context>
 </TS>

@@ -702,6 +702,14 @@ Please update the firmware.</source>
         <source>Edit macro %1 .</source>
         <translation>%1 番目のマクロを編集します。</translation>
     </message>
+    <message id="macroIndexSelectView.accessibleName">
+        <source>Macro %1</source>
+        <translation>マクロ %1</translation>
+    </message>
+    <message id="macroIndexSelectView.listName">
+        <source>Macros</source>
+        <translation>マクロ</translation>
+    </message>
     <message id="macroEditorView.add.button">
         <source>Add Key</source>
         <translation>空のキーを追加</translation>
@@ -789,6 +797,14 @@ Please update the firmware.</source>
     <message id="layerIndexSelectView.tooltip">
         <source>Edit layer %1 .</source>
         <translation>%1 番目のレイヤー編集します。</translation>
+    </message>
+    <message id="layerIndexSelectView.accessibleName">
+        <source>Layer %1</source>
+        <translation>レイヤー %1</translation>
+    </message>
+    <message id="layerIndexSelectView.listName">
+        <source>Layers</source>
+        <translation>レイヤー</translation>
     </message>
     <message id="editDialog.title">
         <source>Key Action</source>
@@ -1831,6 +1847,62 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="macroRecorder.waits.unsupported">
         <source>This keyboard's macros have no wait steps: the macro's own wait time goes between the keys.</source>
         <translation>このキーボードのマクロには待ち時間のステップがありません。キーとキーの間にはマクロ自身の待ち時間が入ります。</translation>
+    </message>
+    <message id="layerKey.accessible.keyNumber">
+        <source>number %1</source>
+        <translation>%1 番</translation>
+    </message>
+    <message id="layerKey.accessible.name">
+        <source>Layer %1, key %2: %3</source>
+        <translation>レイヤー %1、キー %2: %3</translation>
+    </message>
+    <message id="layerKey.accessible.edited">
+        <source>edited</source>
+        <translation>編集済み</translation>
+    </message>
+    <message id="layerKey.accessible.differs">
+        <source>differs from the file</source>
+        <translation>ファイルと異なる</translation>
+    </message>
+    <message id="layerKey.accessible.found">
+        <source>found by the search</source>
+        <translation>検索に一致</translation>
+    </message>
+    <message id="layerKey.accessible.attention">
+        <source>needs attention</source>
+        <translation>要確認</translation>
+    </message>
+    <message id="layerKey.accessible.separator">
+        <source>, </source>
+        <translation>、</translation>
+    </message>
+    <message id="layerPicture.accessibleName">
+        <source>Keys of layer %1</source>
+        <translation>レイヤー %1 のキー</translation>
+    </message>
+    <message id="macroStep.accessibleName">
+        <source>Step %1: %2</source>
+        <translation>ステップ %1: %2</translation>
+    </message>
+    <message id="shell.navigation.accessibleName">
+        <source>Pages</source>
+        <translation>ページ</translation>
+    </message>
+    <message id="searchBox.glyph">
+        <source>Search</source>
+        <translation>検索</translation>
+    </message>
+    <message id="searchBox.clear">
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message id="keyPalette.search.accessibleName">
+        <source>Search the palette</source>
+        <translation>パレットを検索</translation>
+    </message>
+    <message id="keymapEditor.tabs.accessibleName">
+        <source>Keymap editor</source>
+        <translation>キーマップエディター</translation>
     </message>
 </context>
 </TS>

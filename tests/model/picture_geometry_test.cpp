@@ -87,6 +87,40 @@ INSTANTIATE_TEST_SUITE_P(Directions, LayerPictureWalk,
                                          WalkCase{"BottomRowStays", 90, PictureDirection::down, 90}),
                          [](const testing::TestParamInfo<WalkCase>& info) { return info.param.name; });
 
+struct RowEndCase {
+    const char* name;
+    int from;
+    PictureDirection direction;
+    int expected;
+};
+
+class LayerPictureRowEnd : public LayerPictureGeometry, public testing::WithParamInterface<RowEndCase> {};
+
+TEST_P(LayerPictureRowEnd, GoesToTheEndOfTheRowAsTheEyeSeesIt) {
+    const RowEndCase& c = GetParam();
+    const int end = geometry.rowEnd(geometry.slotOf(c.from), c.direction);
+    EXPECT_EQ(geometry.keys().at(static_cast<std::size_t>(end)).keymapIndex, c.expected);
+}
+
+// 0 is Esc, 18 the first key of the number row, 36 Tab and 37 Q.
+INSTANTIATE_TEST_SUITE_P(Ends, LayerPictureRowEnd,
+                         testing::Values(RowEndCase{"TopRowStart", 1, PictureDirection::left, 0},
+                                         RowEndCase{"NumberRowStart", 20, PictureDirection::left, 18},
+                                         RowEndCase{"FromTheOtherHalf", 27, PictureDirection::left, 18},
+                                         RowEndCase{"TabRowStart", 37, PictureDirection::left, 36},
+                                         RowEndCase{"AlreadyAtTheStart", 36, PictureDirection::left, 36},
+                                         RowEndCase{"UpIsNoRowEnd", 37, PictureDirection::up, 37}),
+                         [](const testing::TestParamInfo<RowEndCase>& info) { return info.param.name; });
+
+TEST_F(LayerPictureGeometry, TheRightEndOfARowLeadsBackToItsLeftEnd) {
+    const int right = geometry.rowEnd(geometry.slotOf(37), PictureDirection::right);
+    EXPECT_GT(geometry.keys()[static_cast<std::size_t>(right)].box.left(), key(37).box.right());
+    EXPECT_EQ(geometry.rowEnd(right, PictureDirection::right), right);
+    EXPECT_EQ(
+        geometry.keys()[static_cast<std::size_t>(geometry.rowEnd(right, PictureDirection::left))].keymapIndex,
+        36);
+}
+
 TEST_F(LayerPictureGeometry, AScaledPictureIsTheSamePictureLarger) {
     constexpr double scale = 1.45;
     const PictureGeometry scaled(config.layout, config.keycapShape, config.padding, scale);

@@ -94,6 +94,26 @@ int PictureGeometry::neighbour(int slot, PictureDirection direction) const {
     return best;
 }
 
+int PictureGeometry::rowEnd(int slot, PictureDirection direction) const {
+    if (slot < 0 || slot >= static_cast<int>(keys_.size()) ||
+        (direction != PictureDirection::left && direction != PictureDirection::right)) {
+        return slot;
+    }
+    const QRectF& from = keys_[static_cast<std::size_t>(slot)].box;
+    const double sign = direction == PictureDirection::right ? 1.0 : -1.0;
+    int best = slot;
+    for (std::size_t candidate = 0; candidate < keys_.size(); ++candidate) {
+        const QRectF& box = keys_[candidate].box;
+        // Level: each centre lies within the other key's height (a tall key belongs to the rows it spans).
+        const bool level = (box.center().y() >= from.top() && box.center().y() <= from.bottom()) ||
+                           (from.center().y() >= box.top() && from.center().y() <= box.bottom());
+        if (level && sign * (box.center().x() - keys_[static_cast<std::size_t>(best)].box.center().x()) > 0) {
+            best = static_cast<int>(candidate);
+        }
+    }
+    return best;
+}
+
 double fittingScale(const QSizeF& natural, const QSizeF& room, double maxScale) {
     if (natural.isEmpty()) {
         return 1.0;

@@ -42,6 +42,9 @@ public:
     // The nearest key from `slot` in the direction, preferring keys in line with it; `slot`
     // itself when there is none further that way.
     int neighbour(int slot, PictureDirection direction) const;
+    // The key at the left or right end of `slot`'s row as the eye sees it: keys whose centres lie
+    // level with it, however far apart (the split's other half included). Up and down give `slot`.
+    int rowEnd(int slot, PictureDirection direction) const;
 
 private:
     std::vector<PictureKey> keys_;

@@ -1,5 +1,7 @@
 #include "ui/dialogs/overlay_dialog.h"
 
+#include "ui/widgets/accessible_roles.h"
+
 #include <algorithm>
 #include <iterator>
 #include <QApplication>
@@ -26,6 +28,7 @@ OverlayDialog::OverlayDialog(QWidget* anchor, int maxWidth)
     : QWidget(anchor->window())
     , maxWidth_(maxWidth) {
     setAttribute(Qt::WA_DeleteOnClose);
+    exposeAsDialog(this);
     card_ = new QFrame(this);
     card_->setObjectName(QStringLiteral("overlayCard"));
     card_->setProperty("role", QStringLiteral("card"));

@@ -2,6 +2,7 @@
 
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"
+#include "ui/widgets/accessible_roles.h"
 
 #include <QEvent>
 #include <QToolButton>
@@ -13,6 +14,8 @@ NavigationPane::NavigationPane(QWidget* parent)
     : QWidget(parent) {
     setProperty("role", QStringLiteral("pane"));
     setAttribute(Qt::WA_StyledBackground);
+    //% "Pages"
+    exposeAsTabList(this, qtTrId("shell.navigation.accessibleName"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 8, 4, 8);
     column->setSpacing(4);
@@ -43,6 +46,8 @@ int NavigationPane::addEntry(QVBoxLayout* layout, const QString& iconName, const
     button->setFixedHeight(40);
     button->setIconSize(QSize(20, 20));
     button->setFocusPolicy(Qt::StrongFocus);
+    // The role before the name: naming a widget makes Qt create its accessible interface.
+    exposeAsTab(button);
     button->setAccessibleName(text);
     layout->addWidget(button);
     const int index = static_cast<int>(entries_.size());
@@ -67,7 +72,12 @@ bool NavigationPane::isEntryEnabled(int index) const {
 void NavigationPane::setSelectedIndex(int index) {
     selected_ = index;
     for (std::size_t i = 0; i < entries_.size(); ++i) {
-        entries_[i].button->setChecked(static_cast<int>(i) == index);
+        QToolButton* button = entries_[i].button;
+        const bool selected = static_cast<int>(i) == index;
+        if (button->isChecked() != selected) {
+            button->setChecked(selected);
+            announceSelection(button);
+        }
     }
 }
 

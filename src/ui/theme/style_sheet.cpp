@@ -34,6 +34,7 @@ QString fill(QString text, const ThemeColors& c) {
         {"accentHover", c.accentHover},
         {"accentPressed", c.accentPressed},
         {"onAccent", c.onAccent},
+        {"accentText", c.accentText},
     };
     for (const auto& [name, color] : values) {
         text.replace(QStringLiteral("%{") + QLatin1String(name) + QLatin1Char('}'), css(color));
@@ -89,7 +90,7 @@ QPushButton[role="primary"]:pressed { background: %{accentPressed}; }
 QPushButton[role="primary"]:disabled { background: %{controlPressed}; color: %{disabledText};
   border: 1px solid %{controlBorder}; }
 QPushButton[role="primary"][keyboardFocus="true"]:focus { border: 2px solid %{text}; }
-QPushButton[role="link"] { background: transparent; border: none; color: %{accent}; padding: 5px 4px; }
+QPushButton[role="link"] { background: transparent; border: none; color: %{accentText}; padding: 5px 4px; }
 QPushButton[role="link"]:hover { text-decoration: underline; }
 QToolButton { background: transparent; border: 1px solid transparent; border-radius: 4px; padding: 4px; }
 QToolButton:hover { background: %{controlHover}; }

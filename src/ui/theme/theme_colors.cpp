@@ -1,5 +1,6 @@
 #include "ui/theme/theme_colors.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ruzedor::ui {
@@ -47,8 +48,41 @@ double relativeLuminance(const QColor& color) {
     return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) + 0.0722 * linear(color.blueF());
 }
 
+double contrastRatio(const QColor& first, const QColor& second) {
+    const double a = relativeLuminance(first);
+    const double b = relativeLuminance(second);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
 QColor readableOn(const QColor& fill) {
-    return relativeLuminance(fill) >= 0.5 ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor black(Qt::black);
+    const QColor white(Qt::white);
+    return contrastRatio(black, fill) >= contrastRatio(white, fill) ? black : white;
+}
+
+QColor withContrast(const QColor& color, std::initializer_list<QColor> against, double ratio) {
+    const auto enough = [&](const QColor& candidate) {
+        return std::all_of(against.begin(), against.end(),
+                           [&](const QColor& other) { return contrastRatio(candidate, other) >= ratio; });
+    };
+    if (enough(color)) {
+        return color;
+    }
+    // Away from the backgrounds: darker on light ones, lighter on dark ones.
+    double darkest = 1.0;
+    for (const QColor& other : against) {
+        darkest = std::min(darkest, relativeLuminance(other));
+    }
+    const QColor target =
+        darkest > relativeLuminance(color) ? QColor(Qt::black) : readableOn(*against.begin());
+    constexpr int steps = 40;
+    for (int step = 1; step <= steps; ++step) {
+        const QColor candidate = mix(color, target, static_cast<double>(step) / steps);
+        if (enough(candidate)) {
+            return candidate;
+        }
+    }
+    return target;
 }
 
 SeverityColors ThemeColors::severity(Severity which) const {
@@ -97,7 +131,15 @@ ThemeColors makeThemeColors(bool dark, const AccentShades& accent) {
         c.accentPressed = shade(accent, AccentShade::darker);
         c.severities = lightSeverities(c.accent);
     }
+    // The accent marks controls on the window and cards; an accent too close to them (yellow on
+    // the light theme) is deepened until it stands out.
+    c.accent = withContrast(c.accent, {c.window, c.card, c.control, c.pane}, controlContrast);
     c.onAccent = readableOn(c.accent);
+    // Hover and pressed fills keep the accent's text readable.
+    c.accentHover = withContrast(c.accentHover, {c.onAccent}, textContrast);
+    c.accentPressed = withContrast(c.accentPressed, {c.onAccent}, textContrast);
+    c.accentText = withContrast(c.accent, {c.window, c.card, c.control, c.pane}, textContrast);
+    c.severities.at(static_cast<int>(Severity::informational)).icon = c.accent;
     return c;
 }
 

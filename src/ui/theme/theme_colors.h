@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <QColor>
 
 // The colours of one theme (light or dark) with its accent colour. The style sheet and the few
@@ -42,11 +43,15 @@ struct ThemeColors {
     QColor secondaryText;
     QColor disabledText;
     QColor divider;
-    QColor accent; // accent as shown on this theme's background
+    // Accent as shown on this theme's background, at least 3:1 against it (controls and marks).
+    QColor accent;
     QColor accentHover;
     QColor accentPressed;
-    QColor onAccent; // text and glyphs on an accent fill
-    QColor overlay;  // busy overlay (dark grey, 80 %)
+    // Text and glyphs on the accent fills (accent, hover, pressed): at least 4.5:1 on each.
+    QColor onAccent;
+    // The accent as text (links) on the window and cards: at least 4.5:1 there.
+    QColor accentText;
+    QColor overlay; // busy overlay (dark grey, 80 %)
     AccentShades accentShades;
 
     SeverityColors severity(Severity which) const;
@@ -55,9 +60,18 @@ struct ThemeColors {
 
 ThemeColors makeThemeColors(bool dark, const AccentShades& accent);
 
-// Black or white, whichever reads on the given fill (relative luminance 0.5 as the border).
+// Black or white, whichever has the higher contrast with the given fill (never below 4.58:1).
 QColor readableOn(const QColor& fill);
 double relativeLuminance(const QColor& color);
+// The WCAG 2.1 contrast ratio of two opaque colours, from 1 (none) to 21 (black on white).
+double contrastRatio(const QColor& first, const QColor& second);
+// `color`, mixed step by step towards black or white (whichever leads away from every one of
+// `against`) until it has at least `ratio` against each; unchanged when it has already.
+QColor withContrast(const QColor& color, std::initializer_list<QColor> against, double ratio);
+
+// The WCAG 2.1 AA minimums.
+inline constexpr double textContrast = 4.5;
+inline constexpr double controlContrast = 3.0;
 
 // The theme colours in force; set by the theme controller, light with the default accent until then.
 const ThemeColors& currentTheme();

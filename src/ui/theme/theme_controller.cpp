@@ -54,7 +54,7 @@ QPalette paletteFor(const ThemeColors& colors) {
         palette.setColor(group, QPalette::ToolTipText, colors.text);
         palette.setColor(group, QPalette::PlaceholderText, colors.secondaryText);
         palette.setColor(group, QPalette::Mid, colors.controlBorder);
-        palette.setColor(group, QPalette::Link, colors.accent);
+        palette.setColor(group, QPalette::Link, colors.accentText);
     }
     palette.setColor(QPalette::Disabled, QPalette::WindowText, colors.disabledText);
     palette.setColor(QPalette::Disabled, QPalette::Text, colors.disabledText);

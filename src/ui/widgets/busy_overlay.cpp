@@ -1,6 +1,7 @@
 #include "ui/widgets/busy_overlay.h"
 
 #include "ui/theme/theme_colors.h"
+#include "ui/widgets/accessible_roles.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -71,6 +72,10 @@ BusyOverlay::BusyOverlay(const QString& message, QWidget* parent)
     progress_->setTextVisible(false);
     progress_->setFixedWidth(320);
     progress_->setAccessibleName(message);
+    // The overlay takes the focus while it shows, as a modal dialog would: screen readers read its
+    // message then.
+    exposeAsDialog(this);
+    setAccessibleName(message);
     column->addWidget(progress_, 0, Qt::AlignHCenter);
     progressText_ = new QLabel(this);
     progressText_->setObjectName(QStringLiteral("busyProgressCaption"));

@@ -1,6 +1,7 @@
 #include "ui/widgets/info_bar.h"
 
 #include "ui/theme/icons.h"
+#include "ui/widgets/accessible_roles.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -62,8 +63,20 @@ InfoBar::InfoBar(const QString& title, const QString& content, Options options, 
         row->addWidget(close_, 0, Qt::AlignTop);
         connect(close_, &QToolButton::clicked, this, &InfoBar::closeRequested);
     }
+    if (options_.severity == Severity::warning || options_.severity == Severity::error) {
+        // Screen readers speak an alert when it appears, as a sighted user sees the red bar.
+        exposeAsAlert(this);
+    }
     setAccessibleName(title);
+    setAccessibleDescription(content);
     refreshIcons();
+}
+
+void InfoBar::showEvent(QShowEvent* event) {
+    QFrame::showEvent(event);
+    if (options_.severity == Severity::warning || options_.severity == Severity::error) {
+        announceAlert(this);
+    }
 }
 
 QString InfoBar::title() const {

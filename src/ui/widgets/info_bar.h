@@ -12,6 +12,7 @@ namespace ruzedor::ui {
 
 // A message strip with a severity colour and icon, a bold title and an optional content text.
 // The long form puts the content under the title; the short form keeps it on the title's line.
+// Warnings and errors are alerts to assistive technology, announced when they show.
 class InfoBar : public QFrame {
     Q_OBJECT
 public:
@@ -38,6 +39,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void refreshIcons();

@@ -12,6 +12,13 @@ namespace ruzedor::ui {
 void addSearchGlyph(QLineEdit* box) {
     QAction* glyph = box->addAction(QIcon(), QLineEdit::LeadingPosition);
     glyph->setObjectName(QStringLiteral("searchGlyph"));
+    // The glyph and the clear button are buttons to assistive technology: named, not blank.
+    //% "Search"
+    glyph->setText(qtTrId("searchBox.glyph"));
+    if (auto* clear = box->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction"))) {
+        //% "Clear"
+        clear->setText(qtTrId("searchBox.clear"));
+    }
     followTheme(box, [glyph] {
         glyph->setIcon(tintedIcon(QStringLiteral("search"), currentTheme().secondaryText, 16));
     });

@@ -1,14 +1,16 @@
 #include "ui/pages/keymap/index_buttons.h"
 
 #include "ui/pages/keymap/toggle_look.h"
+#include "ui/widgets/accessible_roles.h"
 
 #include <QPushButton>
 
 namespace ruzedor::ui {
 
-IndexButtons::IndexButtons(Tooltip tooltip, QObject* parent)
+IndexButtons::IndexButtons(Tooltip tooltip, Name name, QObject* parent)
     : QObject(parent)
-    , tooltip_(std::move(tooltip)) {}
+    , tooltip_(std::move(tooltip))
+    , name_(std::move(name)) {}
 
 const std::vector<QPushButton*>& IndexButtons::rebuild(int count, QWidget* parent) {
     for (QPushButton* button : buttons_) {
@@ -21,6 +23,9 @@ const std::vector<QPushButton*>& IndexButtons::rebuild(int count, QWidget* paren
         font.setBold(true);
         button->setFont(font);
         button->setToolTip(tooltip_(index));
+        // The role before the name: naming a widget makes Qt create its accessible interface.
+        exposeAsTab(button);
+        button->setAccessibleName(name_(index));
         button->setFixedWidth(40);
         followCheckedState(button);
         connect(button, &QPushButton::clicked, this, [this, index] { Q_EMIT pressed(index); });
@@ -31,7 +36,12 @@ const std::vector<QPushButton*>& IndexButtons::rebuild(int count, QWidget* paren
 
 void IndexButtons::showSelected(int index) {
     for (std::size_t i = 0; i < buttons_.size(); ++i) {
-        buttons_[i]->setChecked(static_cast<int>(i) == index);
+        QPushButton* button = buttons_[i];
+        const bool selected = static_cast<int>(i) == index;
+        if (button->isChecked() != selected) {
+            button->setChecked(selected);
+            announceSelection(button);
+        }
     }
 }
 

@@ -61,6 +61,9 @@ KeymapEditorPage::KeymapEditorPage(config::AppState& state,
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("editorTabs"));
+    // The tab widget takes the focus for its tab bar; a screen reader needs a name to say for it.
+    //% "Keymap editor"
+    tabs_->setAccessibleName(qtTrId("keymapEditor.tabs.accessibleName"));
     tabs_->setDocumentMode(true);
     tabs_->tabBar()->setExpanding(false);
     layerTab_ = new LayerTab(state_, *legends_, tabs_);

@@ -3,6 +3,7 @@
 #include "ui/pages/keymap/index_buttons.h"
 #include "ui/pages/keymap/page_scroller.h"
 #include "ui/theme/theme_colors.h"
+#include "ui/widgets/accessible_roles.h"
 
 #include <algorithm>
 #include <QEvent>
@@ -39,13 +40,17 @@ QLabel* badgeOf(const QPushButton* button, std::size_t row = 0) {
 LayerSelector::LayerSelector(QWidget* parent)
     : QWidget(parent) {
     //% "Edit layer %1 ."
-    buttons_ =
-        new IndexButtons([](int layer) { return qtTrId("layerIndexSelectView.tooltip").arg(layer); }, this);
+    //% "Layer %1"
+    buttons_ = new IndexButtons(
+        [](int layer) { return qtTrId("layerIndexSelectView.tooltip").arg(layer); },
+        [](int layer) { return qtTrId("layerIndexSelectView.accessibleName").arg(layer); }, this);
     connect(buttons_, &IndexButtons::pressed, this, &LayerSelector::layerPressed);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->addStretch(1);
     column_ = new QWidget;
+    //% "Layers"
+    exposeAsTabList(column_, qtTrId("layerIndexSelectView.listName"));
     columnLayout_ = new QVBoxLayout(column_);
     columnLayout_->setContentsMargins(0, 0, 0, 0);
     columnLayout_->setSpacing(0);

@@ -49,13 +49,7 @@ private:
 
 void KeyboardUseTest::init() {
     fixture_ = std::make_unique<testing::KeymapFixture>();
-    page_ = std::make_unique<KeymapEditorPage>(
-        fixture_->state(), fixture_->keyboardSettings(), nullptr,
-        KeymapQuestions{[](QWidget*) { return false; },
-                        [](QWidget*, const QString&, const QString&) { return false; }});
-    page_->resize(1300, 890);
-    page_->show();
-    page_->activateWindow();
+    page_ = testing::showActivePage(*fixture_);
     QVERIFY(QTest::qWaitForWindowActive(page_.get()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/app_locale.h"
 #include "config/app_page_controller.h"
+#include "ui/pages/keymap/keymap_editor_page.h"
 #include "ui/pages/keymap/layer_selector.h"
 #include "ui/pages/keymap/picture/layer_picture.h"
 #include "ui/theme/theme_controller.h"
@@ -28,6 +29,17 @@ KeymapFixture::KeymapFixture() {
 
 bool KeymapFixture::waitUntilIdle() {
     return QTest::qWaitFor([this] { return !app_.state->controller().isRunning(); }, 20000);
+}
+
+std::unique_ptr<KeymapEditorPage> showActivePage(KeymapFixture& fixture) {
+    auto page = std::make_unique<KeymapEditorPage>(
+        fixture.state(), fixture.keyboardSettings(), nullptr,
+        KeymapQuestions{[](QWidget*) { return false; },
+                        [](QWidget*, const QString&, const QString&) { return false; }});
+    page->resize(1300, 890);
+    page->show();
+    page->activateWindow();
+    return page;
 }
 
 std::map<int, QString> layerBadges(const LayerSelector& selector) {

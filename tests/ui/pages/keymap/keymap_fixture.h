@@ -10,6 +10,7 @@
 #include <vector>
 
 namespace ruzedor::ui {
+class KeymapEditorPage;
 class LayerPicture;
 class LayerSelector;
 } // namespace ruzedor::ui
@@ -39,6 +40,9 @@ private:
 std::map<int, QString> layerBadges(const LayerSelector& selector);
 // The keymap indices of the shown layer whose caps carry `mark`.
 std::vector<int> markedKeys(const LayerPicture& picture, CapMark mark);
+
+// The keymap page of the fixture's state, shown and active, with every question answered no.
+std::unique_ptr<KeymapEditorPage> showActivePage(KeymapFixture& fixture);
 
 // Loads the bundled Barlow faces and the English texts; once per test process.
 void prepareApplication();

@@ -48,6 +48,7 @@ KeyActionDialog::KeyActionDialog(QWidget* anchor, const KeyLegends& legends, Set
     //% "Key Action"
     auto* title = new QLabel(qtTrId("editDialog.title"), this);
     title->setProperty("role", QStringLiteral("subtitle"));
+    setAccessibleName(title->text());
     contentLayout()->addWidget(title);
 
     auto* inset = new QVBoxLayout;

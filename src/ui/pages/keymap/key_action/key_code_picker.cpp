@@ -43,16 +43,19 @@ public:
         const QRect area = option.rect.adjusted(12, 0, -12, 0);
         const int symbolWidth = area.width() / 3;
         painter->save();
+        // A selected row lies on the accent: both texts take the colour readable there.
+        const ThemeColors& theme = currentTheme();
+        const bool selected = option.state.testFlag(QStyle::State_Selected);
         QFont strong = option.font;
         strong.setBold(true);
         painter->setFont(strong);
-        painter->setPen(currentTheme().text);
+        painter->setPen(selected ? theme.onAccent : theme.text);
         const QString symbol = index.data(KeyCodePicker::symbolRole).toString();
         painter->drawText(QRect(area.left(), area.top(), symbolWidth, area.height()),
                           Qt::AlignVCenter | Qt::AlignLeft,
                           QFontMetrics(strong).elidedText(symbol, Qt::ElideRight, symbolWidth - 8));
         painter->setFont(option.font);
-        painter->setPen(currentTheme().secondaryText);
+        painter->setPen(selected ? theme.onAccent : theme.secondaryText);
         const QRect descriptionArea(area.left() + symbolWidth, area.top(), area.width() - symbolWidth,
                                     area.height());
         painter->drawText(

@@ -78,6 +78,11 @@ BindingTile::BindingTile(const KeyLegends& legends, int index, const model::Beha
     connect(remove_, &QToolButton::clicked, this, [this] { Q_EMIT removeRequested(index_); });
 }
 
+QString BindingTile::spokenName() const {
+    //% "Step %1: %2"
+    return qtTrId("macroStep.accessibleName").arg(index_ + 1).arg(KeycapView::spokenName());
+}
+
 void BindingTile::setIncompleteText(const QString& text) {
     incompleteText_ = text;
     setMark(text.isEmpty() ? CapMark::none : CapMark::attention);

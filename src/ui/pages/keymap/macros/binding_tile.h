@@ -17,6 +17,8 @@ public:
     int index() const { return index_; }
 
     void activate() override;
+    // "Step 2: <binding>", counted from 1 as a list is read.
+    QString spokenName() const override;
     // Outlines the tile and puts `text` (why the step is incomplete and what to do) before its
     // tooltip and in its accessible description.
     void setIncompleteText(const QString& text);

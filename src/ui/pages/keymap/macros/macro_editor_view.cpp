@@ -18,6 +18,7 @@
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"
 #include "ui/theme/theme_follower.h"
+#include "ui/widgets/accessible_roles.h"
 #include "ui/widgets/flow_layout.h"
 
 #include <algorithm>
@@ -58,10 +59,14 @@ MacroEditorView::MacroEditorView(config::MacrosEditor& editor, const config::Loa
     column->setContentsMargins(0, 12, 0, 0);
     column->setSpacing(12);
     //% "Edit macro %1 ."
-    selector_ =
-        new IndexButtons([](int macro) { return qtTrId("macroIndexSelectView.tooltip").arg(macro); }, this);
+    //% "Macro %1"
+    selector_ = new IndexButtons(
+        [](int macro) { return qtTrId("macroIndexSelectView.tooltip").arg(macro); },
+        [](int macro) { return qtTrId("macroIndexSelectView.accessibleName").arg(macro); }, this);
     connect(selector_, &IndexButtons::pressed, this, &MacroEditorView::selectMacro);
     selectorRow_ = new QWidget(this);
+    //% "Macros"
+    exposeAsTabList(selectorRow_, qtTrId("macroIndexSelectView.listName"));
     selectorRow_->setMaximumWidth(viewWidth);
     selectorLayout_ = new FlowLayout(selectorRow_, 8);
     column->addWidget(selectorRow_);

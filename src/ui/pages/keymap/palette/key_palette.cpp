@@ -78,6 +78,8 @@ QWidget* KeyPalette::buildHeader() {
     search_->setObjectName(QStringLiteral("paletteSearchBox"));
     search_->setFixedWidth(searchWidth);
     search_->setClearButtonEnabled(true);
+    //% "Search the palette"
+    search_->setAccessibleName(qtTrId("keyPalette.search.accessibleName"));
     addSearchGlyph(search_);
     flow->addWidget(search_);
     connect(search_, &QLineEdit::textChanged, this, &KeyPalette::search);

@@ -1,9 +1,11 @@
 #include "ui/pages/keymap/picture/keyboard_picture.h"
 
+#include "ui/pages/keymap/picture/keycap_accessible.h"
 #include "ui/pages/keymap/picture/keycap_view.h"
 #include "ui/pages/keymap/picture/picture_input_router.h"
 
 #include <algorithm>
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -19,6 +21,7 @@ KeyboardPicture::KeyboardPicture(PictureSpec spec, const KeyBuilder& build, QWid
     : QWidget(parent)
     , spec_(std::move(spec))
     , geometry_(spec_.layout, spec_.viewShape, spec_.padding) {
+    installKeycapAccessibility();
     for (const model::PictureKey& key : geometry_.keys()) {
         KeycapView* view = build(key.keymapIndex, key.shape, this);
         // The picture finds the key under the pointer itself: bounding boxes of odd-shaped keys
@@ -107,6 +110,10 @@ void KeyboardPicture::keyPressEvent(QKeyEvent* event) {
         return moveFocus(model::PictureDirection::up);
     case Qt::Key_Down:
         return moveFocus(model::PictureDirection::down);
+    case Qt::Key_Home:
+        return moveFocusToRowEnd(model::PictureDirection::left);
+    case Qt::Key_End:
+        return moveFocusToRowEnd(model::PictureDirection::right);
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
@@ -121,10 +128,19 @@ void KeyboardPicture::keyPressEvent(QKeyEvent* event) {
 }
 
 void KeyboardPicture::moveFocus(model::PictureDirection direction) {
+    placeFocus(focusSlot_ < 0 ? 0 : geometry_.neighbour(focusSlot_, direction));
+}
+
+void KeyboardPicture::moveFocusToRowEnd(model::PictureDirection direction) {
+    placeFocus(focusSlot_ < 0 ? 0 : geometry_.rowEnd(focusSlot_, direction));
+}
+
+void KeyboardPicture::placeFocus(int slot) {
     keyboardDriven_ = true;
     markFocus(false);
-    focusSlot_ = focusSlot_ < 0 ? 0 : geometry_.neighbour(focusSlot_, direction);
+    focusSlot_ = slot;
     markFocus(true);
+    announceFocus();
 }
 
 void KeyboardPicture::showFocusRing() {
@@ -140,22 +156,34 @@ void KeyboardPicture::advanceFocus() {
     if (keys_.empty()) {
         return;
     }
-    keyboardDriven_ = true;
-    markFocus(false);
     // The geometry keeps the layout's order, which is reading order.
-    focusSlot_ = (focusSlot_ + 1) % static_cast<int>(keys_.size());
-    markFocus(true);
+    placeFocus((focusSlot_ + 1) % static_cast<int>(keys_.size()));
 }
 
 void KeyboardPicture::focusKey(int keymapIndex) {
     const int slot = geometry_.slotOf(keymapIndex);
-    if (slot < 0) {
+    if (slot >= 0) {
+        placeFocus(slot);
+    }
+}
+
+KeycapView* KeyboardPicture::focusedView() const {
+    return focusSlot_ < 0 ? nullptr : keys_[static_cast<std::size_t>(focusSlot_)];
+}
+
+void KeyboardPicture::focusView(const KeycapView* view) {
+    const auto found = std::find(keys_.begin(), keys_.end(), view);
+    if (found != keys_.end()) {
+        placeFocus(static_cast<int>(found - keys_.begin()));
+    }
+}
+
+void KeyboardPicture::announceFocus() const {
+    if (!hasFocus() || focusSlot_ < 0 || !QAccessible::isActive()) {
         return;
     }
-    keyboardDriven_ = true;
-    markFocus(false);
-    focusSlot_ = slot;
-    markFocus(true);
+    QAccessibleEvent event(keys_[static_cast<std::size_t>(focusSlot_)], QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 void KeyboardPicture::markFocus(bool visible) {
@@ -179,6 +207,9 @@ void KeyboardPicture::focusInEvent(QFocusEvent* event) {
     }
     markFocus(keyboardDriven_);
     QWidget::focusInEvent(event);
+    // After Qt has announced the picture itself as focused, so the cap is what is read last.
+    QMetaObject::invokeMethod(
+        this, [this] { announceFocus(); }, Qt::QueuedConnection);
 }
 
 void KeyboardPicture::focusOutEvent(QFocusEvent* event) {

@@ -28,7 +28,8 @@ struct PictureSpec {
 
 // A layout drawn as key caps. The views come from the key builder; the picture places them where
 // the geometry says and routes pointer input to the key under the pointer by the keys' real
-// outlines. With keyboard navigation on, arrow keys move a focus ring and Enter activates. The
+// outlines. With keyboard navigation on, arrow keys move a focus ring by the keys' places, Home and
+// End to the ends of the row, and Enter activates; screen readers follow the ring. The
 // picture is drawn at a scale (1 by default): caps, gaps, texts and body all grow with it, drawn
 // anew at that size rather than stretched, and the widget takes the scaled size.
 class KeyboardPicture : public QWidget {
@@ -63,6 +64,10 @@ public:
     void advanceFocus();
     // Moves the focus ring to the key of `keymapIndex` and shows it; nothing when no key is there.
     void focusKey(int keymapIndex);
+    // The view under the focus ring; null before the first key is focused.
+    KeycapView* focusedView() const;
+    // Moves the focus ring to `view` (one of keys()) and shows it.
+    void focusView(const KeycapView* view);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -76,7 +81,11 @@ protected:
 
 private:
     void moveFocus(model::PictureDirection direction);
+    void moveFocusToRowEnd(model::PictureDirection direction);
+    void placeFocus(int slot);
     void markFocus(bool visible);
+    // Tells assistive technology which cap has the focus now.
+    void announceFocus() const;
     void placeKeys();
 
     PictureSpec spec_;

@@ -3,7 +3,10 @@
 #include "model/behavior/behavior_tooltip.h"
 #include "picture/keycap_painter.h"
 #include "ui/pages/keymap/picture/key_legends.h"
+#include "ui/pages/keymap/picture/keycap_accessible.h"
+#include "ui/widgets/accessible_roles.h"
 
+#include <QAccessible>
 #include <QHelpEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -16,6 +19,7 @@ KeycapView::KeycapView(const KeyLegends& legends, KeycapLook look, model::Keycap
     , look_(look)
     , shape_(std::move(shape)) {
     setAttribute(Qt::WA_TranslucentBackground);
+    installKeycapAccessibility();
     refreshContent();
     connect(&legends_, &KeyLegends::changed, this, [this] {
         refreshContent();
@@ -30,6 +34,9 @@ void KeycapView::setBehavior(const model::Behavior& behavior) {
     behavior_ = behavior;
     refreshContent();
     update();
+    if (QAccessible::isActive()) {
+        announceNameChange(this);
+    }
 }
 
 void KeycapView::refreshContent() {
@@ -70,10 +77,27 @@ void KeycapView::setMark(CapMark mark) {
     }
     mark_ = mark;
     update();
+    if (QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 QString KeycapView::toolTipText() const {
     return model::tooltipText(behavior_, legends_.table());
+}
+
+QString KeycapView::spokenName() const {
+    if (!accessibleName().isEmpty()) {
+        return accessibleName();
+    }
+    const QString tooltip = toolTipText();
+    return tooltip.isEmpty() ? QString(content_.caption + QLatin1Char(' ') + content_.legend).simplified()
+                             : tooltip;
+}
+
+QString KeycapView::spokenState() const {
+    return accessibleDescription();
 }
 
 QPixmap KeycapView::capPixmap() const {
@@ -95,7 +119,12 @@ QSize KeycapView::sizeHint() const {
 void KeycapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QColor outline = capOutlineColor(mark_);
-    const KeycapPaint paint{capRect(),    &shape_,      &look_,  &content_, fillColor(),
+    KeycapLook look = look_;
+    look.textColor = textColor();
+    if (look.textColor != look_.textColor) {
+        look.markerColor = look.textColor;
+    }
+    const KeycapPaint paint{capRect(),    &shape_,      &look,   &content_, fillColor(),
                             capOpacity(), focusMarked_, outline, scale_};
     if (!prepared_) {
         prepared_ = prepareKeycap(paint);

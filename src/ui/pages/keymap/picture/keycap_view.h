@@ -63,6 +63,10 @@ public:
 
     // The tooltip of the current behavior, with its keys' legends.
     QString toolTipText() const;
+    // What assistive technology reads for the cap: its name (the accessible name when set, else
+    // the binding's tooltip or legend) and its state (the accessible description by default).
+    virtual QString spokenName() const;
+    virtual QString spokenState() const;
     // The cap alone, for drag images.
     QPixmap capPixmap() const;
 
@@ -70,6 +74,8 @@ public:
 
 protected:
     virtual QColor fillColor() const { return look_.color; }
+    // The colour of the cap's texts and marker; the look's unless the fill asks for another.
+    virtual QColor textColor() const { return look_.textColor; }
     virtual double capOpacity() const { return 1.0; }
     const KeyLegends& legends() const { return legends_; }
     // Ends the hover without a leave event (the view now shows another key, or a drag took the

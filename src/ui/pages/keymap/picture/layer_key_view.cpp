@@ -1,8 +1,11 @@
 #include "ui/pages/keymap/picture/layer_key_view.h"
 
 #include "config/edits/layers_editor.h"
+#include "model/behavior/behavior_codec.h"
 #include "model/behavior/behavior_drop.h"
+#include "model/behavior/keycap_content.h"
 #include "picture/layer_look.h"
+#include "ui/pages/keymap/picture/key_legends.h"
 #include "ui/theme/theme_colors.h"
 
 #include <QMimeData>
@@ -56,6 +59,57 @@ void LayerKeyView::showLook(const config::KeyLook& look) {
     }
 }
 
+QString LayerKeyView::spokenName() const {
+    // The loaded base layer's legend names the place: the key a user knows as "Q" stays "Q" on every
+    // layer and after it is rebound.
+    const model::Keymap::LayerMap& loaded = context_.editor.state().base();
+    const auto layer = loaded.find(0);
+    const bool known = layer != loaded.end() && position_.index >= 0 &&
+                       position_.index < static_cast<int>(layer->second.size());
+    const model::KeycapContent content =
+        known ? model::keycapContent(
+                    model::behaviorFromRaw(layer->second[static_cast<std::size_t>(position_.index)]),
+                    legends().table())
+              : model::KeycapContent{};
+    // The legend's last line is the key's own symbol ("1" under "!"); kinds without one have a caption.
+    QString place = content.legend.split(QLatin1Char('\n')).constLast().simplified();
+    if (place.isEmpty()) {
+        place = content.caption.simplified();
+    }
+    if (place.isEmpty()) {
+        //% "number %1"
+        place = qtTrId("layerKey.accessible.keyNumber").arg(position_.index);
+    }
+    //% "Layer %1, key %2: %3"
+    return qtTrId("layerKey.accessible.name").arg(position_.layer).arg(place, KeycapView::spokenName());
+}
+
+QString LayerKeyView::spokenState() const {
+    QStringList parts;
+    if (edited_) {
+        //% "edited"
+        parts << qtTrId("layerKey.accessible.edited");
+    }
+    switch (mark()) {
+    case CapMark::differs:
+        //% "differs from the file"
+        parts << qtTrId("layerKey.accessible.differs");
+        break;
+    case CapMark::found:
+        //% "found by the search"
+        parts << qtTrId("layerKey.accessible.found");
+        break;
+    case CapMark::attention:
+        //% "needs attention"
+        parts << qtTrId("layerKey.accessible.attention");
+        break;
+    case CapMark::none:
+        break;
+    }
+    //% ", "
+    return parts.join(qtTrId("layerKey.accessible.separator"));
+}
+
 void LayerKeyView::activate() {
     Q_EMIT openRequested(position_);
 }
@@ -66,6 +120,11 @@ QColor LayerKeyView::fillColor() const {
     }
     const QColor base = edited_ ? currentTheme().accent : picture::layerKeyGrey;
     return isHovered() ? halfTransparent(base) : base;
+}
+
+QColor LayerKeyView::textColor() const {
+    // An edited key's accent fill may be light (yellow, teal on the dark theme).
+    return edited_ && !dropTarget_ ? readableOn(currentTheme().accent) : KeycapView::textColor();
 }
 
 void LayerKeyView::mouseReleaseEvent(QMouseEvent* event) {

@@ -46,6 +46,10 @@ public:
     bool isDropTarget() const { return dropTarget_; }
 
     void activate() override;
+    // "Layer 1, key Q: <binding>": the layer, the key's legend on the base layer and the binding.
+    QString spokenName() const override;
+    // Edited, and the mark's meaning.
+    QString spokenState() const override;
     bool acceptsDrop(const QMimeData* data) const override;
     void setDropHover(bool hover) override;
     bool dropData(const QMimeData* data) override;
@@ -55,6 +59,7 @@ Q_SIGNALS:
 
 protected:
     QColor fillColor() const override;
+    QColor textColor() const override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

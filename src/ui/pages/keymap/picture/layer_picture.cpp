@@ -21,6 +21,7 @@ LayerPicture::LayerPicture(const model::LayoutConfig& layoutConfig, LayerKeyCont
         },
         this);
     picture_->setKeyboardNavigation(true);
+    nameForLayer();
     // Behaviors dragged from the palette are dropped on the keys.
     picture_->setAcceptDrops(true);
     auto* layout = new QVBoxLayout(this);
@@ -36,6 +37,12 @@ void LayerPicture::setLayer(int layer) {
     for (LayerKeyView* view : views_) {
         view->setLayer(layer);
     }
+    nameForLayer();
+}
+
+void LayerPicture::nameForLayer() {
+    //% "Keys of layer %1"
+    picture_->setAccessibleName(qtTrId("layerPicture.accessibleName").arg(layer_));
 }
 
 LayerKeyView* LayerPicture::keyView(int keymapIndex) const {

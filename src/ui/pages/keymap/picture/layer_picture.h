@@ -31,6 +31,8 @@ Q_SIGNALS:
     void openRequested(ruzedor::model::KeyPosition position);
 
 private:
+    void nameForLayer();
+
     LayerKeyContext context_;
     KeyboardPicture* picture_ = nullptr;
     std::vector<LayerKeyView*> views_;
