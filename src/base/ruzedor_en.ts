@@ -1885,6 +1885,14 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>needs attention</source>
         <translation>needs attention</translation>
     </message>
+    <message id="layerKey.accessible.pending">
+        <source>not on the keyboard yet</source>
+        <translation>not on the keyboard yet</translation>
+    </message>
+    <message id="layerKey.accessible.customized">
+        <source>differs from the factory keymap</source>
+        <translation>differs from the factory keymap</translation>
+    </message>
     <message id="layerKey.accessible.separator">
         <source>, </source>
         <translation>, </translation>

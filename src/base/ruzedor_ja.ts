@@ -1872,6 +1872,14 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>needs attention</source>
         <translation>要確認</translation>
     </message>
+    <message id="layerKey.accessible.pending">
+        <source>not on the keyboard yet</source>
+        <translation>キーボードに未反映</translation>
+    </message>
+    <message id="layerKey.accessible.customized">
+        <source>differs from the factory keymap</source>
+        <translation>工場出荷時のキーマップと異なる</translation>
+    </message>
     <message id="layerKey.accessible.separator">
         <source>, </source>
         <translation>、</translation>

@@ -103,6 +103,14 @@ QString LayerKeyView::spokenState() const {
         //% "needs attention"
         parts << qtTrId("layerKey.accessible.attention");
         break;
+    case CapMark::pending:
+        //% "not on the keyboard yet"
+        parts << qtTrId("layerKey.accessible.pending");
+        break;
+    case CapMark::customized:
+        //% "differs from the factory keymap"
+        parts << qtTrId("layerKey.accessible.customized");
+        break;
     case CapMark::none:
         break;
     }
