@@ -70,7 +70,7 @@ public:
             .fileDialogs = {},
             .clock = std::move(clock),
             .toolVersion = {},
-            .keyboardLanguage = [] { return model::AppKeyboardLanguage::us; },
+            .hostLayout = [] { return model::HostLayout{}; },
             .backupFolder = backupFolder_,
             .hotplug = {},
         });

@@ -113,7 +113,11 @@ void KeymapEditorPage::refreshTabStyle() {
             "QTabBar::tab { min-width: 80px; max-width: 240px; padding: 8px 14px; background: transparent;"
             " color: %2; border: none; border-bottom: 3px solid transparent; }"
             "QTabBar::tab:hover { background: %3; }"
-            "QTabBar::tab:selected { color: %4; border-bottom: 3px solid %5; }")
+            "QTabBar::tab:selected { color: %4; border-bottom: 3px solid %5; }"
+            // The style's own dotted mark is too faint on the dark theme: keyboard users get a ring in
+            // the text colour around the current tab.
+            "QTabBar[keyboardFocus=\"true\"]::tab:selected:focus { border: 2px solid %4;"
+            " border-bottom: 3px solid %5; border-radius: 4px; }")
             .arg(css(theme.divider), css(theme.secondaryText), css(theme.controlHover), css(theme.text),
                  css(theme.accent));
     if (tabs_->styleSheet() != style) {
