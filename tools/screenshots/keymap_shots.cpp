@@ -65,7 +65,8 @@ void makeEdits(config::AppState& state) {
     layers.setKeyBehavior({2, 40}, model::KeyPressBehavior{{0x070004, 0}});
     layers.setKeyBehavior({5, 41}, model::KeyPressBehavior{{0x070004, model::modifier::leftCtrl}});
     config::MacrosEditor& macros = state.macrosEditor();
-    for (const model::Behavior& keyPress : macros.keyPressesFromText(QStringLiteral("Hello, Ruzedor!\n"))) {
+    for (const model::Behavior& keyPress :
+         macros.keyPressesFromText(QStringLiteral("Hello, Ruzedor!\n")).presses) {
         macros.addBinding(0, keyPress);
     }
 }
