@@ -100,7 +100,8 @@ TEST(XkbLegends, TellingKeysOfEachLayout) {
         EXPECT_EQ(key->altGrLegend.value_or(QString()).toStdString(), c.altGr.value_or(""));
     }
     // The tooltip still names an AltGr character the cap leaves out.
-    EXPECT_TRUE(keyTableFor(layoutNamed("de")).find(usage(0x1C))->description.contains(QStringLiteral("AltGr ←")));
+    EXPECT_TRUE(
+        keyTableFor(layoutNamed("de")).find(usage(0x1C))->description.contains(QStringLiteral("AltGr ←")));
 }
 
 TEST(XkbLegends, OnlyLayoutKeysDifferFromTheUsTableAndThePlatformNamesTheModifiers) {
@@ -132,7 +133,9 @@ TEST(XkbLegends, CapShowsShiftedAboveAndAltGrBesideTheBaseCharacter) {
     };
     EXPECT_EQ(legend(usage(0x14)), QStringLiteral("Q  @"));
     EXPECT_EQ(legend(usage(0x2D)), QStringLiteral("?\nß  \\"));
-    EXPECT_EQ(legend(usage(0x1C)), QStringLiteral("Z  ←"));
+    // Z's third level is an arrow, which only the tooltip names.
+    EXPECT_EQ(legend(usage(0x1C)), QStringLiteral("Z"));
+    EXPECT_EQ(legend(usage(0x10)), QStringLiteral("M  µ"));
     EXPECT_EQ(legend(usage(0x28)), QStringLiteral("Enter"));
 }
 

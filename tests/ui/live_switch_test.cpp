@@ -78,9 +78,10 @@ QStringList unreadableIcons(QWidget* root) {
         }
         const double ratio = iconContrast(button, button->icon(), button->iconSize());
         if (ratio < 3.0) {
-            unreadable << QStringLiteral("%1 \"%2\" %3:1")
+            unreadable << QStringLiteral("%1 \"%2\" in %4 %3:1")
                               .arg(QLatin1String(button->metaObject()->className()), button->accessibleName())
-                              .arg(ratio, 0, 'f', 2);
+                              .arg(ratio, 0, 'f', 2)
+                              .arg(button->parentWidget()->objectName());
         }
     }
     for (QLineEdit* box : root->findChildren<QLineEdit*>()) {

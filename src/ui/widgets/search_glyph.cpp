@@ -19,8 +19,12 @@ void addSearchGlyph(QLineEdit* box) {
         //% "Clear"
         clear->setText(qtTrId("searchBox.clear"));
     }
-    followTheme(box, [glyph] {
+    followTheme(box, [box, glyph] {
         glyph->setIcon(tintedIcon(QStringLiteral("search"), currentTheme().secondaryText, 16));
+        // Qt's own clear glyph is dark grey whatever the theme: unreadable on the dark one.
+        if (auto* clear = box->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction"))) {
+            clear->setIcon(tintedIcon(QStringLiteral("dismiss"), currentTheme().secondaryText, 16));
+        }
     });
 }
 
