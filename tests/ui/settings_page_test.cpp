@@ -129,6 +129,8 @@ private Q_SLOTS:
             QVERIFY(!others->isVisible());
             choose(child<QComboBox>(&page, "layoutBox"), QStringLiteral("Other layout…"));
             QVERIFY(others->isVisible());
+            // The name can be typed at once.
+            QCOMPARE(page.focusWidget(), child<QLineEdit>(others, "layoutSearch"));
             // Nothing changes before a layout is picked.
             QCOMPARE(settings.keyboard().settings().language, model::AppKeyboardLanguage::jp);
             QTest::keyClicks(child<QLineEdit>(others, "layoutSearch"), QStringLiteral("german dead"));

@@ -94,6 +94,7 @@ void SettingsPage::buildKeyboardSection() {
         if (choice == otherLayoutChoice) {
             // Nothing changes until a layout of the list is chosen.
             otherLayouts_->show();
+            otherLayouts_->focusSearch();
             return;
         }
         otherLayouts_->hide();

@@ -69,4 +69,8 @@ void XkbLayoutPicker::filter(const QString& search) {
     }
 }
 
+void XkbLayoutPicker::focusSearch() {
+    search_->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace ruzedor::ui

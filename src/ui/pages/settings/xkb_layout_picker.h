@@ -20,6 +20,8 @@ public:
 
     // Selects the entry of this xkb name ("de", "us(dvorak)") without reporting it.
     void setCurrent(const QString& name);
+    // Puts the focus in the search box, for typing a layout's name at once.
+    void focusSearch();
 
 Q_SIGNALS:
     void chosen(const QString& name);
