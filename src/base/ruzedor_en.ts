@@ -806,10 +806,6 @@ Please update the firmware.</translation>
         <source>Edit layer %1 .</source>
         <translation>Edit layer %1 .</translation>
     </message>
-    <message id="layerIndexSelectView.accessibleName">
-        <source>Layer %1</source>
-        <translation>Layer %1</translation>
-    </message>
     <message id="layerIndexSelectView.listName">
         <source>Layers</source>
         <translation>Layers</translation>
@@ -1708,14 +1704,6 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="macroEditor.removeStep">
         <source>Remove step %1</source>
         <translation>Remove step %1</translation>
-    </message>
-    <message id="layersOverview.title">
-        <source>All layers</source>
-        <translation>All layers</translation>
-    </message>
-    <message id="layersOverview.layer">
-        <source>Layer %1</source>
-        <translation>Layer %1</translation>
     </message>
     <message id="layersOverview.blankLayer">
         <source>%1 (blank)</source>

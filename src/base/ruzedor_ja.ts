@@ -798,10 +798,6 @@ Please update the firmware.</source>
         <source>Edit layer %1 .</source>
         <translation>%1 番目のレイヤー編集します。</translation>
     </message>
-    <message id="layerIndexSelectView.accessibleName">
-        <source>Layer %1</source>
-        <translation>レイヤー %1</translation>
-    </message>
     <message id="layerIndexSelectView.listName">
         <source>Layers</source>
         <translation>レイヤー</translation>
@@ -1699,14 +1695,6 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="macroEditor.removeStep">
         <source>Remove step %1</source>
         <translation>ステップ %1 を削除</translation>
-    </message>
-    <message id="layersOverview.title">
-        <source>All layers</source>
-        <translation>全レイヤー</translation>
-    </message>
-    <message id="layersOverview.layer">
-        <source>Layer %1</source>
-        <translation>レイヤー %1</translation>
     </message>
     <message id="layersOverview.blankLayer">
         <source>%1 (blank)</source>

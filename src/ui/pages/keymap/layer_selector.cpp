@@ -41,9 +41,8 @@ LayerSelector::LayerSelector(QWidget* parent)
     : QWidget(parent) {
     //% "Edit layer %1 ."
     //% "Layer %1"
-    buttons_ = new IndexButtons(
-        [](int layer) { return qtTrId("layerIndexSelectView.tooltip").arg(layer); },
-        [](int layer) { return qtTrId("layerIndexSelectView.accessibleName").arg(layer); }, this);
+    buttons_ = new IndexButtons([](int layer) { return qtTrId("layerIndexSelectView.tooltip").arg(layer); },
+                                [](int layer) { return qtTrId("layerCommands.layer").arg(layer); }, this);
     connect(buttons_, &IndexButtons::pressed, this, &LayerSelector::layerPressed);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -33,8 +33,7 @@ QPixmap thumbnail(const picture::CheatSheet& sheet, int layer, qreal pixelRatio)
 }
 
 QString layerName(int layer, bool blank) {
-    //% "Layer %1"
-    const QString name = qtTrId("layersOverview.layer").arg(layer);
+    const QString name = qtTrId("layerCommands.layer").arg(layer);
     //% "%1 (blank)"
     return blank ? qtTrId("layersOverview.blankLayer").arg(name) : name;
 }
@@ -43,8 +42,8 @@ QString layerName(int layer, bool blank) {
 
 LayersOverview::LayersOverview(const picture::CheatSheet& sheet, int shownLayer, QWidget* parent)
     : QDialog(parent) {
-    //% "All layers"
-    setWindowTitle(qtTrId("layersOverview.title"));
+    // Named as the command that opens it.
+    setWindowTitle(qtTrId("keymapCommandBar.overview.button"));
     setObjectName(QStringLiteral("layersOverview"));
     auto* column = new QVBoxLayout(this);
     auto* title = new QLabel(windowTitle(), this);

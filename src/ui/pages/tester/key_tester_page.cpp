@@ -10,6 +10,8 @@
 #include "ui/pages/keymap/picture/keyboard_picture.h"
 #include "ui/pages/keymap/picture/layer_picture.h"
 #include "ui/pages/keymap/shown_model.h"
+#include "ui/theme/theme_colors.h"
+#include "ui/theme/theme_follower.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -48,6 +50,8 @@ KeyTesterPage::KeyTesterPage(config::AppState& state,
     connect(&loaded, &config::LoadedConfig::keymapChanged, this,
             [this] { startLayer(layerBox_->currentIndex()); });
     startLayer(0);
+    // Chatter is flagged in the theme's error colour.
+    followTheme(list_, [this] { showPresses(); });
 }
 
 KeyTesterPage::~KeyTesterPage() {
@@ -194,7 +198,7 @@ void KeyTesterPage::showPresses() {
         }
         auto* item = new QListWidgetItem(text, list_);
         if (press->chatter) {
-            item->setForeground(QColor(0xd1, 0x34, 0x38));
+            item->setForeground(currentTheme().severity(Severity::error).icon);
         }
     }
     //% "%1 of %2 keys seen"
