@@ -6,6 +6,7 @@
 #include "model/keyboard/key_placements.h"
 #include "model/keys/hid_key_table.h"
 #include "model/keys/host_key_press.h"
+#include "ui/pages/keymap/page_scroller.h"
 #include "ui/pages/keymap/picture/key_legends.h"
 #include "ui/pages/keymap/picture/keyboard_picture.h"
 #include "ui/pages/keymap/picture/layer_picture.h"
@@ -20,6 +21,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 namespace ruzedor::ui {
 
@@ -40,7 +43,13 @@ KeyTesterPage::KeyTesterPage(config::AppState& state,
     // Read-only: no drops, no focus ring; the arrow keys are keys to test here.
     picture_->picture()->setAcceptDrops(false);
     picture_->picture()->setKeyboardNavigation(false);
-    bodyLayout()->addWidget(picture_, 0, Qt::AlignLeft);
+    // In a narrow window the picture scrolls sideways on its own, so the texts keep the page's
+    // width and wrap.
+    QScrollArea* strip = pageScroller(picture_, this, Qt::Horizontal);
+    strip->setFocusPolicy(Qt::NoFocus);
+    strip->setFixedHeight(picture_->sizeHint().height() + strip->horizontalScrollBar()->sizeHint().height() +
+                          2);
+    bodyLayout()->addWidget(strip);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("pressList"));
     // The keys typed here are the test; the list only shows them.
@@ -77,9 +86,6 @@ void KeyTesterPage::buildControls() {
     layerBox_->setObjectName(QStringLiteral("testerLayerBox"));
     layerLabel->setBuddy(layerBox_);
     row->addWidget(layerBox_);
-    count_ = new QLabel(this);
-    count_->setObjectName(QStringLiteral("testerCount"));
-    row->addWidget(count_);
     row->addStretch(1);
     //% "Reset"
     reset_ = new QPushButton(qtTrId("keyTesterPage.reset"), this);
@@ -88,6 +94,10 @@ void KeyTesterPage::buildControls() {
     reset_->setFocusPolicy(Qt::TabFocus);
     row->addWidget(reset_);
     bodyLayout()->addLayout(row);
+    // A line of its own: beside the layer box it would widen the page of a narrow window.
+    count_ = new QLabel(this);
+    count_->setObjectName(QStringLiteral("testerCount"));
+    bodyLayout()->addWidget(count_);
     const int layers = static_cast<int>(state_.loadedConfig().keymap().layerMap.size());
     for (int layer = 0; layer < std::max(layers, 1); ++layer) {
         //% "Layer %1"
