@@ -1809,6 +1809,10 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>KEY TESTER</source>
         <translation>KEY TESTER</translation>
     </message>
+    <message id="keyTesterPage.accessibleName">
+        <source>Key tester</source>
+        <translation>Key tester</translation>
+    </message>
     <message id="rootNavigationPage.panel.keyTester.title">
         <source>Key Tester</source>
         <translation>Key Tester</translation>

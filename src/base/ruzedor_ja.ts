@@ -1796,6 +1796,10 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>KEY TESTER</source>
         <translation>キーテスター</translation>
     </message>
+    <message id="keyTesterPage.accessibleName">
+        <source>Key tester</source>
+        <translation>キーテスター</translation>
+    </message>
     <message id="rootNavigationPage.panel.keyTester.title">
         <source>Key Tester</source>
         <translation>キーテスター</translation>

@@ -250,6 +250,14 @@ def run(session):
         raise Failure("the error bar has no name")
     check_all_named(window, "keymap page after the failed upload")
 
+    # The other pages a loaded keymap opens, each as a screen reader first meets it.
+    for page in ("Key Tester", "Device", "Application Settings"):
+        tab = find(window, f'the "{page}" page tab', "page tab", page,
+                   lambda n: n.getState().contains(pyatspi.STATE_ENABLED))
+        press(tab)
+        poll(f'the "{page}" tab selected', lambda: tab.getState().contains(pyatspi.STATE_SELECTED))
+        check_all_named(window, f"{page} page")
+
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])

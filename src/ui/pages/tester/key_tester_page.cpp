@@ -32,7 +32,10 @@ KeyTesterPage::KeyTesterPage(config::AppState& state,
     : PageScaffold(qtTrId("keyTesterPage.title"), parent)
     , state_(state) {
     legends_ = new KeyLegends(keyboardSettings, this);
+    // The page itself holds the focus while keys are tested: a screen reader names it.
     setFocusPolicy(Qt::StrongFocus);
+    //% "Key tester"
+    setAccessibleName(qtTrId("keyTesterPage.accessibleName"));
     buildControls();
     const config::LoadedConfig& loaded = state_.loadedConfig();
     LayerKeyContext context{state_.layersEditor(), *legends_, [&loaded]() -> const model::KeyboardFeatures& {
