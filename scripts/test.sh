@@ -11,10 +11,15 @@ export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 chmod 700 "$XDG_RUNTIME_DIR"
 
 strict=OFF
-[ "${CI:-}" = "true" ] && strict=ON
+main_type="${BUILD_TYPE:-}"
+if [ "${CI:-}" = "true" ]; then
+  strict=ON
+  # Nothing in CI reads the main build's debug information (the sanitizer trees have line tables).
+  main_type="${main_type:-Release}"
+fi
 
 build_dir="${BUILD_DIR:-$root/build}"
-BUILD_DIR="$build_dir" "$root/scripts/build.sh" -DRUZEDOR_WARNINGS_AS_ERRORS="$strict"
+BUILD_TYPE="$main_type" BUILD_DIR="$build_dir" "$root/scripts/build.sh" -DRUZEDOR_WARNINGS_AS_ERRORS="$strict"
 ctest --test-dir "$build_dir" --output-on-failure --timeout 300 -j "$(nproc)"
 
 if [ "${CI:-}" = "true" ]; then

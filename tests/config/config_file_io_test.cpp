@@ -27,8 +27,7 @@ using model::testing_support::momentaryLayer9;
 using model::testing_support::validKeymap;
 
 QString fixturePath(const char* name) {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../data/config/") +
-           QLatin1String(name);
+    return QStringLiteral(RUZEDOR_CONFIG_FIXTURE_DIR "/") + QLatin1String(name);
 }
 
 QByteArray fileBytes(const QString& path) {
