@@ -1484,7 +1484,7 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <translation>프린터에서 오류를 알렸습니다.</translation>
     </message>
     <message id="core.error.wantedDeviceMissing">
-        <source>No keyboard with the path or serial number "%1" is connected.</source>
+        <source>No keyboard with the path or serial number &quot;%1&quot; is connected.</source>
         <translation>경로나 일련 번호가 "%1"인 키보드가 연결되어 있지 않습니다.</translation>
     </message>
     <message id="cli.list.noKeyboard">

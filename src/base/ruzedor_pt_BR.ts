@@ -134,14 +134,14 @@ Sair e perder as alterações?</translation>
 %1
 
 Write to the keyboard without a backup?</source>
-        <translation>Não foi possível fazer a cópia de segurança:
+        <translation>Não foi possível fazer o backup:
 %1
 
-Gravar no teclado sem cópia de segurança?</translation>
+Gravar no teclado sem backup?</translation>
     </message>
     <message id="backupQuestion.button">
         <source>Continue without backup</source>
-        <translation>Continuar sem cópia de segurança</translation>
+        <translation>Continuar sem backup</translation>
     </message>
     <message id="history.title">
         <source>History</source>
@@ -206,11 +206,11 @@ Gravar no teclado sem cópia de segurança?</translation>
     </message>
     <message id="history.summary.unreadable">
         <source>Cannot be opened by this version of the tool</source>
-        <translation>Não pode ser aberta por esta versão da ferramenta</translation>
+        <translation>Não pode ser aberto por esta versão da ferramenta</translation>
     </message>
     <message id="history.empty">
         <source>No backups yet. One is saved before each upload and reset.</source>
-        <translation>Nenhuma cópia de segurança ainda. Uma é salva antes de cada envio e redefinição.</translation>
+        <translation>Nenhum backup ainda. Um backup é salvo antes de cada envio e redefinição.</translation>
     </message>
     <message id="common.hyperLinkText.docsSite">
         <source>Docs</source>
@@ -234,7 +234,7 @@ Gravar no teclado sem cópia de segurança?</translation>
     </message>
     <message id="core.error.timeout">
         <source>A time-out occurred while communicating with the keyboard.</source>
-        <translation>O tempo esgotou durante a comunicação com o teclado.</translation>
+        <translation>Tempo esgotado na comunicação com o teclado.</translation>
     </message>
     <message id="core.error.deviceNotFound">
         <source>Failed to read the keyboard.
@@ -348,14 +348,14 @@ Conecte o cabo USB à unidade esquerda.</translation>
     </message>
     <message id="core.error.backupFailed">
         <source>The backup of the keyboard's configuration could not be made, so nothing was written.</source>
-        <translation>Não foi possível fazer a cópia de segurança da configuração do teclado, então nada foi gravado.</translation>
+        <translation>Não foi possível fazer o backup da configuração do teclado, então nada foi gravado.</translation>
     </message>
     <message id="core.error.hidrawPermissionDenied">
         <source>No permission to open the keyboard device %1.
 Install the udev rule that gives the logged-in user access to it, then reconnect the keyboard:
 %2</source>
         <translation>Sem permissão para abrir o dispositivo de teclado %1.
-Instale a regra do udev que dá acesso a ele ao usuário conectado e reconecte o teclado:
+Instale a regra do udev que dá acesso a ele ao usuário da sessão atual e reconecte o teclado:
 %2</translation>
     </message>
     <message id="core.behaviors.bluetooth.help">
@@ -618,7 +618,7 @@ Assim é possível ligar o teclado ao USB para alimentação e enviar a saída a
     </message>
     <message id="configLoadPage.button.loadFromFile">
         <source>Load from a backup file</source>
-        <translation>Carregar de uma cópia de segurança</translation>
+        <translation>Carregar de um arquivo de backup</translation>
     </message>
     <message id="configLoadPage.button.loadFromKeyboard">
         <source>Load from a keyboard</source>
@@ -626,7 +626,7 @@ Assim é possível ligar o teclado ao USB para alimentação e enviar a saída a
     </message>
     <message id="configLoadPage.button.history">
         <source>History of backups…</source>
-        <translation>Histórico de cópias de segurança…</translation>
+        <translation>Histórico de backups…</translation>
     </message>
     <message id="configLoadPage.onlineStatus">
         <source>Connecting keyboard</source>
@@ -728,7 +728,7 @@ Atualize o firmware.</translation>
     </message>
     <message id="macroEditorView.stringSequence.button">
         <source>Add String Sequence</source>
-        <translation>Adicionar sequência de texto</translation>
+        <translation>Adicionar texto</translation>
     </message>
     <message id="macroEditorView.stringSequence.tooltip">
         <source>Sets a macro from an input string.</source>
@@ -1016,7 +1016,7 @@ Esta configuração só afeta a exibição na ferramenta. Os códigos de tecla e
     </message>
     <message id="globalActionMenu.history.tooltip">
         <source>Open one of the backups saved before each upload and reset.</source>
-        <translation>Abre uma das cópias de segurança salvas antes de cada envio e redefinição.</translation>
+        <translation>Abre um dos backups salvos antes de cada envio e redefinição.</translation>
     </message>
     <message id="globalActionMenu.keyboard.label">
         <source>Keyboard</source>
@@ -1452,7 +1452,7 @@ Esta configuração só afeta a exibição na ferramenta. Os códigos de tecla e
     </message>
     <message id="keymapExport.dialog.blankLayers">
         <source>Blank layers too (every key transparent or none)</source>
-        <translation>Também camadas vazias (todas as teclas transparentes ou nenhum)</translation>
+        <translation>Incluir camadas vazias (todas as teclas transparentes ou sem ação)</translation>
     </message>
     <message id="keymapExport.print.tab">
         <source>Cheat sheet</source>
@@ -1484,14 +1484,14 @@ Esta configuração só afeta a exibição na ferramenta. Os códigos de tecla e
     </message>
     <message id="keymapExport.everyLayerBlank">
         <source>Every layer is blank: all its keys are transparent or none. Tick “Blank layers too” to write them anyway.</source>
-        <translation>Todas as camadas estão vazias: todas as teclas são transparentes ou nenhum. Marque “Também camadas vazias” para gravá-las mesmo assim.</translation>
+        <translation>Todas as camadas estão vazias: todas as teclas são transparentes ou sem ação. Marque “Incluir camadas vazias” para gravá-las mesmo assim.</translation>
     </message>
     <message id="keymapExport.printError">
         <source>The printer reported an error.</source>
         <translation>A impressora relatou um erro.</translation>
     </message>
     <message id="core.error.wantedDeviceMissing">
-        <source>No keyboard with the path or serial number "%1" is connected.</source>
+        <source>No keyboard with the path or serial number &quot;%1&quot; is connected.</source>
         <translation>Nenhum teclado com o caminho ou número de série "%1" está conectado.</translation>
     </message>
     <message id="cli.list.noKeyboard">
@@ -1663,7 +1663,7 @@ Esta configuração só afeta a exibição na ferramenta. Os códigos de tecla e
     </message>
     <message id="interruptedWrite.content.withBackup">
         <source>Connect the keyboard again, then write again, or restore the backup made before this write.</source>
-        <translation>Conecte o teclado novamente e grave outra vez, ou restaure a cópia de segurança feita antes desta gravação.</translation>
+        <translation>Conecte o teclado novamente e grave outra vez, ou restaure o backup feito antes desta gravação.</translation>
     </message>
     <message id="interruptedWrite.content.withoutBackup">
         <source>Connect the keyboard again, then write again.</source>
@@ -1675,7 +1675,7 @@ Esta configuração só afeta a exibição na ferramenta. Os códigos de tecla e
     </message>
     <message id="interruptedWrite.restore">
         <source>Restore backup</source>
-        <translation>Restaurar cópia de segurança</translation>
+        <translation>Restaurar backup</translation>
     </message>
     <message id="interruptedWrite.later">
         <source>Later</source>
@@ -1687,11 +1687,11 @@ Esta configuração só afeta a exibição na ferramenta. Os códigos de tecla e
     </message>
     <message id="history.restore.tooltip">
         <source>Write this backup to the connected keyboard.</source>
-        <translation>Grava esta cópia de segurança no teclado conectado.</translation>
+        <translation>Grava este backup no teclado conectado.</translation>
     </message>
     <message id="history.restore.dialog.content">
         <source>Write this backup to the connected keyboard? What the keyboard holds now is backed up first.</source>
-        <translation>Gravar esta cópia de segurança no teclado conectado? Antes, é feita uma cópia de segurança do que o teclado contém agora.</translation>
+        <translation>Gravar este backup no teclado conectado? Antes, é feito um backup do que o teclado contém agora.</translation>
     </message>
     <message id="history.compare">
         <source>Compare</source>
@@ -1699,7 +1699,7 @@ Esta configuração só afeta a exibição na ferramenta. Os códigos de tecla e
     </message>
     <message id="history.compare.tooltip">
         <source>Show the keymap being edited against this backup.</source>
-        <translation>Mostra o mapa de teclas em edição comparado com esta cópia de segurança.</translation>
+        <translation>Mostra o mapa de teclas em edição comparado com este backup.</translation>
     </message>
     <message id="macroEditor.removeStep">
         <source>Remove step %1</source>
@@ -1766,7 +1766,7 @@ Esta configuração só afeta a exibição na ferramenta. Os códigos de tecla e
     </message>
     <message id="macroRecorder.record.tooltip">
         <source>Type keys in this window to add them as steps; Esc stops.</source>
-        <translation>Digite teclas nesta janela para adicioná-las como passos; Esc para.</translation>
+        <translation>Digite teclas nesta janela para adicioná-las como passos; Esc interrompe.</translation>
     </message>
     <message id="macroRecorder.waits">
         <source>Record waits</source>

@@ -637,7 +637,7 @@ Please update the firmware.</source>
     </message>
     <message id="configLoadPage.unitVersion">
         <source>The firmware version of the %1 unit is %2 .</source>
-        <translation>%1键盘的固件版本为 %2 。</translation>
+        <translation>%1键盘的固件版本为 %2。</translation>
     </message>
     <message id="unitTile.version">
         <source>Firmware %1</source>
@@ -1484,7 +1484,7 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <translation>打印机报告了错误。</translation>
     </message>
     <message id="core.error.wantedDeviceMissing">
-        <source>No keyboard with the path or serial number "%1" is connected.</source>
+        <source>No keyboard with the path or serial number &quot;%1&quot; is connected.</source>
         <translation>未连接路径或序列号为“%1”的键盘。</translation>
     </message>
     <message id="cli.list.noKeyboard">
