@@ -127,7 +127,7 @@ Sair e perder as alterações?</translation>
     </message>
     <message id="deviceConfigCommandBar.undo.tooltip">
         <source>Bring back the settings the last Discard dropped.</source>
-        <translation>Traz de volta as configurações que o último Descartar removeu.</translation>
+        <translation>Recupera as configurações removidas pelo último “Descartar”.</translation>
     </message>
     <message id="backupQuestion.content">
         <source>The backup could not be made:
@@ -1843,7 +1843,7 @@ Esta configuração só afeta a exibição na ferramenta. Os códigos de tecla e
     </message>
     <message id="keyTesterPage.chatter">
         <source>%1 — chatter: pressed again within %2 ms of its release</source>
-        <translation>%1 — trepidação: pressionada de novo até %2 ms depois de solta</translation>
+        <translation>%1 — chattering: pressionada de novo até %2 ms depois de solta</translation>
     </message>
     <message id="keyTesterPage.count">
         <source>%1 of %2 keys seen</source>
