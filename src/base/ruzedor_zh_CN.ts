@@ -1859,7 +1859,7 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     </message>
     <message id="layerKey.accessible.found">
         <source>found by the search</source>
-        <translation>搜索结果</translation>
+        <translation>与搜索匹配</translation>
     </message>
     <message id="layerKey.accessible.attention">
         <source>needs attention</source>
