@@ -49,7 +49,7 @@ public:
             for (BehaviorRaw& raw : info.bindings) {
                 raw = binding();
             }
-            info.config = {chance(5) ? static_cast<int>(number(0, 99))
+            info.config = {chance(5) ? static_cast<int>(word())
                                      : static_cast<int>(info.bindings.size()),
                            static_cast<int>(word()), static_cast<int>(word())};
             config.keymap.macroMap[macro] = std::move(info);

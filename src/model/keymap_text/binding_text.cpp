@@ -144,9 +144,11 @@ std::optional<QString> formText(const KindForm& kind, const BehaviorRaw& raw) {
 
 std::uint32_t numberWord(const TextWord& word, std::uint32_t max) {
     bool ok = false;
-    const qulonglong value =
-        word.text.startsWith(u"0x") ? word.text.mid(2).toULongLong(&ok, 16) : word.text.toULongLong(&ok, 10);
-    if (!ok || value > max || word.text.startsWith(u'+')) {
+    const bool hex = word.text.startsWith(u"0x");
+    const QStringView digits = hex ? word.text.mid(2) : word.text;
+    const qulonglong value = digits.toULongLong(&ok, hex ? 16 : 10);
+    // Only digits: the conversion would also take a sign.
+    if (!ok || value > max || digits.startsWith(u'+') || digits.startsWith(u'-')) {
         //% "'%1' is not a number from 0 to %2"
         throw KeymapLineError{word.column, qtTrId("keymapText.error.number").arg(word.text).arg(max)};
     }

@@ -198,8 +198,13 @@ const NameIndex& nameIndex() {
 // Modifier functions, lowest bit first.
 constexpr std::array<const char*, 8> modifierFunctions{"LC", "LS", "LA", "LG", "RC", "RS", "RA", "RG"};
 
+bool isHexDigit(QChar c) {
+    return (c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'F') || (c >= u'a' && c <= u'f');
+}
+
 std::optional<std::uint32_t> hexUsage(QStringView text) {
-    if (text.size() < 3 || text.size() > 8 || !text.startsWith(u"0x")) {
+    if (text.size() < 3 || text.size() > 8 || !text.startsWith(u"0x") ||
+        !std::all_of(text.begin() + 2, text.end(), [](QChar c) { return isHexDigit(c); })) {
         return std::nullopt;
     }
     bool ok = false;

@@ -130,7 +130,7 @@ private:
                 failForm(option, form);
             }
         }
-        info.config.bindingsCount = steps.value_or(-1);
+        macroSteps_ = steps;
         document_.keymap.macroMap[number_] = info;
         open(Block::macro);
     }
@@ -246,9 +246,7 @@ private:
         }
         if (block_ == Block::macro) {
             MacroInfo& info = document_.keymap.macroMap[number_];
-            if (info.config.bindingsCount < 0) {
-                info.config.bindingsCount = static_cast<int>(info.bindings.size());
-            }
+            info.config.bindingsCount = macroSteps_.value_or(static_cast<int>(info.bindings.size()));
         }
         block_ = Block::none;
     }
@@ -295,6 +293,8 @@ private:
     int blockLine_ = 0;
     int number_ = 0;
     std::size_t row_ = 0;
+    // The step count a macro's head gives when it differs from the steps listed.
+    std::optional<int> macroSteps_;
     bool sawDevice_ = false;
     bool sawUnplaced_ = false;
 };

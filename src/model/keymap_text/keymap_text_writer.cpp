@@ -5,6 +5,7 @@
 #include "model/keymap_text/text_rows.h"
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 namespace ruzedor::model {
@@ -54,7 +55,7 @@ qsizetype alignedWidth(const std::vector<qsizetype>& widths) {
     return widths.empty() ? 0 : total + cellGap * static_cast<qsizetype>(widths.size() - 1);
 }
 
-QString layerBlock(int layer, const std::vector<BehaviorRaw>& bindings, const QString& name,
+QString layerBlock(int layer, const std::vector<BehaviorRaw>& bindings, const std::optional<QString>& name,
                    const TextRows& rows) {
     std::vector<RowCells> cells;
     for (const TextRow& row : rows.rows) {
@@ -70,8 +71,8 @@ QString layerBlock(int layer, const std::vector<BehaviorRaw>& bindings, const QS
     const qsizetype rightStart = alignedWidth(leftWidths) + halfGap;
 
     QString text = QStringLiteral("layer %1").arg(layer);
-    if (!name.isEmpty()) {
-        text += QStringLiteral(" \"%1\"").arg(name);
+    if (name) {
+        text += QStringLiteral(" \"%1\"").arg(*name);
     }
     text += QStringLiteral(" {\n");
     for (const RowCells& row : cells) {
@@ -156,7 +157,8 @@ QString writeKeymapText(const KeymapDocument& document, const KeyboardModel& mod
         const auto name = document.layerNames.find(layer);
         text +=
             QLatin1Char('\n') +
-            layerBlock(layer, bindings, name == document.layerNames.end() ? QString() : name->second, rows);
+            layerBlock(layer, bindings,
+                       name == document.layerNames.end() ? std::nullopt : std::optional(name->second), rows);
     }
     for (const auto& [macro, info] : document.keymap.macroMap) {
         text += QLatin1Char('\n') + macroBlock(macro, info);
