@@ -161,7 +161,7 @@ TEST(CliOptions, WrongCommandLinesAreUsageErrors) {
         {args({"diff", "a.config"}), "Usage: ruzedor-cli [options] diff A B  (each a configuration file, "
                                      "keymap text, keyboard or factory)"},
         {args({"--no-backup", "download", "a.config"}),
-         "--no-backup belongs to the upload, reset and restore commands."},
+         "--no-backup belongs to the upload, reset, restore, apply and set commands."},
         {args({"list", "extra"}), "Usage: ruzedor-cli [options] list"},
         {args({"status", "--device"}), "--device needs a value."},
         {args({"--device", "RZ-000001", "list"}),
