@@ -95,10 +95,12 @@ public:
     void checkOperands(const QStringList& operands) const override {
         if (operands.size() < 2)
             expectOperands(operands, 2, "set [--layer N] KEY BINDING");
-        bindingOperand(operands.mid(1));
     }
 
     int execute(CliApp& cli, const CliOptions& options) const override {
+        // Read before the keyboard is, so a mistake costs nothing; the messages need the translations,
+        // which are loaded after the command line is checked.
+        const model::BehaviorRaw binding = bindingOperand(options.operands.mid(1));
         config::AppState& app = cli.app();
         if (!cli.perform(app, [](config::AppState& state) { state.controller().downloadAll(); }))
             return exitFailure;
@@ -109,8 +111,7 @@ public:
             throw UsageError(QStringLiteral("There is no layer %1.").arg(layer));
         const model::TextRows rows = model::textRows(loaded.keyboardModel());
         const int index = keyIndex(options.operands[0], rows, target.keymap.layerMap.at(0), cli.legends());
-        target.keymap.layerMap[layer][static_cast<std::size_t>(index)] =
-            bindingOperand(options.operands.mid(1));
+        target.keymap.layerMap[layer][static_cast<std::size_t>(index)] = binding;
         return writeChangedConfig(cli, app, target, false);
     }
 };
