@@ -49,8 +49,7 @@ public:
             for (BehaviorRaw& raw : info.bindings) {
                 raw = binding();
             }
-            info.config = {chance(5) ? static_cast<int>(word())
-                                     : static_cast<int>(info.bindings.size()),
+            info.config = {chance(5) ? static_cast<int>(word()) : static_cast<int>(info.bindings.size()),
                            static_cast<int>(word()), static_cast<int>(word())};
             config.keymap.macroMap[macro] = std::move(info);
         }
@@ -117,7 +116,7 @@ TEST(KeymapText, EveryKindReadsInTheFirmwareSyntax) {
         {"&kp C_VOL_UP", {6, 0, 0x0C00E9, 0}},
         {"&kp COLON", {6, 0, 0x02070033, 0}},
         {"&kp NON_US_BSLH", {6, 0, 0x070064, 0}},
-        {"&kp 0x07006F", {6, 0, 0x07006F, 0}},
+        {"&kp 0x070074", {6, 0, 0x070074, 0}},
         {"&key_repeat", {7, 0, 0, 0}},
         {"&kt LCTRL", {8, 0, 0x0700E0, 0}},
         {"&lt 1 SPACE", {9, 0, 1, 0x07002C}},
@@ -207,7 +206,13 @@ TEST(KeymapText, LayerRowsFollowThePictureWithAlignedHalves) {
         rightHalfStarts.insert(at);
     }
     EXPECT_EQ(rightHalfStarts.size(), 1u) << text.toStdString();
-    EXPECT_EQ(lines[open + 1 + static_cast<qsizetype>(rows.rows.size())], QStringLiteral("}"));
+    // Every slot holds a key press, so the slots without a cap are listed after the rows.
+    const qsizetype afterRows = open + 1 + static_cast<qsizetype>(rows.rows.size());
+    EXPECT_EQ(static_cast<std::size_t>(lines[afterRows].count(QStringLiteral("&kp A"))),
+              rows.unplaced.size());
+    EXPECT_TRUE(lines[afterRows].startsWith(QStringLiteral("    unplaced &kp A")))
+        << lines[afterRows].toStdString();
+    EXPECT_EQ(lines[afterRows + 1], QStringLiteral("}"));
 }
 
 TEST(KeymapText, NamesCommentsAndPartialFilesRead) {
