@@ -1993,5 +1993,9 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>the block opened here is not closed with '}'</source>
         <translation>the block opened here is not closed with '}'</translation>
     </message>
+    <message id="core.configs.keymapTextTypeGroup.label">
+        <source>Keymap Text</source>
+        <translation>Keymap Text</translation>
+    </message>
 </context>
 </TS>

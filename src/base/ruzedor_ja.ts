@@ -1980,5 +1980,9 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>the block opened here is not closed with '}'</source>
         <translation>ここで始まるブロックが '}' で閉じられていません</translation>
     </message>
+    <message id="core.configs.keymapTextTypeGroup.label">
+        <source>Keymap Text</source>
+        <translation>キーマップテキスト</translation>
+    </message>
 </context>
 </TS>

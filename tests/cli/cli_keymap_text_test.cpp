@@ -152,6 +152,7 @@ TEST_F(CliKeymapTextTest, AMistakeNamesItsPlaceExitsTwoAndWritesNothing) {
 }
 
 TEST_F(CliKeymapTextTest, SetChangesOneKeyNamedByItsLegendOrItsPlace) {
+    exportKeymap("start.keymap"); // makes the keyboard's state file
     const model::RuzedorConfig before = storedConfig();
     const model::TextRows rows = model::textRows(keyboard());
     const std::vector<model::BehaviorRaw>& base = before.keymap.layerMap.at(0);

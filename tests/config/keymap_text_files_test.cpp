@@ -21,9 +21,19 @@ const model::KeyboardModel& keyboard() {
     return model::modelByProductCode(1);
 }
 
+// A file of the source tree: found beside this source file when the compiler names it by its full
+// path, else in the nearest folder above the working directory (the build tree) that holds it.
 QString sourcePath(const char* relative) {
-    return QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../") +
-           QLatin1String(relative);
+    const QString beside = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../") +
+                           QLatin1String(relative);
+    if (QFileInfo::exists(beside))
+        return beside;
+    for (QDir dir = QDir::current();;) {
+        if (dir.exists(QLatin1String(relative)))
+            return dir.filePath(QLatin1String(relative));
+        if (!dir.cdUp())
+            return beside;
+    }
 }
 
 model::RuzedorConfig factoryConfig() {
