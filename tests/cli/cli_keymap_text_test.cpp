@@ -170,6 +170,11 @@ TEST_F(CliKeymapTextTest, SetChangesOneKeyNamedByItsLegendOrItsPlace) {
     expected.keymap.layerMap[2][static_cast<std::size_t>(rows.rows[1].indices[2])] = {12, 0, 1, 0};
     EXPECT_EQ(storedConfig(), expected);
 
+    // The text exported before differs from the keyboard in the two keys.
+    const CliRun diff = cli({QStringLiteral("diff"), path("start.keymap"), QStringLiteral("keyboard")});
+    EXPECT_EQ(diff.exitCode, 1) << diff.err.toStdString();
+    EXPECT_EQ(diff.out.count(QLatin1Char('\n')), 2) << diff.out.toStdString();
+
     const CliRun wrong = cli({QStringLiteral("set"), QStringLiteral("Q"), QStringLiteral("&kp ESCAPE")});
     EXPECT_EQ(wrong.exitCode, 2);
     EXPECT_EQ(wrong.err, QStringLiteral("&kp ESCAPE: unknown key name 'ESCAPE'; did you mean ESC?\n"));
