@@ -5,7 +5,7 @@
 #include "model/keymap_text/text_words.h"
 
 #include <limits>
-#include <set>
+#include <optional>
 
 namespace ruzedor::model {
 
