@@ -1904,5 +1904,85 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Keymap editor</source>
         <translation>キーマップエディター</translation>
     </message>
+    <message id="keymapText.error.behavior">
+        <source>unknown behavior '%1'; expected one of %2</source>
+        <translation>不明な動作 '%1' です。次のいずれかを指定してください: %2</translation>
+    </message>
+    <message id="keymapText.error.binding">
+        <source>expected a binding such as &amp;kp A, found '%1'</source>
+        <translation>&amp;kp A のような割り当てが必要ですが、'%1' があります</translation>
+    </message>
+    <message id="keymapText.error.brace">
+        <source>'}' closes no block</source>
+        <translation>'}' で閉じるブロックがありません</translation>
+    </message>
+    <message id="keymapText.error.extraRow">
+        <source>layer %1 has more rows than the keyboard's %2</source>
+        <translation>レイヤー %1 の行がキーボードの %2 行より多くなっています</translation>
+    </message>
+    <message id="keymapText.error.form">
+        <source>'%1' expects the form %2</source>
+        <translation>'%1' は %2 の形で書いてください</translation>
+    </message>
+    <message id="keymapText.error.keyName">
+        <source>unknown key name '%1'; expected a name such as A, N1, SPACE or LC(C), or a usage such as 0x070004</source>
+        <translation>不明なキー名 '%1' です。A、N1、SPACE、LC(C) のような名前か、0x070004 のようなユーセージを指定してください</translation>
+    </message>
+    <message id="keymapText.error.keyNameClose">
+        <source>unknown key name '%1'; did you mean %2?</source>
+        <translation>不明なキー名 '%1' です。%2 のことですか?</translation>
+    </message>
+    <message id="keymapText.error.keyboard">
+        <source>this file is for the keyboard '%1'; expected %2</source>
+        <translation>このファイルはキーボード '%1' 用です。%2 用のファイルが必要です</translation>
+    </message>
+    <message id="keymapText.error.layerNumber">
+        <source>this keyboard has layers 0 to %2; '%1' is not one of them</source>
+        <translation>このキーボードのレイヤーは 0 から %2 までです。'%1' はありません</translation>
+    </message>
+    <message id="keymapText.error.macroLength">
+        <source>macro %1 has more steps than the %2 the keyboard holds</source>
+        <translation>マクロ %1 のステップがキーボードに保存できる %2 個を超えています</translation>
+    </message>
+    <message id="keymapText.error.macroNumber">
+        <source>this keyboard has macros 0 to %2; '%1' is not one of them</source>
+        <translation>このキーボードのマクロは 0 から %2 までです。'%1' はありません</translation>
+    </message>
+    <message id="keymapText.error.number">
+        <source>'%1' is not a number from 0 to %2</source>
+        <translation>'%1' は 0 から %2 までの数ではありません</translation>
+    </message>
+    <message id="keymapText.error.openQuote">
+        <source>a text in quotes is not closed with '&quot;'</source>
+        <translation>引用符で始まるテキストが '&quot;' で閉じられていません</translation>
+    </message>
+    <message id="keymapText.error.range">
+        <source>'%1' is not a number from %2 to %3</source>
+        <translation>'%1' は %2 から %3 までの数ではありません</translation>
+    </message>
+    <message id="keymapText.error.rowCount">
+        <source>layer %1 has %2 rows; the keyboard has %3</source>
+        <translation>レイヤー %1 は %2 行ですが、キーボードは %3 行です</translation>
+    </message>
+    <message id="keymapText.error.rowLength">
+        <source>this row has %1 bindings; the keyboard has %2 keys in it</source>
+        <translation>この行の割り当ては %1 個ですが、キーボードのこの行のキーは %2 個です</translation>
+    </message>
+    <message id="keymapText.error.statement">
+        <source>expected 'keyboard NAME', 'layer N {', 'macro N {' or 'device {', found '%1'</source>
+        <translation>'keyboard NAME'、'layer N {'、'macro N {'、'device {' のいずれかが必要ですが、'%1' があります</translation>
+    </message>
+    <message id="keymapText.error.twice">
+        <source>%1 is written twice</source>
+        <translation>%1 が二度書かれています</translation>
+    </message>
+    <message id="keymapText.error.unclosed">
+        <source>the block opened here is not closed with '}'</source>
+        <translation>ここで始まるブロックが '}' で閉じられていません</translation>
+    </message>
+    <message id="core.configs.keymapTextTypeGroup.label">
+        <source>Keymap Text</source>
+        <translation>キーマップテキスト</translation>
+    </message>
 </context>
 </TS>

@@ -117,6 +117,22 @@ void CliApp::reportRepairs(const config::LoadedConfig& loaded) {
     err_.flush();
 }
 
+bool CliApp::writeLoaded(config::AppState& app, const model::RuzedorConfig& config) {
+    config::LoadedConfig& loaded = app.loadedConfig();
+    const auto connection =
+        QObject::connect(&loaded, &config::LoadedConfig::progress, &app,
+                         [this](const link::ProgressReport& report) { progress_.show(report); });
+    const std::exception_ptr error = config::waitForOperation(
+        loaded, [&loaded, &config] { loaded.uploadConfig(config.keymap, config.deviceConfig); });
+    QObject::disconnect(connection);
+    progress_.clear();
+    if (error) {
+        fail(error);
+        return false;
+    }
+    return true;
+}
+
 int CliApp::uploadFile(config::AppState& app, const QString& file) {
     if (!perform(app, [&file](config::AppState& state) { state.controller().openConfigFile(file); }) ||
         !perform(app, [](config::AppState& state) { state.controller().uploadAll(); }))

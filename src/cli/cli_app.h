@@ -3,6 +3,7 @@
 #include "cli/cli_options.h"
 #include "cli/progress_line.h"
 #include "model/keys/hid_key_table.h"
+#include "model/records/ruzedor_config.h"
 #include "preferences/app_keyboard_settings.h"
 
 #include <exception>
@@ -53,6 +54,9 @@ public:
     // The configuration of show and export, from --file or the keyboard; false after reporting
     // its failure. Throws UsageError for a --layer the keymap does not hold.
     bool loadShown(config::AppState& app, const CliOptions& options);
+    // Writes the keymap and device settings of `config` to the keyboard whose configuration is
+    // loaded, with the backup first and the read-back after; false after reporting its failure.
+    bool writeLoaded(config::AppState& app, const model::RuzedorConfig& config);
     // Opens a configuration file and writes it whole to the keyboard (upload and restore).
     int uploadFile(config::AppState& app, const QString& file);
     int fail(const config::OperationState& state);

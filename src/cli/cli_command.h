@@ -18,7 +18,8 @@ enum class CommandOption {
     noBackup = 8,
     dark = 16,
     layout = 32,
-    allLayers = 64
+    allLayers = 64,
+    dryRun = 128
 };
 Q_DECLARE_FLAGS(CommandOptions, CommandOption)
 Q_DECLARE_OPERATORS_FOR_FLAGS(CommandOptions)

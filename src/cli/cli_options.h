@@ -33,6 +33,8 @@ struct CliOptions {
     bool noBackup = false;
     // export: dark caps as on screen instead of the light ones for paper.
     bool dark = false;
+    // apply: print what would change and write nothing.
+    bool dryRun = false;
     // export: the blank layers too (every key transparent or none), which it leaves out otherwise.
     bool allLayers = false;
     // show, diff, export: the host layout the keys are named in ("de", "us(dvorak)"), checked to be

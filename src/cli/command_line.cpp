@@ -70,10 +70,11 @@ QString commandsTaking(CommandOption option) {
 // Refuses an option the command does not take.
 void checkTaken(const CliCommand& command, CommandOption option, bool given, const char* options) {
     if (given && !command.takes().testFlag(option))
-        throw UsageError(QStringLiteral("%1 belong%2 to %3.")
-                             .arg(QLatin1String(options),
-                                  QLatin1String(option == CommandOption::file ? "" : "s"),
-                                  commandsTaking(option)));
+        throw UsageError(
+            QStringLiteral("%1 belong%2 to %3.")
+                .arg(QLatin1String(options),
+                     QLatin1String(QLatin1String(options).contains(QLatin1String(" and ")) ? "" : "s"),
+                     commandsTaking(option)));
 }
 
 // The options of every command line, and where the parser puts what it read.
@@ -84,6 +85,7 @@ struct OptionSet {
     QCommandLineOption noBackup{QStringLiteral("no-backup")};
     QCommandLineOption dark{QStringLiteral("dark")};
     QCommandLineOption allLayers{QStringLiteral("all-layers")};
+    QCommandLineOption dryRun{QStringLiteral("dry-run")};
     QCommandLineOption verbose{QStringList{QStringLiteral("v"), QStringLiteral("verbose")}};
     QCommandLineOption virtualKeyboard = vk::virtualKeyboardOption();
     QCommandLineOption device{QStringLiteral("device"), QString(), QStringLiteral("PATH|SERIAL")};
@@ -93,8 +95,8 @@ struct OptionSet {
     QCommandLineOption layout{QStringLiteral("layout"), QString(), QStringLiteral("LAYOUT")};
 
     QList<QCommandLineOption> all() const {
-        return {help,   version, json, noBackup, dark,  allLayers, verbose, virtualKeyboard,
-                device, lang,    file, layer,    layout};
+        return {help,    version,         json,   noBackup, dark, allLayers, dryRun,
+                verbose, virtualKeyboard, device, lang,     file, layer,     layout};
     }
     QList<QCommandLineOption> takingValues() const {
         return {virtualKeyboard, device, lang, file, layer, layout};
@@ -123,9 +125,9 @@ QString unknownOptionText(const QString& name) {
 
 const std::vector<const CliCommand*>& allCommands() {
     static const std::vector<const CliCommand*> commands{
-        &statusCommand(), &downloadCommand(), &uploadCommand(),  &resetCommand(),
-        &showCommand(),   &exportCommand(),   &backupsCommand(), &restoreCommand(),
-        &diffCommand(),   &listCommand(),     &layoutsCommand(), &helpCommand,
+        &statusCommand(), &downloadCommand(), &uploadCommand(),  &resetCommand(), &showCommand(),
+        &exportCommand(), &backupsCommand(),  &restoreCommand(), &diffCommand(),  &applyCommand(),
+        &setCommand(),    &listCommand(),     &layoutsCommand(), &helpCommand,
     };
     return commands;
 }
@@ -154,6 +156,7 @@ CliOptions parseArguments(const QStringList& arguments) {
     options.noBackup = parser.isSet(set.noBackup);
     options.dark = parser.isSet(set.dark);
     options.allLayers = parser.isSet(set.allLayers);
+    options.dryRun = parser.isSet(set.dryRun);
     options.verbose = parser.isSet(set.verbose);
     if (parser.isSet(set.virtualKeyboard))
         options.virtualKeyboardFile = parser.value(set.virtualKeyboard);
@@ -181,11 +184,15 @@ CliOptions parseArguments(const QStringList& arguments) {
     const CliCommand* command = commandNamed(name);
     if (!command)
         throw UsageError(QStringLiteral("Unknown command \"%1\".").arg(name));
-    checkTaken(*command, CommandOption::file, options.file || options.layer, "--file and --layer");
+    if (command->takes().testFlag(CommandOption::layer) && !command->takes().testFlag(CommandOption::file))
+        checkTaken(*command, CommandOption::file, options.file.has_value(), "--file");
+    else
+        checkTaken(*command, CommandOption::file, options.file || options.layer, "--file and --layer");
     checkTaken(*command, CommandOption::json, options.json, "--json");
     checkTaken(*command, CommandOption::noBackup, options.noBackup, "--no-backup");
     checkTaken(*command, CommandOption::dark, options.dark, "--dark");
     checkTaken(*command, CommandOption::allLayers, options.allLayers, "--all-layers");
+    checkTaken(*command, CommandOption::dryRun, options.dryRun, "--dry-run");
     checkTaken(*command, CommandOption::layout, options.layout.has_value(), "--layout");
     if (options.device && !command->talksToOneKeyboard())
         throw UsageError(QStringLiteral("--device belongs to the commands that talk to a keyboard."));
@@ -218,7 +225,8 @@ QString helpText() {
                "                         prints them, matched exactly); needed when several keyboards are\n"
                "                         connected.\n"
                "  --lang en|ja           Language of messages (default: the system's language).\n"
-               "  --no-backup            upload, reset, restore: write without first saving what the\n"
+               "  --no-backup            upload, reset, restore, apply, set: write without first saving what "
+               "the\n"
                "                         keyboard holds to the backup history.\n"
                "  --dark                 export: draw the key caps dark as the application shows them, "
                "instead\n"
@@ -231,13 +239,15 @@ QString helpText() {
                "jp;\n"
                "                         see the layouts command). Default: the layout chosen in the\n"
                "                         application's settings.\n"
+               "  --dry-run              apply: print what would change and write nothing.\n"
                "  --verbose, -v          Log what happens to standard error.\n"
                "  --json                 status and show: print one JSON object instead of text (its keys\n"
                "                         are described in the ruzedor-cli(1) man page).\n"
                "  --help, -h             Show this text.\n"
                "  --version              Show the version.\n"
                "\n"
-               "Before every upload, reset and restore, what the keyboard holds is saved to the backup\n"
+               "Before every upload, reset, restore, apply and set, what the keyboard holds is saved to the "
+               "backup\n"
                "history in the per-user data folder (the newest 50 per keyboard are kept); when that fails,\n"
                "nothing is written.\n"
                "\n"

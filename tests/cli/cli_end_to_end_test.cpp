@@ -845,7 +845,8 @@ TEST_F(CliEndToEndTest, ExportRefusesWhatItCannotWriteAndWritesNothing) {
         {"unknown extension",
          {QStringLiteral("export"), path("sheet.txt")},
          2,
-         QStringLiteral("export writes .pdf, .svg or .png files, not \"%1\".\n").arg(path("sheet.txt"))},
+         QStringLiteral("export writes .pdf, .svg, .png or .keymap files, not \"%1\".\n")
+             .arg(path("sheet.txt"))},
         {"layer that does not exist",
          {QStringLiteral("export"), QStringLiteral("--layer=8"), path("sheet.pdf")},
          2,

@@ -70,10 +70,13 @@ TEST_F(ConfigFileIoTest, SavedFileOpensAsTheSameConfiguration) {
     fileIo.writeConfigFile(validConfig, path);
     EXPECT_EQ(fileIo.suggestedFileName(validConfig.firmware.productCode),
               QStringLiteral("ZORADAV_ID_2024-05-01_14-03-09.config"));
-    EXPECT_EQ(ConfigFileIo::typeGroups(),
-              (std::vector<FileTypeGroup>{{QStringLiteral("Ruzedor Configuration File"),
-                                           {QStringLiteral("config")},
-                                           {QStringLiteral("application/json")}}}));
+    EXPECT_EQ(
+        ConfigFileIo::typeGroups(),
+        (std::vector<FileTypeGroup>{
+            {QStringLiteral("Ruzedor Configuration File"),
+             {QStringLiteral("config")},
+             {QStringLiteral("application/json")}},
+            {QStringLiteral("Keymap Text"), {QStringLiteral("keymap")}, {QStringLiteral("text/plain")}}}));
     EXPECT_TRUE(hasRecord(capture, Level::info, QStringLiteral("Save to ") + path));
 
     const QByteArray saved = fileBytes(path);

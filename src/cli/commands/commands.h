@@ -16,5 +16,7 @@ const CliCommand& restoreCommand();
 const CliCommand& diffCommand();
 const CliCommand& listCommand();
 const CliCommand& layoutsCommand();
+const CliCommand& applyCommand();
+const CliCommand& setCommand();
 
 } // namespace ruzedor::cli

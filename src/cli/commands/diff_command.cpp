@@ -3,11 +3,14 @@
 #include "cli/cli_command.h"
 #include "cli/commands/commands.h"
 #include "cli/comparison_text.h"
+#include "cli/keymap_change.h"
 #include "config/app_page_controller.h"
 #include "config/app_state.h"
 #include "config/files/config_comparison.h"
+#include "config/files/keymap_text_file.h"
 #include "config/operations/loaded_config.h"
 #include "keyboard_link/keyboard_config_io.h"
+#include "model/keyboard/keyboard_model_registry.h"
 #include "virtual_keyboard/factory_keymap.h"
 
 #include <optional>
@@ -24,11 +27,26 @@ model::RuzedorConfig factoryConfig() {
     return {.firmware = {}, .keymap = vk::factoryKeymap(), .deviceConfig = link::factoryDeviceConfig};
 }
 
+// A keymap text side: what it lists over the default device settings, for the model of what was
+// loaded before (the tool's one model when nothing was).
+std::optional<model::RuzedorConfig> keymapTextSide(CliApp& cli, config::AppState& app, const QString& side) {
+    const int productCode = app.loadedConfig().config().firmware.productCode;
+    const model::KeyboardModel& keyboard = productCode == model::FirmwareInfo::noProductCode
+                                               ? model::keyboardModels().front()
+                                               : model::modelByProductCode(productCode);
+    const auto document = readKeymapText(cli, side, keyboard);
+    if (!document)
+        return std::nullopt;
+    return model::withKeymapDocument(model::RuzedorConfig{}, *document);
+}
+
 // One side of a diff, from the factory values, its file or the keyboard; none after reporting
 // why it could not be loaded.
 std::optional<model::RuzedorConfig> loadSide(CliApp& cli, config::AppState& app, const QString& side) {
     if (side == factorySide)
         return factoryConfig();
+    if (config::isKeymapTextPath(side))
+        return keymapTextSide(cli, app, side);
     const bool loaded =
         side == keyboardSide
             ? cli.perform(app, [](config::AppState& state) { state.controller().downloadAll(); })
@@ -45,14 +63,15 @@ public:
         return QStringLiteral(
             "  diff [--layout LAYOUT] A B\n"
             "                         Print what differs between two configurations, each a configuration\n"
-            "                         file, the word keyboard or the word factory (the keymap and device\n"
-            "                         settings a factory reset gives): keys per layer, macro steps and\n"
-            "                         device settings. Exit status 0 when equal, 1 when different, 2 on\n"
-            "                         errors.\n");
+            "                         file, a keymap text (.keymap), the word keyboard or the word factory\n"
+            "                         (the keymap and device settings a factory reset gives): keys per\n"
+            "                         layer, macro steps and device settings. A keymap text stands for what\n"
+            "                         it lists. Exit status 0 when equal, 1 when different, 2 on errors.\n");
     }
     CommandOptions takes() const override { return CommandOption::layout; }
     void checkOperands(const QStringList& operands) const override {
-        expectOperands(operands, 2, "diff A B  (each a configuration file, keyboard or factory)");
+        expectOperands(operands, 2,
+                       "diff A B  (each a configuration file, keymap text, keyboard or factory)");
     }
 
     int execute(CliApp& cli, const CliOptions& options) const override {

@@ -1,8 +1,10 @@
-// export: the cheat sheet, the layers drawn in the application's layout, to PDF, SVG or PNG.
+// export: the cheat sheet, the layers drawn in the application's layout, to PDF, SVG or PNG; or
+// the keymap as text.
 #include "cli/cli_app.h"
 #include "cli/cli_command.h"
 #include "cli/commands/commands.h"
 #include "config/app_state.h"
+#include "config/files/keymap_text_file.h"
 #include "config/operations/loaded_config.h"
 #include "model/keyboard/keyboard_model.h"
 #include "picture/bundled_fonts.h"
@@ -12,13 +14,24 @@ namespace ruzedor::cli {
 
 namespace {
 
+// The keymap text of the loaded configuration; with --layer, that layer alone.
+int exportText(CliApp& cli, const config::LoadedConfig& loaded, const CliOptions& options) {
+    model::KeymapDocument document = model::keymapDocumentOf(loaded.config());
+    if (options.layer) {
+        document = model::KeymapDocument{};
+        document.keymap.layerMap[*options.layer] = loaded.keymap().layerMap.at(*options.layer);
+    }
+    config::writeKeymapTextFile(document, loaded.keyboardModel(), options.operands.front());
+    return cli.succeed();
+}
+
 class ExportCommand : public CliCommand {
 public:
     QString name() const override { return QStringLiteral("export"); }
     QString help() const override {
         return QStringLiteral(
             "  export [--file FILE] [--layer N] [--dark] [--all-layers] [--layout LAYOUT]\n"
-            "         OUT.pdf|OUT.svg|OUT.png\n"
+            "         OUT.pdf|OUT.svg|OUT.png|OUT.keymap\n"
             "                         Write the layers (or layer N) as a cheat sheet, read from the\n"
             "                         keyboard or from a configuration file: each layer's keyboard picture\n"
             "                         in the application's layout, light caps with dark legends (dark caps\n"
@@ -26,7 +39,11 @@ public:
             "                         settings, and the contents of the macros its keys run. A PDF has one\n"
             "                         page per layer; an SVG or PNG shows the layers one below the other.\n"
             "                         Blank layers (every key transparent or none) are left out unless\n"
-            "                         --all-layers is given.\n");
+            "                         --all-layers is given. OUT.keymap is the keymap as text instead: the\n"
+            "                         layers (or layer N) row by row, the macros and the device settings,\n"
+            "                         in the syntax of open keyboard firmware keymaps "
+            "(docs/keymap-format.md);\n"
+            "                         apply writes such a file back.\n");
     }
     CommandOptions takes() const override {
         return CommandOption::file | CommandOption::layer | CommandOption::dark | CommandOption::allLayers |
@@ -35,11 +52,12 @@ public:
     bool draws() const override { return true; }
     void checkOperands(const QStringList& operands) const override {
         expectOperands(operands, 1,
-                       "export [--file FILE] [--layer N] [--dark] [--all-layers] OUT.pdf|OUT.svg|OUT.png");
+                       "export [--file FILE] [--layer N] [--dark] [--all-layers] "
+                       "OUT.pdf|OUT.svg|OUT.png|OUT.keymap");
         // Checked before the keyboard is read, so a wrong name costs nothing and writes nothing.
-        if (!picture::cheatSheetFormatOf(operands.front()))
-            throw UsageError(
-                QStringLiteral("export writes .pdf, .svg or .png files, not \"%1\".").arg(operands.front()));
+        if (!picture::cheatSheetFormatOf(operands.front()) && !config::isKeymapTextPath(operands.front()))
+            throw UsageError(QStringLiteral("export writes .pdf, .svg, .png or .keymap files, not \"%1\".")
+                                 .arg(operands.front()));
     }
 
     int execute(CliApp& cli, const CliOptions& options) const override {
@@ -47,6 +65,8 @@ public:
         if (!cli.loadShown(app, options))
             return exitFailure;
         const config::LoadedConfig& loaded = app.loadedConfig();
+        if (config::isKeymapTextPath(options.operands.front()))
+            return exportText(cli, loaded, options);
         picture::CheatSheet sheet{.layoutConfig = loaded.keyboardModel().layoutConfig,
                                   .keymap = loaded.keymap(),
                                   .legends = &cli.legends(),

@@ -94,11 +94,18 @@ ConfigFileIo::ConfigFileIo(QString toolVersion, Clock now)
 
 std::vector<FileTypeGroup> ConfigFileIo::typeGroups() {
     return {FileTypeGroup{
-        //% "Ruzedor Configuration File"
-        .label = qtTrId("core.configs.xTypeGroup.label"),
-        .extensions = {QLatin1String(configFileExtension)},
-        .mimeTypes = {QStringLiteral("application/json")},
-    }};
+                //% "Ruzedor Configuration File"
+                .label = qtTrId("core.configs.xTypeGroup.label"),
+                .extensions = {QLatin1String(configFileExtension)},
+                .mimeTypes = {QStringLiteral("application/json")},
+            },
+            // Open and Save take a keymap text by its extension.
+            FileTypeGroup{
+                //% "Keymap Text"
+                .label = qtTrId("core.configs.keymapTextTypeGroup.label"),
+                .extensions = {QStringLiteral("keymap")},
+                .mimeTypes = {QStringLiteral("text/plain")},
+            }};
 }
 
 model::RuzedorConfig loadConfigFile(const QByteArray& bytes, const QString& toolVersion,

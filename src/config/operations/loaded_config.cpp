@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "config/files/config_file_io.h"
+#include "config/files/keymap_text_file.h"
 #include "config/lifetime_log.h"
 #include "config/operations/read_back_check.h"
 #include "keyboard_link/hid_keyboard_service.h"
@@ -271,6 +272,11 @@ void LoadedConfig::loadConfigAll() {
 }
 
 void LoadedConfig::loadConfigFromFile(const QString& path) {
+    if (isKeymapTextPath(path)) {
+        // A keymap text lists what it changes: the rest stays as loaded.
+        publishFile([this, path] { return openKeymapTextFile(path, config()); });
+        return;
+    }
     publishFile([this, path] { return fileIo_->readRepairedConfigFile(path); });
 }
 
@@ -312,7 +318,11 @@ void LoadedConfig::publishFile(const std::function<model::RepairedConfig()>& rea
 void LoadedConfig::saveConfigToFile(const RuzedorConfig& config, const QString& path) {
     std::exception_ptr error;
     try {
-        fileIo_->writeConfigFile(config, path);
+        if (isKeymapTextPath(path)) {
+            saveKeymapTextFile(config, path);
+        } else {
+            fileIo_->writeConfigFile(config, path);
+        }
         rememberFile(config);
     } catch (...) {
         error = std::current_exception();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "model/records/ruzedor_config.h"
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <QString>
+
+namespace ruzedor::model {
+
+// What a keymap text holds: the layers and macros it lists, the device settings it names and the
+// names it gives layers. The keyboard stores no layer names; they live in the text alone.
+struct KeymapDocument {
+    Keymap keymap{};
+    std::map<int, QString> layerNames{};
+    std::optional<std::int64_t> idleTime{};
+    std::optional<std::int64_t> sleepTime{};
+    std::optional<bool> sleepEnabled{};
+
+    friend bool operator==(const KeymapDocument&, const KeymapDocument&) = default;
+};
+
+// The whole keymap and every device setting of a configuration.
+KeymapDocument keymapDocumentOf(const RuzedorConfig& config);
+
+// `base` with what the document lists put in place: its layers and macros replace those of the
+// same number, its device settings replace those it names; everything else stays as in `base`.
+RuzedorConfig withKeymapDocument(const RuzedorConfig& base, const KeymapDocument& document);
+
+} // namespace ruzedor::model

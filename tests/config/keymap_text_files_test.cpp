@@ -1,0 +1,121 @@
+#include "config/files/config_file_io.h"
+#include "config/files/config_file_version.h"
+#include "config/files/keymap_text_file.h"
+#include "keyboard_link/keyboard_config_io.h"
+#include "model/keyboard/keyboard_error.h"
+#include "model/keyboard/keyboard_model_registry.h"
+#include "model/keymap_text/keymap_text_parser.h"
+#include "model/keymap_text/keymap_text_writer.h"
+#include "virtual_keyboard/factory_keymap.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+namespace ruzedor::config {
+namespace {
+
+const model::KeyboardModel& keyboard() {
+    return model::modelByProductCode(1);
+}
+
+// A file of the source tree: found beside this source file when the compiler names it by its full
+// path, else in the nearest folder above the working directory (the build tree) that holds it.
+QString sourcePath(const char* relative) {
+    const QString beside = QFileInfo(QStringLiteral(__FILE__)).absolutePath() + QStringLiteral("/../../") +
+                           QLatin1String(relative);
+    if (QFileInfo::exists(beside))
+        return beside;
+    for (QDir dir = QDir::current();;) {
+        if (dir.exists(QLatin1String(relative)))
+            return dir.filePath(QLatin1String(relative));
+        if (!dir.cdUp())
+            return beside;
+    }
+}
+
+model::RuzedorConfig factoryConfig() {
+    return {.firmware = {}, .keymap = vk::factoryKeymap(), .deviceConfig = link::factoryDeviceConfig};
+}
+
+QString readText(const QString& path) {
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+    return QString::fromUtf8(file.readAll());
+}
+
+// Configuration -> text -> configuration gives the same bytes; text -> configuration -> text the
+// same text.
+void expectRoundTrip(const model::RuzedorConfig& config, const std::string& what) {
+    const model::KeymapDocument document = model::keymapDocumentOf(config);
+    const QString text = model::writeKeymapText(document, keyboard());
+    const model::KeymapDocument back = model::parseKeymapText(text, keyboard(), QStringLiteral("x.keymap"));
+    EXPECT_EQ(model::withKeymapDocument(config, back), config) << what;
+    EXPECT_EQ(back, document) << what;
+    EXPECT_EQ(model::writeKeymapText(back, keyboard()), text) << what;
+}
+
+TEST(KeymapTextFiles, FactoryKeymapAndEveryOpenableFixtureTravelThroughTheText) {
+    expectRoundTrip(factoryConfig(), "factory");
+    int opened = 0;
+    for (const char* folder : {"tests/data/config", "tests/fuzz/corpus/fuzz_config_file"}) {
+        const QDir dir(sourcePath(folder));
+        for (const QString& name : dir.entryList(QDir::Files)) {
+            QFile file(dir.filePath(name));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            model::RuzedorConfig config;
+            try {
+                config = loadConfigFile(file.readAll(), toolVersionText(), name);
+            } catch (const model::KeyboardException&) {
+                continue; // a broken file kept to test refusals
+            }
+            expectRoundTrip(config, name.toStdString());
+            ++opened;
+        }
+    }
+    EXPECT_GT(opened, 0);
+}
+
+// The sample in the format's documentation is what the tool writes for the factory keymap, and it
+// reads back as that keymap.
+TEST(KeymapTextFiles, DocumentedSampleIsTheFactoryKeymapAsWritten) {
+    const QString doc = readText(sourcePath("docs/keymap-format.md"));
+    const QString open = QStringLiteral("<!-- factory keymap -->\n```\n");
+    const qsizetype start = doc.indexOf(open);
+    ASSERT_GE(start, 0) << "the sample's marker";
+    const qsizetype end = doc.indexOf(QStringLiteral("```\n"), start + open.size());
+    ASSERT_GT(end, start);
+    const QString sample = doc.mid(start + open.size(), end - start - open.size());
+    const model::KeymapDocument factory = model::keymapDocumentOf(factoryConfig());
+    EXPECT_EQ(sample, model::writeKeymapText(factory, keyboard()));
+    EXPECT_EQ(model::parseKeymapText(sample, keyboard(), QStringLiteral("sample")), factory);
+}
+
+TEST(KeymapTextFiles, WrittenFileReadsBackAndMistakesNameTheFile) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mine.keymap"));
+    const model::KeymapDocument factory = model::keymapDocumentOf(factoryConfig());
+    writeKeymapTextFile(factory, keyboard(), path);
+    EXPECT_EQ(readKeymapTextFile(path, keyboard()), factory);
+    EXPECT_TRUE(isKeymapTextPath(path));
+    EXPECT_FALSE(isKeymapTextPath(QStringLiteral("mine.config")));
+
+    QFile broken(dir.filePath(QStringLiteral("broken.keymap")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("keyboard ZORADAV_ID\n\nmacro 0 {\n  &kp ESCAPE\n}\n");
+    broken.close();
+    try {
+        readKeymapTextFile(broken.fileName(), keyboard());
+        ADD_FAILURE() << "no error";
+    } catch (const model::KeymapTextError& error) {
+        EXPECT_EQ(error.text(), broken.fileName() + QStringLiteral(":4:7: unknown key name 'ESCAPE'; did you "
+                                                                   "mean ESC?"));
+    }
+    EXPECT_THROW(readKeymapTextFile(dir.filePath(QStringLiteral("missing.keymap")), keyboard()),
+                 FileAccessError);
+}
+
+} // namespace
+} // namespace ruzedor::config
