@@ -63,18 +63,24 @@ TEST(HostKeyPress, ScanCodesPickThePhysicalKey) {
         {"key beside Enter", {xkb(43), Qt::Key_NumberSign, {}}, {0x070031, 0}},
         // AltGr: X11 reports it as the group switch, with the character of the third level.
         {"AltGr+Q on German", {xkb(16), Qt::Key_At, Qt::GroupSwitchModifier}, {0x070014, modifier::rightAlt}},
-        {"AltGr+Shift+Q", {xkb(16), Qt::Key_At, Qt::GroupSwitchModifier | Qt::ShiftModifier},
+        {"AltGr+Shift+Q",
+         {xkb(16), Qt::Key_At, Qt::GroupSwitchModifier | Qt::ShiftModifier},
          {0x070014, modifier::rightAlt | modifier::leftShift}},
         {"AltGr alone", {xkb(100), Qt::Key_AltGr, Qt::GroupSwitchModifier}, {0x0700E6, 0}},
         {"xkb's level-three key alone", {92, Qt::Key_AltGr, {}}, {0x0700E6, 0}},
         // Modifier keys seen held name their side; Wayland does not report AltGr as a modifier.
-        {"Right Ctrl held", {xkb(46), Qt::Key_C, Qt::ControlModifier, modifier::rightCtrl},
+        {"Right Ctrl held",
+         {xkb(46), Qt::Key_C, Qt::ControlModifier, modifier::rightCtrl},
          {0x070006, modifier::rightCtrl}},
-        {"AltGr held on Wayland", {xkb(16), Qt::Key_At, {}, modifier::rightAlt}, {0x070014, modifier::rightAlt}},
+        {"AltGr held on Wayland",
+         {xkb(16), Qt::Key_At, {}, modifier::rightAlt},
+         {0x070014, modifier::rightAlt}},
         {"Right Shift held, Ctrl not seen",
          {xkb(44), Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier, modifier::rightShift},
          {0x07001D, modifier::rightShift | modifier::leftCtrl}},
-        {"Right Alt alone while held", {xkb(100), Qt::Key_Alt, Qt::AltModifier, modifier::rightAlt}, {0x0700E6, 0}},
+        {"Right Alt alone while held",
+         {xkb(100), Qt::Key_Alt, Qt::AltModifier, modifier::rightAlt},
+         {0x0700E6, 0}},
         // A dead key is the physical key it sits on.
         {"dead circumflex on German", {xkb(41), Qt::Key_Dead_Circumflex, {}}, {0x070035, 0}},
         // Without a scan code the Qt key decides, for keys that are no characters.

@@ -200,25 +200,36 @@ TEST(XkbTypedText, EachLayoutTypesWithItsOwnKeys) {
     }
 }
 
-// A character chosen by name is the key and the modifiers that type it on the layout.
+// A character chosen by name is the key and the modifiers that type it on the layout; the key code
+// box offers it so when it needs modifiers and no key has the character as its own legend.
 TEST(XkbTypedText, OneCharacterGivesItsKeyAndModifiers) {
+    const std::optional<KeyStroke> none;
     const struct {
         const char* layout;
         const char* text;
-        std::optional<KeyStroke> expected;
+        std::optional<KeyStroke> typing;
+        std::optional<KeyStroke> suggested;
     } cases[] = {
-        {"de", "@", KeyStroke{usage(0x14), modifier::rightAlt}},
-        {"de", "|", KeyStroke{usage(0x64), modifier::rightAlt}},
-        {"de", "?", KeyStroke{usage(0x2D), modifier::leftShift}},
-        {"de", "z", KeyStroke{usage(0x1C), 0}},
-        {"us", "@", KeyStroke{usage(0x1F), modifier::leftShift}},
-        {"de", "あ", std::nullopt},
-        {"de", "@@", std::nullopt},
-        {"de", "", std::nullopt},
+        {"de", "@", KeyStroke{usage(0x14), modifier::rightAlt}, KeyStroke{usage(0x14), modifier::rightAlt}},
+        {"de", "|", KeyStroke{usage(0x64), modifier::rightAlt}, KeyStroke{usage(0x64), modifier::rightAlt}},
+        {"de", "?", KeyStroke{usage(0x2D), modifier::leftShift}, KeyStroke{usage(0x2D), modifier::leftShift}},
+        {"us", "!", KeyStroke{usage(0x1E), modifier::leftShift}, KeyStroke{usage(0x1E), modifier::leftShift}},
+        // Typed without modifiers, or keys of their own: the < key on German, A, the colon entry.
+        {"de", "z", KeyStroke{usage(0x1C), 0}, none},
+        {"de", "<", KeyStroke{usage(0x64), 0}, none},
+        {"us", "A", KeyStroke{usage(0x04), modifier::leftShift}, none},
+        {"us", ":", KeyStroke{usage(0x33), modifier::leftShift}, none},
+        // Not one character the layout types.
+        {"de", "あ", none, none},
+        {"de", "@@", none, none},
+        {"de", "", none, none},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.layout) + " " + c.text);
-        EXPECT_EQ(keyTypingCharacter(QString::fromUtf8(c.text), layoutNamed(c.layout)), c.expected);
+        const HostLayout layout = layoutNamed(c.layout);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(keyTypingCharacter(text, layout), c.typing);
+        EXPECT_EQ(characterSuggestion(keyTableFor(layout), layout, text), c.suggested);
     }
 }
 

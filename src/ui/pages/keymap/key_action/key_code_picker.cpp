@@ -1,7 +1,6 @@
 #include "ui/pages/keymap/key_action/key_code_picker.h"
 
 #include "model/behavior/key_action_kinds.h"
-#include "model/behavior/key_presses_from_text.h"
 #include "ui/pages/keymap/key_action/key_press_capture.h"
 #include "ui/pages/keymap/key_action/titled_column.h"
 #include "ui/pages/keymap/picture/key_legends.h"
@@ -157,7 +156,7 @@ void KeyCodePicker::suggest(const QString& text) {
     suggestions_->clear();
     // A character typed with modifiers on the host layout ("@" is Right Alt + Q on German) comes
     // first as that key with them; the keys themselves follow.
-    if (const auto typing = model::keyTypingCharacter(text, legends_.layout()); typing && typing->mods != 0) {
+    if (const auto typing = model::characterSuggestion(legends_.table(), legends_.layout(), text)) {
         const std::optional<model::HidKey> entry = legends_.table().lookup(typing->key);
         auto* item = new QStandardItem(model::keyText(*typing, entry));
         item->setData(typing->key, Qt::UserRole);
