@@ -91,8 +91,8 @@ TEST(XkbLegends, TellingKeysOfEachLayout) {
         {"es", usage(0x64), "<", ">", "|"},
         {"gb", usage(0x64), "\\", "|", std::nullopt},
         {"de", usage(0x32), "#", "'", std::nullopt},
-        {"fr", usage(0x32), "*", "µ", std::nullopt},
-        {"es", usage(0x32), "ç", "Ç", "}"},
+        {"fr", usage(0x32), "*", "µ", "`"},
+        {"es", usage(0x32), "Ç", std::nullopt, "}"},
         // Keys whose meaning does not depend on the layout keep the built-in legends.
         {"de", usage(0x28), "Enter", std::nullopt, std::nullopt},
         {"fr", usage(0x3A), "F1", std::nullopt, std::nullopt},

@@ -24,7 +24,7 @@ TextKeyPresses textKeyPresses(const QString& text, const HostLayout& layout) {
 }
 
 std::optional<KeyStroke> keyTypingCharacter(const QString& text, const HostLayout& layout) {
-    const QList<char32_t> characters = text.toUcs4();
+    const QList<uint> characters = text.toUcs4();
     if (characters.size() != 1) {
         return std::nullopt;
     }

@@ -20,10 +20,13 @@ bool isModifierKey(const model::KeyStroke& stroke) {
 }
 
 // Input methods compose dead keys and other characters out of key presses they keep to
-// themselves; while capturing, every press is a key, so none may take one.
-void askInputMethodAgain() {
+// themselves; while capturing, every press is a key, so none may take one. The input method asks
+// again whether the focused widget takes it; starting a capture also drops what it was composing.
+void askInputMethodAgain(bool dropComposing) {
     QInputMethod* inputMethod = QGuiApplication::inputMethod();
-    inputMethod->reset();
+    if (dropComposing) {
+        inputMethod->reset();
+    }
     inputMethod->update(Qt::ImEnabled);
 }
 
@@ -92,7 +95,7 @@ void KeyPressCapture::begin(QWidget* holder, bool continuous) {
     holder_ = holder;
     active_ = true;
     qApp->installEventFilter(this);
-    askInputMethodAgain();
+    askInputMethodAgain(true);
 }
 
 void KeyPressCapture::stop() {
@@ -114,7 +117,7 @@ void KeyPressCapture::finish() {
         box_->blockSignals(savedSignalsBlocked_);
         box_ = nullptr;
     }
-    askInputMethodAgain();
+    askInputMethodAgain(false);
 }
 
 void KeyPressCapture::showInBox(const QString& text) {
