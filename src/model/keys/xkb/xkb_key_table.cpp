@@ -13,14 +13,14 @@ constexpr std::uint32_t shiftedSemicolon = 0x02070033;
 constexpr std::uint32_t nonUsHash = keyboardPage | 0x32;
 constexpr std::uint32_t nonUsBackslash = keyboardPage | 0x64;
 
-// Where a key sits, for the ISO keys that ANSI keyboards lack: their characters alone would not
-// tell them apart (Non-US # types what the backslash key types) nor find them by their name.
-QString placeNote(std::uint32_t usage) {
+// The name of the ISO keys that ANSI keyboards lack: their characters alone would not tell them
+// apart (Non-US # types what the backslash key types) nor find them by it.
+QString isoKeyName(std::uint32_t usage) {
     switch (usage) {
     case nonUsHash:
-        return QStringLiteral(" (Non-US #, beside Enter)");
+        return QStringLiteral(" (Non-US #)");
     case nonUsBackslash:
-        return QStringLiteral(" (Non-US \\, 102nd key beside Left Shift)");
+        return QStringLiteral(" (Non-US \\, 102nd key)");
     default:
         return {};
     }
@@ -64,7 +64,7 @@ std::optional<HidKey> legendsOf(const HidKey& usKey, const KeyLevelSymbols& leve
     // An AltGr level that only repeats the plain one is no legend of its own.
     const QString ownAltGr = altGr == base || altGr == shifted ? QString() : altGr;
     key.altGrLegend = printedOnCaps(ownAltGr) ? std::optional<QString>(ownAltGr) : std::nullopt;
-    key.description = describe(base, shifted, ownAltGr) + placeNote(usKey.code);
+    key.description = describe(base, shifted, ownAltGr) + isoKeyName(usKey.code);
     if (isLetterPair(base, shifted)) {
         key.symbol = shifted;
         key.sublegend = std::nullopt;
