@@ -50,6 +50,12 @@ TEST(KeyTables, LegendsFollowLanguageAndPlatform) {
         {L::jp, P::macOs, 0x070031, std::nullopt, std::nullopt},
         {L::us, P::windows, 0x02070033, ":", std::nullopt},
         {L::us, P::windows, 0x070000, std::nullopt, std::nullopt},
+        // The ISO keys are on every table, as a Windows US host types them.
+        {L::us, P::windows, 0x070064, "\\", "|"},
+        {L::us, P::macOs, 0x070064, "\\", "|"},
+        {L::jp, P::windows, 0x070064, "\\", "|"},
+        {L::jp, P::macOs, 0x070064, "\\", "|"},
+        {L::us, P::windows, 0x070032, "#", "~"},
     };
     for (const LegendCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "code " << std::hex << c.code << " language " << int(c.language)
@@ -103,7 +109,7 @@ TEST(KeyTables, BaseTableCodesAreUniqueAndStartWithTheLetters) {
     ASSERT_FALSE(codes.empty());
     EXPECT_EQ(codes.front(), 0x070004u);
     EXPECT_EQ(codes.back(), 0x0C029Du);
-    EXPECT_EQ(baseKeyTable().size(), 144u);
+    EXPECT_EQ(baseKeyTable().size(), 145u);
 }
 
 TEST(HidKeyTableDerive, ReplacesInPlaceAppendsNewCodesAndRemoves) {

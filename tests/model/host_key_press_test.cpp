@@ -1,5 +1,6 @@
 // A key pressed on the computer's keyboard picks the key code of the same physical key, whatever
-// layout the host uses; the Qt key stands in only when the scan code is missing or unknown.
+// layout the host uses; the Qt key stands in only when there is no scan code, and only for keys
+// that are no characters. Held modifiers keep their side, and AltGr is Right Alt.
 #include "model/keys/hid_key_table.h"
 #include "model/keys/host_key_press.h"
 
@@ -53,11 +54,39 @@ TEST(HostKeyPress, ScanCodesPickThePhysicalKey) {
          {xkb(100), Qt::Key_Alt, Qt::AltModifier | Qt::ControlModifier},
          {0x0700E6, modifier::leftCtrl}},
         {"Left Gui alone", {xkb(125), Qt::Key_Meta, Qt::MetaModifier}, {0x0700E3, 0}},
-        // Without a scan code (or one the table does not know) the Qt key decides.
-        {"no scan code: B", {0, Qt::Key_B, {}}, {0x070005, 0}},
-        {"no scan code: ?", {0, Qt::Key_Question, Qt::ShiftModifier}, {0x070038, modifier::leftShift}},
+        // The ISO keys: German types < on the key beside Left Shift, # on the one beside Enter
+        // (the kernel reports that one as the backslash key).
+        {"ISO key beside Left Shift", {xkb(86), Qt::Key_Less, {}}, {0x070064, 0}},
+        {"ISO key beside Left Shift with Shift",
+         {xkb(86), Qt::Key_Greater, Qt::ShiftModifier},
+         {0x070064, modifier::leftShift}},
+        {"key beside Enter", {xkb(43), Qt::Key_NumberSign, {}}, {0x070031, 0}},
+        // AltGr: X11 reports it as the group switch, with the character of the third level.
+        {"AltGr+Q on German", {xkb(16), Qt::Key_At, Qt::GroupSwitchModifier}, {0x070014, modifier::rightAlt}},
+        {"AltGr+Shift+Q",
+         {xkb(16), Qt::Key_At, Qt::GroupSwitchModifier | Qt::ShiftModifier},
+         {0x070014, modifier::rightAlt | modifier::leftShift}},
+        {"AltGr alone", {xkb(100), Qt::Key_AltGr, Qt::GroupSwitchModifier}, {0x0700E6, 0}},
+        {"xkb's level-three key alone", {92, Qt::Key_AltGr, {}}, {0x0700E6, 0}},
+        // Modifier keys seen held name their side; Wayland does not report AltGr as a modifier.
+        {"Right Ctrl held",
+         {xkb(46), Qt::Key_C, Qt::ControlModifier, modifier::rightCtrl},
+         {0x070006, modifier::rightCtrl}},
+        {"AltGr held on Wayland",
+         {xkb(16), Qt::Key_At, {}, modifier::rightAlt},
+         {0x070014, modifier::rightAlt}},
+        {"Right Shift held, Ctrl not seen",
+         {xkb(44), Qt::Key_Z, Qt::ShiftModifier | Qt::ControlModifier, modifier::rightShift},
+         {0x07001D, modifier::rightShift | modifier::leftCtrl}},
+        {"Right Alt alone while held",
+         {xkb(100), Qt::Key_Alt, Qt::AltModifier, modifier::rightAlt},
+         {0x0700E6, 0}},
+        // A dead key is the physical key it sits on.
+        {"dead circumflex on German", {xkb(41), Qt::Key_Dead_Circumflex, {}}, {0x070035, 0}},
+        // Without a scan code the Qt key decides, for keys that are no characters.
         {"no scan code: Escape", {0, Qt::Key_Escape, {}}, {0x070029, 0}},
-        {"unknown scan code: F5", {xkb(600), Qt::Key_F5, {}}, {0x07003E, 0}},
+        {"no scan code: F5 with Ctrl", {0, Qt::Key_F5, Qt::ControlModifier}, {0x07003E, modifier::leftCtrl}},
+        {"no scan code: AltGr", {0, Qt::Key_AltGr, {}}, {0x0700E6, 0}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -68,10 +97,37 @@ TEST(HostKeyPress, ScanCodesPickThePhysicalKey) {
     }
 }
 
-TEST(HostKeyPress, KeysWithoutAUsagePickNothing) {
-    EXPECT_FALSE(keyStrokeFromHostPress({0, Qt::Key_unknown, {}}).has_value());
-    EXPECT_FALSE(keyStrokeFromHostPress({xkb(600), Qt::Key_LaunchMail, {}}).has_value());
+// A key the tables do not know is no key; its Qt key names a character of the host's layout,
+// which would pick another physical key.
+TEST(HostKeyPress, UnknownKeysPickNothing) {
+    const struct {
+        const char* what;
+        HostKeyPress press;
+    } cases[] = {
+        {"no scan code, no Qt key", {0, Qt::Key_unknown, {}}},
+        {"unknown scan code", {xkb(600), Qt::Key_LaunchMail, {}}},
+        {"unknown scan code of a known Qt key", {xkb(600), Qt::Key_F5, {}}},
+        {"unknown scan code typing <", {xkb(195), Qt::Key_Less, {}}},
+        {"no scan code: letter", {0, Qt::Key_B, {}}},
+        {"no scan code: shifted symbol", {0, Qt::Key_Question, Qt::ShiftModifier}},
+        {"no scan code: dead key", {0, Qt::Key_Dead_Circumflex, {}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(keyStrokeFromHostPress(c.press), std::nullopt);
+    }
     EXPECT_FALSE(hidUsageFromEvdevCode(0).has_value());
+}
+
+// The legends and typed characters of a key come from the scan code it is reported as.
+TEST(HostKeyPress, UsagesArriveAsTheKernelReportsThem) {
+    const std::pair<std::uint32_t, std::uint32_t> cases[] = {
+        {0x070064, 86}, {0x070031, 43}, {0x070032, 43}, {0x0700E6, 100}, {0x070004, 30},
+    };
+    for (const auto& [usage, evdev] : cases) {
+        SCOPED_TRACE(usage);
+        EXPECT_EQ(evdevCodeFromHidUsage(usage), evdev);
+    }
 }
 
 // Every key the mapping can pick is one the key code pickers offer.

@@ -1,5 +1,6 @@
 // Any layout of the desktop's keymap database gives the caps its own legends and types text with
 // its own keys; the keys whose meaning does not depend on the layout keep the built-in legends.
+#include "model/behavior/key_action_kinds.h"
 #include "model/behavior/key_presses_from_text.h"
 #include "model/behavior/keycap_content.h"
 #include "model/keys/host_layout.h"
@@ -84,6 +85,14 @@ TEST(XkbLegends, TellingKeysOfEachLayout) {
         {"us(dvorak)", usage(0x14), "'", "\"", std::nullopt},
         {"us(dvorak)", usage(0x16), "O", std::nullopt, std::nullopt},
         {"us(dvorak)", usage(0x2D), "[", "{", std::nullopt},
+        // The ISO keys: beside Left Shift (< > and, on German, AltGr |) and beside Enter.
+        {"de", usage(0x64), "<", ">", "|"},
+        {"fr", usage(0x64), "<", ">", "|"},
+        {"es", usage(0x64), "<", ">", "|"},
+        {"gb", usage(0x64), "\\", "|", std::nullopt},
+        {"de", usage(0x32), "#", "'", std::nullopt},
+        {"fr", usage(0x32), "*", "µ", "`"},
+        {"es", usage(0x32), "Ç", std::nullopt, "}"},
         // Keys whose meaning does not depend on the layout keep the built-in legends.
         {"de", usage(0x28), "Enter", std::nullopt, std::nullopt},
         {"fr", usage(0x3A), "F1", std::nullopt, std::nullopt},
@@ -104,6 +113,19 @@ TEST(XkbLegends, TellingKeysOfEachLayout) {
         keyTableFor(layoutNamed("de")).find(usage(0x1C))->description.contains(QStringLiteral("AltGr ←")));
 }
 
+// The ISO keys type what other keys type on some layouts (on German the backslash key's usage types
+// # as Non-US # does); their descriptions still say which key they are.
+TEST(XkbLegends, IsoKeysAreNamedByTheirPlace) {
+    const HidKeyTable& german = keyTableFor(layoutNamed("de"));
+    EXPECT_EQ(german.find(usage(0x31))->symbol, german.find(usage(0x32))->symbol);
+    EXPECT_NE(german.find(usage(0x31))->description, german.find(usage(0x32))->description);
+    EXPECT_TRUE(german.find(usage(0x32))->description.contains(QStringLiteral("Non-US #")));
+    EXPECT_TRUE(german.find(usage(0x64))->description.contains(QStringLiteral("102")));
+    const auto suggested = keySuggestions(german, QStringLiteral("<"));
+    ASSERT_FALSE(suggested.empty());
+    EXPECT_EQ(suggested.front().code, usage(0x64));
+}
+
 TEST(XkbLegends, OnlyLayoutKeysDifferFromTheUsTableAndThePlatformNamesTheModifiers) {
     const HidKeyTable& us = keyTableFor(AppKeyboardLanguage::us, AppKeyboardPlatform::windows);
     const HidKeyTable& german = keyTableFor(layoutNamed("de"));
@@ -116,7 +138,8 @@ TEST(XkbLegends, OnlyLayoutKeysDifferFromTheUsTableAndThePlatformNamesTheModifie
             (before.code >= usage(0x04) && before.code <= usage(0x38) && before.code != usage(0x28) &&
              before.code != usage(0x29) && before.code != usage(0x2A) && before.code != usage(0x2B) &&
              before.code != usage(0x2C)) ||
-            before.code == 0x02070033 || before.code == usage(0x87) || before.code == usage(0x89);
+            before.code == 0x02070033 || before.code == usage(0x87) || before.code == usage(0x89) ||
+            before.code == usage(0x64);
         if (!layoutKey) {
             EXPECT_EQ(after, before) << before.toString().toStdString();
         }
@@ -162,12 +185,51 @@ TEST(XkbTypedText, EachLayoutTypesWithItsOwnKeys) {
         {"fr", QStringLiteral("aw1é"), presses({{0x14, 0}, {0x1D, 0}, {0x1E, shift}, {0x1F, 0}})},
         {"gb", QStringLiteral("£@\""), presses({{0x20, shift}, {0x34, shift}, {0x1F, shift}})},
         {"us(dvorak)", QStringLiteral("so "), presses({{0x33, 0}, {0x16, 0}, {0x2C, 0}})},
+        // The ISO key beside Left Shift types what no other key does, and only that: Dvorak's <
+        // stays on its own key though the pc105 keyboard has < there too.
+        {"de", QStringLiteral("<>|"), presses({{0x64, 0}, {0x64, shift}, {0x64, altGr}})},
+        {"es", QStringLiteral("<>"), presses({{0x64, 0}, {0x64, shift}})},
+        {"gb", QStringLiteral("\\|#"), presses({{0x64, 0}, {0x64, shift}, {0x31, 0}})},
+        {"us(dvorak)", QStringLiteral("<"), presses({{0x1A, shift}})},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.layout) + " " + c.text.toStdString());
         const TextKeyPresses typed = textKeyPresses(c.text, layoutNamed(c.layout));
         EXPECT_EQ(typed.presses, c.expected);
         EXPECT_EQ(typed.untypable, QString());
+    }
+}
+
+// A character chosen by name is the key and the modifiers that type it on the layout; the key code
+// box offers it so when it needs modifiers and no key has the character as its own legend.
+TEST(XkbTypedText, OneCharacterGivesItsKeyAndModifiers) {
+    const std::optional<KeyStroke> none;
+    const struct {
+        const char* layout;
+        const char* text;
+        std::optional<KeyStroke> typing;
+        std::optional<KeyStroke> suggested;
+    } cases[] = {
+        {"de", "@", KeyStroke{usage(0x14), modifier::rightAlt}, KeyStroke{usage(0x14), modifier::rightAlt}},
+        {"de", "|", KeyStroke{usage(0x64), modifier::rightAlt}, KeyStroke{usage(0x64), modifier::rightAlt}},
+        {"de", "?", KeyStroke{usage(0x2D), modifier::leftShift}, KeyStroke{usage(0x2D), modifier::leftShift}},
+        {"us", "!", KeyStroke{usage(0x1E), modifier::leftShift}, KeyStroke{usage(0x1E), modifier::leftShift}},
+        // Typed without modifiers, or keys of their own: the < key on German, A, the colon entry.
+        {"de", "z", KeyStroke{usage(0x1C), 0}, none},
+        {"de", "<", KeyStroke{usage(0x64), 0}, none},
+        {"us", "A", KeyStroke{usage(0x04), modifier::leftShift}, none},
+        {"us", ":", KeyStroke{usage(0x33), modifier::leftShift}, none},
+        // Not one character the layout types.
+        {"de", "あ", none, none},
+        {"de", "@@", none, none},
+        {"de", "", none, none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.layout) + " " + c.text);
+        const HostLayout layout = layoutNamed(c.layout);
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(keyTypingCharacter(text, layout), c.typing);
+        EXPECT_EQ(characterSuggestion(keyTableFor(layout), layout, text), c.suggested);
     }
 }
 

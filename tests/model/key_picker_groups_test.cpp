@@ -4,6 +4,7 @@
 #include "behavior_test_printers.h"
 #include "model/behavior/behavior_tooltip.h"
 #include "model/keyboard/keyboard_model_registry.h"
+#include "model/keys/host_layout_tables.h"
 #include "model/picker/key_picker_groups.h"
 #include "model/picker/key_picker_groups_filter.h"
 
@@ -57,6 +58,8 @@ TEST(KeyPickerGroups, IsoListFollowsThePickerKeyboard) {
         {66, KeyPressBehavior{{0x070039, 0}}},
         {88, KeyPressBehavior{{0x0700E1, 0}}},
         {105, KeyPressBehavior{{0x070058, 0}}},
+        {106, KeyPressBehavior{{0x070064, 0}}},
+        {107, UndefinedBehavior{}},
         {110, KeyPressBehavior{{0x0700E0, 0}}},
         {125, KeyPressBehavior{{0x070063, 0}}},
         {131, UndefinedBehavior{}},
@@ -207,6 +210,24 @@ TEST(KeyPickerSearch, SearchesTheTooltipsOfTheCurrentLanguageAndKeyTable) {
               (std::vector<bool>{false, false, false, false, true, false}));
     search.setSearchText(QStringLiteral("英数"), baseKeyTable());
     EXPECT_EQ(enabledCount(search.filtered(), KeyGroupCategory::quantum), 0);
+}
+
+// The ISO key beside Left Shift is found by the characters ISO layouts put on it and by its name,
+// with the built-in legends and with a German host's.
+TEST(KeyPickerSearch, FindsTheIsoKeyBesideLeftShiftByItsCharactersAndName) {
+    constexpr std::size_t isoKeyIndex = 4 * 22 + 18;
+    const HostLayout layouts[] = {HostLayout{}, HostLayout::fromXkb(QStringLiteral("de"), {})};
+    KeyPickerSearch search(builtInGroups());
+    for (const HostLayout& layout : layouts) {
+        for (const char* text : {"<", "|", "102"}) {
+            SCOPED_TRACE(layout.name().toStdString() + " " + text);
+            search.setSearchText(QString::fromUtf8(text), keyTableFor(layout));
+            const FilteredKeyGroup& iso = filteredGroup(search.filtered(), KeyGroupCategory::iso, "ISO/JIS");
+            ASSERT_GT(iso.entries.size(), isoKeyIndex);
+            EXPECT_EQ(iso.entries[isoKeyIndex].behavior, Behavior(KeyPressBehavior{{0x070064, 0}}));
+            EXPECT_TRUE(iso.entries[isoKeyIndex].enabled);
+        }
+    }
 }
 
 } // namespace

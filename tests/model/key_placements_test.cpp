@@ -91,7 +91,7 @@ TEST(LayoutData, PickerLayoutHasDistinctIndexesInsideItsMatrix) {
         EXPECT_LE(key.left + key.shape.boxSize().width(), pickerViewSize().width());
         EXPECT_LE(key.top + key.shape.boxSize().height(), pickerViewSize().height());
     }
-    EXPECT_EQ(keys.size(), 109U);
+    EXPECT_EQ(keys.size(), 110U);
 }
 
 TEST(KeycapOutline, IsNormalisedIntoTheBox) {

@@ -1,6 +1,7 @@
 #include "model/behavior/key_action_kinds.h"
 
 #include "model/behavior/behavior_checks.h"
+#include "model/behavior/key_presses_from_text.h"
 
 #include <algorithm>
 #include <QRegularExpression>
@@ -73,6 +74,19 @@ int matchRank(const HidKey& entry, const QString& text) {
 }
 
 } // namespace
+
+std::optional<KeyStroke> characterSuggestion(const HidKeyTable& table, const HostLayout& layout,
+                                             const QString& text) {
+    const std::optional<KeyStroke> typing = keyTypingCharacter(text, layout);
+    if (!typing || typing->mods == 0) {
+        return std::nullopt;
+    }
+    const bool named =
+        std::any_of(table.entries().begin(), table.entries().end(), [&text](const HidKey& entry) {
+            return entry.symbol.compare(text, Qt::CaseInsensitive) == 0;
+        });
+    return named ? std::nullopt : typing;
+}
 
 std::vector<HidKey> keySuggestions(const HidKeyTable& table, const QString& text) {
     std::vector<std::pair<int, HidKey>> found;

@@ -4,7 +4,10 @@
 #include "model/keyboard/keyboard_model.h"
 #include "model/keys/hid_key.h"
 #include "model/keys/hid_key_table.h"
+#include "model/keys/host_layout.h"
+#include "model/keys/key_stroke.h"
 
+#include <optional>
 #include <QString>
 #include <vector>
 
@@ -37,5 +40,11 @@ ParameterLayout parameterLayoutFor(BehaviorType kind);
 // text. Entries whose symbol is the text come first, then those whose symbol starts with it, then
 // those with a description word starting with it, the rest last; table order within each.
 std::vector<HidKey> keySuggestions(const HidKeyTable& table, const QString& text);
+
+// A character chosen by name: when `text` is one character that `layout` types with modifiers and
+// no key of `table` has it as its legend, the key and modifiers that type it ("@" on German is
+// Right Alt + Q, "!" on US Left Shift + 1); nothing otherwise, as the keys suggested answer it.
+std::optional<KeyStroke> characterSuggestion(const HidKeyTable& table, const HostLayout& layout,
+                                             const QString& text);
 
 } // namespace ruzedor::model

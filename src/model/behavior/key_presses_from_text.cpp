@@ -23,6 +23,16 @@ TextKeyPresses textKeyPresses(const QString& text, const HostLayout& layout) {
     return result;
 }
 
+std::optional<KeyStroke> keyTypingCharacter(const QString& text, const HostLayout& layout) {
+    const QList<uint> characters = text.toUcs4();
+    if (characters.size() != 1) {
+        return std::nullopt;
+    }
+    const TypedCharTable& table = typedCharTableFor(layout);
+    const auto found = table.find(static_cast<int>(characters.front()));
+    return found == table.end() ? std::nullopt : std::optional(decodeKeyParameter(found->second));
+}
+
 std::vector<Behavior> keyPressesFromText(const QString& text, AppKeyboardLanguage language) {
     return textKeyPresses(text, HostLayout::builtinLayout(language)).presses;
 }

@@ -3,7 +3,9 @@
 #include "model/behavior/behavior.h"
 #include "model/keys/app_keyboard_types.h"
 #include "model/keys/host_layout.h"
+#include "model/keys/key_stroke.h"
 
+#include <optional>
 #include <QString>
 #include <vector>
 
@@ -20,6 +22,10 @@ struct TextKeyPresses {
 };
 
 TextKeyPresses textKeyPresses(const QString& text, const HostLayout& layout);
+
+// The key and modifiers that type one character on the layout (on German, "@" is Right Alt + Q);
+// nothing when `text` is not a single character the layout types.
+std::optional<KeyStroke> keyTypingCharacter(const QString& text, const HostLayout& layout);
 
 // One key-press behavior per character of `text` that the typed-character table of `language`
 // holds, in order; other characters are skipped.

@@ -136,8 +136,10 @@ KeyboardLayout buildPickerLayout() {
                     .key({2, 20, 0, 1, 2})
                     .build(),
                 RowBuilder().key({3, 0, 0, 1.75}).run(3, 1, 12).key({3, 13, 5.25}).run(3, 14, 15).build(),
+                // The ISO key beside Left Shift has the row's spare matrix position 4,18.
                 RowBuilder()
-                    .key({4, 0, 0, 2.25})
+                    .key({4, 0, 0, 1.25})
+                    .key({4, 18})
                     .run(4, 1, 11)
                     .key({4, 12, 0, 1.75})
                     .key({4, 13, 1.5})

@@ -9,7 +9,7 @@ namespace ruzedor::model {
 // The split keyboard's own layout: matrix 6 x 18, 86 drawn keys.
 const KeyboardLayout& modelLayout();
 
-// The full-size keyboard the key palette draws: matrix 6 x 22, 109 keys; a key's keymap index
+// The full-size ISO keyboard the key palette draws: matrix 6 x 22, 110 keys; a key's keymap index
 // selects its entry of the ISO/JIS key list.
 const KeyboardLayout& pickerLayout();
 

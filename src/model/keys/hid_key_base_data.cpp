@@ -62,6 +62,8 @@ std::vector<HidKey> punctuationEntries() {
         key(0x070030, "]", "}", "] [Right Bracket] and } [Right Brace]"),
         key(0x070035, "`", "~", "` [Grave Accent] and ~ [Tilde]"),
         key(0x070032, "#", "~", "Non-US # [Hash / Pound] and ~ [Tilde]"),
+        // The ISO key beside Left Shift; most ISO layouts put < and > on it.
+        key(0x070064, "\\", "|", "Non-US \\ [Backslash] and | [Pipe] (102nd key, < > on ISO layouts)"),
     };
 }
 

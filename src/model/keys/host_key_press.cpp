@@ -84,7 +84,10 @@ const std::unordered_map<std::uint32_t, std::uint32_t>& evdevToHid() {
         for (const auto& [evdev, usage] : keypad) {
             keyboard(evdev, usage); // Keypad 7 8 9 - 4 5 6 + 1 2 3 0 .
         }
+        // xkb's level-three key (<LVL3>, no key of the kernel's own): X11 tools press it for AltGr.
+        keyboard(84, 0xE6);  // Right Alt
         keyboard(85, 0x94);  // 半角/全角 (Language 5)
+        keyboard(86, 0x64);  // Non-US \ and |, the ISO key beside Left Shift
         keyboard(87, 0x44);  // F11
         keyboard(88, 0x45);  // F12
         keyboard(89, 0x87);  // ろ (International 1)
@@ -131,78 +134,81 @@ const std::unordered_map<std::uint32_t, std::uint32_t>& evdevToHid() {
     return table;
 }
 
+// For presses without a scan code: the Qt keys that name the same physical key on every layout.
+// Characters (letters, digits, punctuation) are left out, as the key that types one depends on
+// the layout and a lookup would pick another physical key.
 const std::unordered_map<int, std::uint32_t>& qtKeyToHid() {
     static const std::unordered_map<int, std::uint32_t> table = [] {
         std::unordered_map<int, std::uint32_t> map;
         auto keyboard = [&map](int qtKey, std::uint32_t usage) { map[qtKey] = keyboardPage | usage; };
-        for (int letter = 0; letter < 26; ++letter) {
-            keyboard(Qt::Key_A + letter, 0x04 + static_cast<std::uint32_t>(letter));
-        }
-        for (int digit = 1; digit <= 9; ++digit) {
-            keyboard(Qt::Key_0 + digit, 0x1E + static_cast<std::uint32_t>(digit - 1));
-        }
-        keyboard(Qt::Key_0, 0x27);
         for (int f = 0; f < 12; ++f) {
             keyboard(Qt::Key_F1 + f, 0x3A + static_cast<std::uint32_t>(f));
         }
         for (int f = 0; f < 12; ++f) {
             keyboard(Qt::Key_F13 + f, 0x68 + static_cast<std::uint32_t>(f));
         }
-        // The US layout's shifted symbols, on the keys they are typed with.
-        const std::array<std::pair<int, std::uint32_t>, 21> symbols{{
-            {Qt::Key_Exclam, 0x1E},     {Qt::Key_At, 0x1F},         {Qt::Key_NumberSign, 0x20},
-            {Qt::Key_Dollar, 0x21},     {Qt::Key_Percent, 0x22},    {Qt::Key_AsciiCircum, 0x23},
-            {Qt::Key_Ampersand, 0x24},  {Qt::Key_Asterisk, 0x25},   {Qt::Key_ParenLeft, 0x26},
-            {Qt::Key_ParenRight, 0x27}, {Qt::Key_Underscore, 0x2D}, {Qt::Key_Plus, 0x2E},
-            {Qt::Key_BraceLeft, 0x2F},  {Qt::Key_BraceRight, 0x30}, {Qt::Key_Bar, 0x31},
-            {Qt::Key_Colon, 0x33},      {Qt::Key_QuoteDbl, 0x34},   {Qt::Key_AsciiTilde, 0x35},
-            {Qt::Key_Less, 0x36},       {Qt::Key_Greater, 0x37},    {Qt::Key_Question, 0x38},
+        const std::array<std::pair<int, std::uint32_t>, 32> keys{{
+            {Qt::Key_Return, 0x28},
+            {Qt::Key_Enter, 0x58},
+            {Qt::Key_Escape, 0x29},
+            {Qt::Key_Backspace, 0x2A},
+            {Qt::Key_Tab, 0x2B},
+            {Qt::Key_Backtab, 0x2B},
+            {Qt::Key_Space, 0x2C},
+            {Qt::Key_CapsLock, 0x39},
+            {Qt::Key_Print, 0x46},
+            {Qt::Key_ScrollLock, 0x47},
+            {Qt::Key_Pause, 0x48},
+            {Qt::Key_Insert, 0x49},
+            {Qt::Key_Home, 0x4A},
+            {Qt::Key_PageUp, 0x4B},
+            {Qt::Key_Delete, 0x4C},
+            {Qt::Key_End, 0x4D},
+            {Qt::Key_PageDown, 0x4E},
+            {Qt::Key_Right, 0x4F},
+            {Qt::Key_Left, 0x50},
+            {Qt::Key_Down, 0x51},
+            {Qt::Key_Up, 0x52},
+            {Qt::Key_NumLock, 0x53},
+            {Qt::Key_Menu, 0x65},
+            {Qt::Key_Control, 0xE0},
+            {Qt::Key_Shift, 0xE1},
+            {Qt::Key_Alt, 0xE2},
+            {Qt::Key_Meta, 0xE3},
+            {Qt::Key_AltGr, 0xE6},
+            {Qt::Key_Henkan, 0x8A},
+            {Qt::Key_Muhenkan, 0x8B},
+            {Qt::Key_Hiragana_Katakana, 0x88},
+            {Qt::Key_Zenkaku_Hankaku, 0x94},
         }};
-        for (const auto& [qtKey, usage] : symbols) {
+        for (const auto& [qtKey, usage] : keys) {
             keyboard(qtKey, usage);
         }
-        const std::array<std::pair<int, std::uint32_t>, 38> others{{
-            {Qt::Key_Return, 0x28},      {Qt::Key_Enter, 0x58},        {Qt::Key_Escape, 0x29},
-            {Qt::Key_Backspace, 0x2A},   {Qt::Key_Tab, 0x2B},          {Qt::Key_Backtab, 0x2B},
-            {Qt::Key_Space, 0x2C},       {Qt::Key_Minus, 0x2D},        {Qt::Key_Equal, 0x2E},
-            {Qt::Key_BracketLeft, 0x2F}, {Qt::Key_BracketRight, 0x30}, {Qt::Key_Backslash, 0x31},
-            {Qt::Key_Semicolon, 0x33},   {Qt::Key_Apostrophe, 0x34},   {Qt::Key_QuoteLeft, 0x35},
-            {Qt::Key_Comma, 0x36},       {Qt::Key_Period, 0x37},       {Qt::Key_Slash, 0x38},
-            {Qt::Key_CapsLock, 0x39},    {Qt::Key_Print, 0x46},        {Qt::Key_ScrollLock, 0x47},
-            {Qt::Key_Pause, 0x48},       {Qt::Key_Insert, 0x49},       {Qt::Key_Home, 0x4A},
-            {Qt::Key_PageUp, 0x4B},      {Qt::Key_Delete, 0x4C},       {Qt::Key_End, 0x4D},
-            {Qt::Key_PageDown, 0x4E},    {Qt::Key_Right, 0x4F},        {Qt::Key_Left, 0x50},
-            {Qt::Key_Down, 0x51},        {Qt::Key_Up, 0x52},           {Qt::Key_NumLock, 0x53},
-            {Qt::Key_Menu, 0x65},        {Qt::Key_Control, 0xE0},      {Qt::Key_Shift, 0xE1},
-            {Qt::Key_Alt, 0xE2},         {Qt::Key_Meta, 0xE3},
-        }};
-        for (const auto& [qtKey, usage] : others) {
-            keyboard(qtKey, usage);
-        }
-        keyboard(Qt::Key_yen, 0x89);
-        keyboard(Qt::Key_Henkan, 0x8A);
-        keyboard(Qt::Key_Muhenkan, 0x8B);
-        keyboard(Qt::Key_Hiragana_Katakana, 0x88);
-        keyboard(Qt::Key_Zenkaku_Hankaku, 0x94);
         return map;
     }();
     return table;
 }
 
-// Qt reports which modifiers are held, not which side: they count as the left ones.
-std::uint8_t modifierBits(Qt::KeyboardModifiers modifiers) {
+// Qt reports which kinds of modifier are held, not which side: a modifier key seen held names its
+// side, else the kind counts as the left one. AltGr (the group switch on X11) is Right Alt.
+std::uint8_t modifierBits(Qt::KeyboardModifiers modifiers, std::uint8_t heldKeys) {
+    constexpr std::array<std::pair<Qt::KeyboardModifier, std::uint8_t>, 4> kinds{{
+        {Qt::ControlModifier, modifier::leftCtrl},
+        {Qt::ShiftModifier, modifier::leftShift},
+        {Qt::AltModifier, modifier::leftAlt},
+        {Qt::MetaModifier, modifier::leftGui},
+    }};
     std::uint8_t bits = 0;
-    if (modifiers.testFlag(Qt::ControlModifier)) {
-        bits |= modifier::leftCtrl;
+    for (const auto& [kind, left] : kinds) {
+        const auto sides = static_cast<std::uint8_t>(heldKeys & (left | (left << 4)));
+        if (sides != 0) {
+            bits |= sides;
+        } else if (modifiers.testFlag(kind)) {
+            bits |= left;
+        }
     }
-    if (modifiers.testFlag(Qt::ShiftModifier)) {
-        bits |= modifier::leftShift;
-    }
-    if (modifiers.testFlag(Qt::AltModifier)) {
-        bits |= modifier::leftAlt;
-    }
-    if (modifiers.testFlag(Qt::MetaModifier)) {
-        bits |= modifier::leftGui;
+    if (modifiers.testFlag(Qt::GroupSwitchModifier)) {
+        bits |= modifier::rightAlt;
     }
     return bits;
 }
@@ -228,6 +234,7 @@ std::optional<std::uint32_t> evdevCodeFromHidUsage(std::uint32_t usage) {
             map[hid] = evdev;
         }
         map[keyboardPage | 0x32] = 43;
+        map[keyboardPage | 0xE6] = 100; // the Right Alt key itself, not xkb's level-three key
         return map;
     }();
     const auto found = table.find(usage);
@@ -241,16 +248,17 @@ std::optional<std::uint32_t> hidUsageFromQtKey(int qtKey) {
 
 std::optional<KeyStroke> keyStrokeFromHostPress(const HostKeyPress& press) {
     std::optional<std::uint32_t> usage;
-    if (press.nativeScanCode > xkbKeycodeOffset) {
-        usage = hidUsageFromEvdevCode(press.nativeScanCode - xkbKeycodeOffset);
-    }
-    if (!usage) {
+    if (press.nativeScanCode == 0) {
         usage = hidUsageFromQtKey(press.qtKey);
+    } else if (press.nativeScanCode > xkbKeycodeOffset) {
+        // The scan code alone: the Qt key of an unknown one is a character of the host's layout
+        // and would name another physical key.
+        usage = hidUsageFromEvdevCode(press.nativeScanCode - xkbKeycodeOffset);
     }
     if (!usage) {
         return std::nullopt;
     }
-    std::uint8_t mods = modifierBits(press.modifiers);
+    std::uint8_t mods = modifierBits(press.modifiers, press.heldModifierKeys);
     if (const std::uint8_t own = modifierBitOfUsage(*usage); own != 0) {
         // A modifier pressed alone: the key itself. Its own bit, left or right, is not a held modifier.
         const std::uint8_t sameKind = static_cast<std::uint8_t>(own | (own << 4) | (own >> 4));

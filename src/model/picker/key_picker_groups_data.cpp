@@ -116,7 +116,7 @@ const std::array<std::uint32_t, 132>& isoKeyValues() {
         0x07005A,
         0x07005B,
         0x070058,
-        0,
+        0x070064, // the ISO key beside Left Shift, drawn between Left Shift and Z
         0,
         0,
         0,

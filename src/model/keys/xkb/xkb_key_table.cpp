@@ -10,6 +10,21 @@ namespace {
 constexpr std::uint32_t keyboardPage = 0x070000;
 // The US table's own entry for Shift + the semicolon key: the colon.
 constexpr std::uint32_t shiftedSemicolon = 0x02070033;
+constexpr std::uint32_t nonUsHash = keyboardPage | 0x32;
+constexpr std::uint32_t nonUsBackslash = keyboardPage | 0x64;
+
+// The name of the ISO keys that ANSI keyboards lack: their characters alone would not tell them
+// apart (Non-US # types what the backslash key types) nor find them by it.
+QString isoKeyName(std::uint32_t usage) {
+    switch (usage) {
+    case nonUsHash:
+        return QStringLiteral(" (Non-US #)");
+    case nonUsBackslash:
+        return QStringLiteral(" (Non-US \\, 102nd key)");
+    default:
+        return {};
+    }
+}
 
 // A letter key: its shifted character is the capital of its base one, so the cap shows the capital
 // alone, as printed keyboards do.
@@ -49,15 +64,14 @@ std::optional<HidKey> legendsOf(const HidKey& usKey, const KeyLevelSymbols& leve
     // An AltGr level that only repeats the plain one is no legend of its own.
     const QString ownAltGr = altGr == base || altGr == shifted ? QString() : altGr;
     key.altGrLegend = printedOnCaps(ownAltGr) ? std::optional<QString>(ownAltGr) : std::nullopt;
+    key.description = describe(base, shifted, ownAltGr) + isoKeyName(usKey.code);
     if (isLetterPair(base, shifted)) {
         key.symbol = shifted;
         key.sublegend = std::nullopt;
-        key.description = describe(base, shifted, ownAltGr);
         return key;
     }
     key.symbol = base;
     key.sublegend = shifted.isEmpty() || shifted == base ? std::nullopt : std::optional<QString>(shifted);
-    key.description = describe(base, shifted, ownAltGr);
     return key;
 }
 
@@ -80,6 +94,7 @@ const std::vector<std::uint32_t>& layoutDependentUsages() {
         }
         list.push_back(keyboardPage | 0x87); // ろ (International 1)
         list.push_back(keyboardPage | 0x89); // ¥ (International 3)
+        list.push_back(nonUsBackslash);      // the ISO key beside Left Shift
         return list;
     }();
     return usages;

@@ -9,9 +9,9 @@
 
 namespace ruzedor::model {
 
-// The usages whose characters depend on the host layout: letters, digits, punctuation and the two
-// JIS character keys. Every other key (Enter, F-keys, arrows, keypad, modifiers, media) keeps its
-// built-in legend on every layout.
+// The usages whose characters depend on the host layout: letters, digits, punctuation, the two
+// JIS character keys and the ISO key beside Left Shift, in that order. Every other key (Enter, F-keys,
+// arrows, keypad, modifiers, media) keeps its built-in legend on every layout.
 const std::vector<std::uint32_t>& layoutDependentUsages();
 
 // The US table of this platform with each layout-dependent key's legends as `symbols` type them:

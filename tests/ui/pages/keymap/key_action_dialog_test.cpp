@@ -18,6 +18,7 @@
 #include <optional>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QCompleter>
 #include <QFrame>
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void keyboardStaysInTheCardAndEscapeCloses();
     void suggestionRowsShowTheSymbolAndTheDescriptionOnly();
     void enterPicksTheBestSuggestion();
+    void characterChosenByNameBringsItsModifiers();
     void layerTapAppliesOnlyWithAKey();
 
 private:
@@ -331,6 +333,27 @@ void KeyActionDialogTest::enterPicksTheBestSuggestion() {
     // Enter, not "5 and % [Percent]" that comes first in the table.
     QCOMPARE(dialog->edited(), model::Behavior(model::KeyPressBehavior{{0x070028, 0}}));
     QVERIFY(child<QPushButton>(dialog, "applyButton")->isEnabled());
+}
+
+void KeyActionDialogTest::characterChosenByNameBringsItsModifiers() {
+    // On German "@" is AltGr+Q: choosing it gives Q with Right Alt, which types "@" there, not a
+    // plain Q. The modifiers checked before give way to those.
+    settings_->keyboard().setHostLayout(model::HostLayout::fromXkb(QStringLiteral("de"), {}));
+    KeyActionDialog* dialog =
+        open(model::KeyActionMode::layer, model::KeyPressBehavior{{0x070004, model::modifier::leftCtrl}});
+    pickKeyByEnter(dialog, QStringLiteral("@"));
+    QCOMPARE(dialog->edited(),
+             model::Behavior(model::KeyPressBehavior{{0x070014, model::modifier::rightAlt}}));
+    auto* modifiers = child<QWidget>(dialog, "parameterEditors")->findChild<ModifierSelector*>();
+    for (int bit = 0; bit < 8; ++bit) {
+        QCOMPARE(modifiers->checkBox(bit)->isChecked(), bit == 6);
+    }
+
+    // A key chosen by its name keeps the modifiers as they are.
+    child<QWidget>(dialog, "parameterEditors")->findChild<KeyCodePicker*>()->textBox()->clear();
+    pickKeyByEnter(dialog, QStringLiteral("Enter"));
+    QCOMPARE(dialog->edited(),
+             model::Behavior(model::KeyPressBehavior{{0x070028, model::modifier::rightAlt}}));
 }
 
 void KeyActionDialogTest::layerTapAppliesOnlyWithAKey() {

@@ -49,6 +49,7 @@ private Q_SLOTS:
     void recordWaitsIsOfferedOnlyWhereMacrosHaveWaitSteps();
     void theStepLimitStopsTheRecordingWithANotice();
     void stopEndsTheRecordingAndAFullMacroOffersNoRecording();
+    void germanKeysAreRecordedByTheirScanCodesAlone();
 
 private:
     config::MacrosEditor& editor() { return fixture_->state().macrosEditor(); }
@@ -184,6 +185,30 @@ void MacroRecorderTest::stopEndsTheRecordingAndAFullMacroOffersNoRecording() {
         editor().addBinding(1, kp(keyB));
     }
     QVERIFY(!recordButton()->isEnabled());
+}
+
+void MacroRecorderTest::germanKeysAreRecordedByTheirScanCodesAlone() {
+    constexpr std::uint32_t keyQ = 0x070014;
+    constexpr std::uint32_t isoKey = 0x070064;
+    constexpr std::uint8_t rightAlt = 0x40;
+    constexpr quint32 scanQ = 24;
+    constexpr quint32 scanIsoKey = 94;
+    // The AltGr key as X11 tools press it: xkb's level-three key.
+    constexpr quint32 scanLevelThree = 92;
+    emptyMacro();
+    testing::leftClick(recordButton());
+    // < on the ISO key beside Left Shift, not the comma key that types it on US.
+    type(Qt::Key_Less, scanIsoKey, 100);
+    // AltGr+Q types @ on German: Q with Right Alt.
+    send(QEvent::KeyPress, Qt::Key_AltGr, scanLevelThree, 200);
+    type(Qt::Key_At, scanQ, 300);
+    send(QEvent::KeyRelease, Qt::Key_AltGr, scanLevelThree, 400, Qt::GroupSwitchModifier);
+    // A key the tool does not know is no step, whatever its character.
+    type(Qt::Key_Less, 203, 500);
+    QCOMPARE(child<QLabel>(view(), "recordHint")->text(), QStringLiteral("No key code for this key"));
+    testing::leftClick(recordButton());
+    QCOMPARE(stepsAfter(0), (std::vector<model::Behavior>{
+                                kp(isoKey), model::KeyPressBehavior{model::KeyStroke{keyQ, rightAlt}}}));
 }
 
 QTEST_MAIN(MacroRecorderTest)

@@ -25,6 +25,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QInputMethodEvent>
+#include <QInputMethodQueryEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +49,12 @@ constexpr quint32 scan1 = 10;
 constexpr quint32 scanK = 45;
 constexpr quint32 scanLeftShift = 50;
 constexpr quint32 scanRightShift = 62;
+constexpr quint32 scanRightAlt = 108;
+// xkb's level-three key, which X11 tools press for AltGr.
+constexpr quint32 scanLevelThree = 92;
+constexpr quint32 scanGrave = 49;
+constexpr quint32 scanIsoBesideLeftShift = 94;
+constexpr quint32 scanF5 = 71;
 
 constexpr std::uint32_t usageQ = 0x070014;
 constexpr std::uint32_t usageW = 0x07001A;
@@ -58,6 +66,10 @@ constexpr std::uint32_t usageEnter = 0x070028;
 constexpr std::uint32_t usageTab = 0x07002B;
 constexpr std::uint32_t usageLeftShift = 0x0700E1;
 constexpr std::uint32_t usageRightShift = 0x0700E5;
+constexpr std::uint32_t usageRightAlt = 0x0700E6;
+constexpr std::uint32_t usageGrave = 0x070035;
+constexpr std::uint32_t usageIsoBesideLeftShift = 0x070064;
+constexpr std::uint32_t usageF5 = 0x07003E;
 
 void sendKey(QEvent::Type type, int qtKey, quint32 scanCode, Qt::KeyboardModifiers modifiers) {
     QKeyEvent event(type, qtKey, modifiers, scanCode, 0, 0);
@@ -102,6 +114,8 @@ private Q_SLOTS:
     void enterAndTabArePickedNotActedOn();
     void escapeAndFocusLossCancelKeepingTheOldKey();
     void unknownKeyAsksForAnotherOne();
+    void altGrIsRightAlt();
+    void deadKeyIsPickedOnItsFirstPress();
     void paletteSearchesThePressedKey();
     void autoAdvanceBindsKeysInReadingOrderOneUndoEach();
     void clickWhileBindingByTypingPicksTheNextKey();
@@ -191,7 +205,18 @@ void PressKeyTest::pressedKeyIsPicked_data() {
     QTest::newRow("scan code over Qt key")
         << int(Qt::Key_A) << scanQ << Qt::KeyboardModifiers() << uint(usageQ) << 0u;
     QTest::newRow("no scan code: Qt key")
-        << int(Qt::Key_Z) << 0u << Qt::KeyboardModifiers() << uint(usageZ) << 0u;
+        << int(Qt::Key_F5) << 0u << Qt::KeyboardModifiers() << uint(usageF5) << 0u;
+    // German types < on the ISO key beside Left Shift; the comma key types it on US.
+    QTest::newRow("ISO key beside Left Shift")
+        << int(Qt::Key_Less) << scanIsoBesideLeftShift << Qt::KeyboardModifiers()
+        << uint(usageIsoBesideLeftShift) << 0u;
+    // X11 reports AltGr as the group switch; the Qt key is the third level's character.
+    QTest::newRow("AltGr+Q on German")
+        << int(Qt::Key_At) << scanQ << Qt::KeyboardModifiers(Qt::GroupSwitchModifier) << uint(usageQ)
+        << uint(model::modifier::rightAlt);
+    QTest::newRow("Shift+Y on German")
+        << int(Qt::Key_Y) << quint32(52) << Qt::KeyboardModifiers(Qt::ShiftModifier) << uint(usageZ)
+        << uint(model::modifier::leftShift);
     QTest::newRow("shifted digit with Ctrl")
         << int(Qt::Key_Exclam) << scan1 << Qt::KeyboardModifiers(Qt::ShiftModifier | Qt::ControlModifier)
         << uint(usage1) << uint(model::modifier::leftShift | model::modifier::leftCtrl);
@@ -296,8 +321,74 @@ void PressKeyTest::unknownKeyAsksForAnotherOne() {
     QVERIFY(keyPicker->isCapturing());
     QCOMPARE(keyPicker->textBox()->text(), QStringLiteral("No key code for this key"));
     QCOMPARE(dialog->edited(), keyPress(usageA));
+    // A scan code the tool does not know is no key, whatever character the layout gives it.
+    keyPicker->textBox()->setText(QString());
+    typeHostKey(Qt::Key_Less, 203);
+    QVERIFY(keyPicker->isCapturing());
+    QCOMPARE(keyPicker->textBox()->text(), QStringLiteral("No key code for this key"));
+    QCOMPARE(dialog->edited(), keyPress(usageA));
     typeHostKey(Qt::Key_A, scanQ);
     QCOMPARE(dialog->edited(), keyPress(usageQ));
+}
+
+void PressKeyTest::altGrIsRightAlt() {
+    KeyActionDialog* dialog = openDialog(keyPress(usageA));
+    QVERIFY(dialog != nullptr);
+    KeyCodePicker* keyPicker = picker(dialog);
+    const struct {
+        const char* what;
+        quint32 scanCode;
+    } altGrKeys[] = {{"Right Alt key", scanRightAlt}, {"xkb's level-three key", scanLevelThree}};
+    for (const auto& altGr : altGrKeys) {
+        // AltGr alone is the Right Alt key.
+        child<QToolButton>(keyPicker, "pressKeyButton")->click();
+        pressHostKey(Qt::Key_AltGr, altGr.scanCode);
+        QVERIFY2(keyPicker->isCapturing(), altGr.what);
+        releaseHostKey(Qt::Key_AltGr, altGr.scanCode, Qt::GroupSwitchModifier);
+        QVERIFY2(!keyPicker->isCapturing(), altGr.what);
+        QCOMPARE(dialog->edited(), keyPress(usageRightAlt));
+
+        // AltGr held while Q is pressed ticks Right Alt, also where the window system does not
+        // report AltGr as a modifier (Wayland).
+        child<QToolButton>(keyPicker, "pressKeyButton")->click();
+        pressHostKey(Qt::Key_AltGr, altGr.scanCode);
+        typeHostKey(Qt::Key_At, scanQ);
+        QVERIFY2(!keyPicker->isCapturing(), altGr.what);
+        releaseHostKey(Qt::Key_AltGr, altGr.scanCode);
+        QCOMPARE(dialog->edited(), keyPress(usageQ, model::modifier::rightAlt));
+        QCOMPARE(modifiers(dialog)->checkBox(6)->isChecked(), true);
+        QCOMPARE(modifiers(dialog)->checkBox(2)->isChecked(), false);
+    }
+}
+
+void PressKeyTest::deadKeyIsPickedOnItsFirstPress() {
+    KeyActionDialog* dialog = openDialog(keyPress(usageA));
+    QVERIFY(dialog != nullptr);
+    KeyCodePicker* keyPicker = picker(dialog);
+    keyPicker->textBox()->setFocus();
+    QTest::keyClick(keyPicker->textBox(), Qt::Key_K, Qt::ControlModifier);
+    QVERIFY(keyPicker->isCapturing());
+
+    // No input method may keep the dead key to compose with the next one, and text it still
+    // sends is typed nowhere.
+    QInputMethodQueryEvent query(Qt::ImEnabled | Qt::ImHints);
+    QApplication::sendEvent(QApplication::focusWidget(), &query);
+    QCOMPARE(query.value(Qt::ImEnabled).toBool(), false);
+    QInputMethodEvent composed;
+    composed.setCommitString(QStringLiteral("^"));
+    QApplication::sendEvent(QApplication::focusWidget(), &composed);
+    QCOMPARE(keyPicker->textBox()->text(), QStringLiteral("Press a key…"));
+
+    pressHostKey(Qt::Key_Dead_Circumflex, scanGrave);
+    QVERIFY(!keyPicker->isCapturing());
+    releaseHostKey(Qt::Key_Dead_Circumflex, scanGrave);
+    QCOMPARE(dialog->edited(), keyPress(usageGrave));
+    QCOMPARE(keyPicker->textBox()->text(), description(usageGrave));
+
+    // Once the capture is over the box takes typing again.
+    QInputMethodQueryEvent after(Qt::ImEnabled);
+    QApplication::sendEvent(keyPicker->textBox(), &after);
+    QCOMPARE(after.value(Qt::ImEnabled).toBool(), true);
 }
 
 void PressKeyTest::paletteSearchesThePressedKey() {

@@ -114,6 +114,10 @@ KeyCodePicker::KeyCodePicker(const QString& title, const QString& placeholder, c
             [this](const QModelIndex& index) {
                 edit_->setText(index.data(Qt::DisplayRole).toString());
                 Q_EMIT codeChosen(index.data(Qt::UserRole).toUInt());
+                // A character chosen by name brings the modifiers that type it.
+                if (const QVariant mods = index.data(modifiersRole); mods.isValid()) {
+                    Q_EMIT modifiersPressed(static_cast<std::uint8_t>(mods.toUInt()));
+                }
             });
     connect(edit_, &QLineEdit::textEdited, this, &KeyCodePicker::suggest);
 }
@@ -150,6 +154,17 @@ void KeyCodePicker::choosePressed(const model::KeyStroke& stroke) {
 
 void KeyCodePicker::suggest(const QString& text) {
     suggestions_->clear();
+    // A character typed with modifiers on the host layout ("@" is Right Alt + Q on German) comes
+    // first as that key with them; the keys themselves follow.
+    if (const auto typing = model::characterSuggestion(legends_.table(), legends_.layout(), text)) {
+        const std::optional<model::HidKey> entry = legends_.table().lookup(typing->key);
+        auto* item = new QStandardItem(model::keyText(*typing, entry));
+        item->setData(typing->key, Qt::UserRole);
+        item->setData(text, symbolRole);
+        item->setData(static_cast<uint>(typing->mods), modifiersRole);
+        item->setToolTip(item->text());
+        suggestions_->appendRow(item);
+    }
     for (const model::HidKey& entry : model::keySuggestions(legends_.table(), text)) {
         auto* item = new QStandardItem(entry.description);
         item->setData(entry.code, Qt::UserRole);

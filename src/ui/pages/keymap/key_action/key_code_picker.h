@@ -19,7 +19,8 @@ class KeyPressCapture;
 
 // A titled auto-suggest box over the key table of the user's legend settings: typing part of a
 // key's description lists the matching keys (symbol at the left, description at the right);
-// choosing one reports its code. Or press-a-key: the next key pressed on the computer's keyboard
+// choosing one reports its code. A character the host layout types with modifiers is offered
+// first as that key with those modifiers. Or press-a-key: the next key pressed on the computer's keyboard
 // is the one chosen, with the modifiers held with it.
 class KeyCodePicker : public QWidget {
     Q_OBJECT
@@ -29,6 +30,8 @@ public:
 
     QLineEdit* textBox() const { return edit_; }
     static constexpr int symbolRole = Qt::UserRole + 1;
+    // The modifiers of a suggested character typed with them; none on suggested keys.
+    static constexpr int modifiersRole = Qt::UserRole + 2;
 
     bool isCapturing() const;
     // Waits for a key pressed on the computer's keyboard instead of typed text.
@@ -38,7 +41,8 @@ public:
 
 Q_SIGNALS:
     void codeChosen(std::uint32_t code);
-    // After codeChosen for a pressed key: the modifiers held with it (none for a key pressed alone).
+    // After codeChosen for a pressed key: the modifiers held with it (none for a key pressed alone);
+    // for a character chosen from the suggestions: the modifiers that type it.
     void modifiersPressed(std::uint8_t mods);
 
 protected:

@@ -6,6 +6,8 @@
 #include "ui/theme/theme_follower.h"
 
 #include <QApplication>
+#include <QInputMethod>
+#include <QInputMethodQueryEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -15,6 +17,17 @@ namespace {
 
 bool isModifierKey(const model::KeyStroke& stroke) {
     return model::modifierBitOfUsage(stroke.key) != 0;
+}
+
+// Input methods compose dead keys and other characters out of key presses they keep to
+// themselves; while capturing, every press is a key, so none may take one. The input method asks
+// again whether the focused widget takes it; starting a capture also drops what it was composing.
+void askInputMethodAgain(bool dropComposing) {
+    QInputMethod* inputMethod = QGuiApplication::inputMethod();
+    if (dropComposing) {
+        inputMethod->reset();
+    }
+    inputMethod->update(Qt::ImEnabled);
 }
 
 QString promptText() {
@@ -77,10 +90,12 @@ void KeyPressCapture::startContinuous(QWidget* focusHolder) {
 void KeyPressCapture::begin(QWidget* holder, bool continuous) {
     continuous_ = continuous;
     pendingModifier_.reset();
+    heldModifierKeys_ = 0;
     holder->setFocus(Qt::OtherFocusReason);
     holder_ = holder;
     active_ = true;
     qApp->installEventFilter(this);
+    askInputMethodAgain(true);
 }
 
 void KeyPressCapture::stop() {
@@ -94,6 +109,7 @@ void KeyPressCapture::finish() {
     active_ = false;
     holder_ = nullptr;
     pendingModifier_.reset();
+    heldModifierKeys_ = 0;
     if (box_) {
         box_->setText(savedText_);
         box_->setStyleSheet(savedStyle_);
@@ -101,6 +117,7 @@ void KeyPressCapture::finish() {
         box_->blockSignals(savedSignalsBlocked_);
         box_ = nullptr;
     }
+    askInputMethodAgain(false);
 }
 
 void KeyPressCapture::showInBox(const QString& text) {
@@ -121,6 +138,11 @@ bool KeyPressCapture::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::KeyRelease:
         keyReleased(*static_cast<QKeyEvent*>(event));
         return true;
+    case QEvent::InputMethodQuery:
+        return refuseInputMethod(watched, static_cast<QInputMethodQueryEvent&>(*event));
+    case QEvent::InputMethod:
+        // Text an input method still had on its way: nothing is typed while keys are picked.
+        return true;
     case QEvent::FocusOut:
         if (watched == holder_) {
             finish();
@@ -132,6 +154,24 @@ bool KeyPressCapture::eventFilter(QObject* watched, QEvent* event) {
     }
 }
 
+bool KeyPressCapture::refuseInputMethod(QObject* watched, QInputMethodQueryEvent& query) {
+    if (answeringQuery_ || !query.queries().testFlag(Qt::ImEnabled)) {
+        return false;
+    }
+    // The widget answers the rest of the query; only the input method's way in is closed.
+    answeringQuery_ = true;
+    QCoreApplication::sendEvent(watched, &query);
+    answeringQuery_ = false;
+    query.setValue(Qt::ImEnabled, false);
+    query.accept();
+    return true;
+}
+
+std::optional<model::KeyStroke> KeyPressCapture::strokeOf(const QKeyEvent& event) const {
+    return model::keyStrokeFromHostPress(
+        {event.nativeScanCode(), event.key(), event.modifiers(), heldModifierKeys_});
+}
+
 void KeyPressCapture::keyPressed(const QKeyEvent& event) {
     if (event.isAutoRepeat()) {
         return;
@@ -141,8 +181,7 @@ void KeyPressCapture::keyPressed(const QKeyEvent& event) {
         Q_EMIT cancelled();
         return;
     }
-    const std::optional<model::KeyStroke> stroke =
-        model::keyStrokeFromHostPress({event.nativeScanCode(), event.key(), event.modifiers()});
+    const std::optional<model::KeyStroke> stroke = strokeOf(event);
     if (!stroke) {
         pendingModifier_.reset();
         showInBox(unmappedText());
@@ -150,6 +189,7 @@ void KeyPressCapture::keyPressed(const QKeyEvent& event) {
         return;
     }
     if (isModifierKey(*stroke)) {
+        heldModifierKeys_ |= model::modifierBitOfUsage(stroke->key);
         // Decided on release: alone it is the key, followed by another key it is a modifier bit.
         pendingModifier_ = stroke;
         return;
@@ -162,12 +202,15 @@ void KeyPressCapture::keyPressed(const QKeyEvent& event) {
 }
 
 void KeyPressCapture::keyReleased(const QKeyEvent& event) {
-    if (event.isAutoRepeat() || !pendingModifier_) {
+    if (event.isAutoRepeat()) {
         return;
     }
-    const std::optional<model::KeyStroke> released =
-        model::keyStrokeFromHostPress({event.nativeScanCode(), event.key(), event.modifiers()});
+    const std::optional<model::KeyStroke> released = strokeOf(event);
     if (!released || !isModifierKey(*released)) {
+        return;
+    }
+    heldModifierKeys_ &= static_cast<std::uint8_t>(~model::modifierBitOfUsage(released->key));
+    if (!pendingModifier_) {
         return;
     }
     const model::KeyStroke stroke = *pendingModifier_;

@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 
+class QInputMethodQueryEvent;
 class QKeyEvent;
 class QLineEdit;
 class QToolButton;
@@ -16,9 +17,11 @@ namespace ruzedor::ui {
 
 // Picks key codes by pressing keys on the computer's own keyboard. While active it takes every
 // key event of the application before any widget or shortcut sees it, so Enter, Tab and the
-// dialog's shortcuts become keys to pick. A modifier pressed alone counts once it is released
-// without another key in between; a key pressed while modifiers are held carries them. Escape
-// or the focus leaving the widget that held it at the start ends the capture.
+// dialog's shortcuts become keys to pick. Keys are read by their scan codes only; no input method
+// composes while it runs, so a dead key is picked on its first press. A modifier pressed alone
+// counts once it is released without another key in between; a key pressed while modifiers are
+// held carries them, by the side of the modifier keys pressed (AltGr is Right Alt). Escape or the
+// focus leaving the widget that held it at the start ends the capture.
 class KeyPressCapture : public QObject {
     Q_OBJECT
 public:
@@ -54,6 +57,9 @@ private:
     void begin(QWidget* holder, bool continuous);
     // Ends the capture and puts the box back as it was.
     void finish();
+    // Answers that no input method may take keys; the widget answers the rest of the query.
+    bool refuseInputMethod(QObject* watched, QInputMethodQueryEvent& query);
+    std::optional<model::KeyStroke> strokeOf(const QKeyEvent& event) const;
     void keyPressed(const QKeyEvent& event);
     void keyReleased(const QKeyEvent& event);
     void showInBox(const QString& text);
@@ -64,6 +70,9 @@ private:
     bool continuous_ = false;
     // A modifier pressed while no other key followed yet.
     std::optional<model::KeyStroke> pendingModifier_;
+    // The modifier keys pressed and not yet released since the capture began (modifier bits).
+    std::uint8_t heldModifierKeys_ = 0;
+    bool answeringQuery_ = false;
     QString savedText_;
     QString savedStyle_;
     bool savedReadOnly_ = false;
