@@ -48,19 +48,19 @@ std::shared_ptr<VirtualKeyboard> VirtualKeyboard::fromStateFile(const std::files
                                                       std::move(clock));
     const std::lock_guard lock(keyboard->mutex_);
     keyboard->stateFile_ = path;
-    keyboard->stateFileText_ = text;
+    keyboard->keepStateFileText(text);
     return keyboard;
 }
 
 void VirtualKeyboard::attachStateFile(const std::filesystem::path& path) {
     const std::lock_guard lock(mutex_);
-    stateFileText_ = saveStateFile(path, firmware_.storedState());
+    keepStateFileText(saveStateFile(path, firmware_.storedState()));
     stateFile_ = path;
 }
 
 void VirtualKeyboard::attachNewStateFile(const std::filesystem::path& path) {
     const std::lock_guard lock(mutex_);
-    stateFileText_ = createStateFile(path, firmware_.storedState()).value_or(std::string());
+    keepStateFileText(createStateFile(path, firmware_.storedState()).value_or(std::string()));
     stateFile_ = path;
 }
 
@@ -77,9 +77,40 @@ void VirtualKeyboard::catchUpWithStateFile() {
     if (text == stateFileText_) {
         return;
     }
+    const Faults previous = firmware_.faults();
     firmware_.restore(loadStateText(text, *stateFile_));
-    stateFileText_ = std::move(text);
+    // Faults set in the file count from now, not from this keyboard's start.
+    if (firmware_.faults() != previous) {
+        answersRead_ = 0;
+    }
+    keepStateFileText(std::move(text));
     logging::debug(QStringLiteral("Virtual keyboard took up its state file as another process left it."));
+}
+
+void VirtualKeyboard::takeUpStateFileFaults() {
+    const std::lock_guard lock(mutex_);
+    if (!stateFile_) {
+        return;
+    }
+    Faults faults;
+    try {
+        std::error_code error;
+        if (!std::filesystem::exists(*stateFile_, error)) {
+            return;
+        }
+        std::string text = readStateText(*stateFile_);
+        if (text == faultsFileText_) {
+            return;
+        }
+        faults = loadStateText(text, *stateFile_).faults;
+        faultsFileText_ = std::move(text);
+    } catch (const StateFileError&) {
+        return;
+    }
+    if (faults != firmware_.faults()) {
+        setFaultsLocked(faults);
+        logging::debug(QStringLiteral("Virtual keyboard took up the faults of its state file."));
+    }
 }
 
 std::string VirtualKeyboard::deviceLockKey() const {
@@ -170,6 +201,10 @@ Faults VirtualKeyboard::faults() const {
 
 void VirtualKeyboard::setFaults(const Faults& faults) {
     const std::lock_guard lock(mutex_);
+    setFaultsLocked(faults);
+}
+
+void VirtualKeyboard::setFaultsLocked(const Faults& faults) {
     firmware_.setFaults(faults);
     answersRead_ = 0;
 }
@@ -179,12 +214,17 @@ void VirtualKeyboard::setBatteryLevels(std::uint8_t left, std::uint8_t right) {
     firmware_.setBatteryLevels(left, right);
 }
 
+void VirtualKeyboard::keepStateFileText(std::string text) {
+    faultsFileText_ = text;
+    stateFileText_ = std::move(text);
+}
+
 bool VirtualKeyboard::writeStateFile(const KeyboardState& state) {
     if (!stateFile_) {
         return true;
     }
     try {
-        stateFileText_ = saveStateFile(*stateFile_, state);
+        keepStateFileText(saveStateFile(*stateFile_, state));
         return true;
     } catch (const StateFileError& error) {
         logging::warning(QStringLiteral("Virtual keyboard could not keep its state: ") +

@@ -161,6 +161,66 @@ INSTANTIATE_TEST_SUITE_P(
                     permissionDeniedDetail(QStringLiteral("/dev/hidraw7"))}),
     [](const auto& info) { return info.param.name; });
 
+// hidapi says "Success" (errno 0) or nothing when a call failed without the system giving a
+// reason; the user is told what can be known instead: the keyboard gone from the bus, or that
+// the library gave no reason.
+struct ReasonlessFailure {
+    std::string name;
+    std::function<void(ScriptedHid&)> arrange;
+    // The keyboard leaves the bus once the connection is open.
+    bool unplugged;
+    QString detail;
+};
+
+class ReasonlessFailureTest : public HidTransportTest,
+                              public ::testing::WithParamInterface<ReasonlessFailure> {};
+
+TEST_P(ReasonlessFailureTest, NeverGivesSuccessAsTheReason) {
+    GetParam().arrange(hid);
+    auto service = makeService();
+    const KeyboardException failure = failureOf([&] {
+        KeyboardConnection connection = service->openConnection();
+        if (GetParam().unplugged) {
+            hid.devices.clear();
+        }
+        service->exchange(connection, HidRawPacket{packetOf({0x01})});
+    });
+    EXPECT_EQ(failure.kind(), KeyboardErrorType::hidException);
+    EXPECT_EQ(failure.detailText(), GetParam().detail);
+    EXPECT_EQ(hid.openHandles, 0);
+}
+
+const QString disconnectedDetail = QStringLiteral("HID Exception: The keyboard was disconnected.");
+const QString noReasonDetail =
+    QStringLiteral("HID Exception: The HID library reported a failure without giving a reason.");
+
+INSTANTIATE_TEST_SUITE_P(Transport, ReasonlessFailureTest,
+                         ::testing::Values(ReasonlessFailure{"writeAfterUnplugSaysSuccess",
+                                                             [](ScriptedHid& h) {
+                                                                 h.writeResult = -1;
+                                                                 h.deviceError = L"Success";
+                                                             },
+                                                             true, disconnectedDetail},
+                                           ReasonlessFailure{"readAfterUnplugSaysNothing",
+                                                             [](ScriptedHid& h) {
+                                                                 h.reads = {{-1, {}}};
+                                                                 h.deviceError = L"";
+                                                             },
+                                                             true, disconnectedDetail},
+                                           ReasonlessFailure{"writeStillListedSaysSuccess",
+                                                             [](ScriptedHid& h) {
+                                                                 h.writeResult = -1;
+                                                                 h.deviceError = L"Success";
+                                                             },
+                                                             false, noReasonDetail},
+                                           ReasonlessFailure{"nonblockingRefusedSaysSuccess",
+                                                             [](ScriptedHid& h) {
+                                                                 h.nonblockingFails = true;
+                                                                 h.globalError = L"Success";
+                                                             },
+                                                             false, noReasonDetail}),
+                         [](const auto& info) { return info.param.name; });
+
 TEST_F(HidTransportTest, PermissionDetailNamesTheNodeAndTheRuleInstallCommand) {
     const QString detail = permissionDeniedDetail(QStringLiteral("/dev/hidraw7"));
     EXPECT_TRUE(detail.contains(QStringLiteral("/dev/hidraw7")));
