@@ -23,7 +23,7 @@ InterruptedWriteBar::InterruptedWriteBar(config::AppState& state, QWidget* paren
             &InterruptedWriteBar::refresh);
     // Its buttons wait while an operation runs.
     connect(&state_.controller(), &config::AppPageController::stateChanged, this,
-            &InterruptedWriteBar::refresh);
+            &InterruptedWriteBar::enableButtons);
     refresh();
 }
 
@@ -33,6 +33,7 @@ void InterruptedWriteBar::refresh() {
         bar_->hide();
         bar_->deleteLater();
         bar_ = nullptr;
+        buttons_.clear();
     }
     const config::LoadedConfig& loaded = state_.loadedConfig();
     setVisible(loaded.mayBeHalfWritten());
@@ -43,27 +44,33 @@ void InterruptedWriteBar::refresh() {
                                   : qtTrId("interruptedWrite.content.withoutBackup");
     bar_ = new InfoBar(qtTrId("interruptedWrite.title"), advice,
                        InfoBar::Options{Severity::warning, true, true, false}, this);
-    auto* buttons = new QWidget(bar_);
-    auto* row = new QHBoxLayout(buttons);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(8);
-    const bool idle = !state_.controller().isRunning();
-    auto* writeAgain = new QPushButton(qtTrId("interruptedWrite.writeAgain"), buttons);
-    writeAgain->setObjectName(QStringLiteral("interruptedWriteAgainButton"));
-    writeAgain->setEnabled(idle);
-    row->addWidget(writeAgain);
-    connect(writeAgain, &QPushButton::clicked, this,
-            [this] { state_.controller().repeatInterruptedWrite(); });
+    auto* row = new QWidget(bar_);
+    auto* rowLayout = new QHBoxLayout(row);
+    rowLayout->setContentsMargins(0, 0, 0, 0);
+    rowLayout->setSpacing(8);
+    const auto addButton = [&](const QString& label, const char* name) {
+        auto* button = new QPushButton(label, row);
+        button->setObjectName(QLatin1String(name));
+        rowLayout->addWidget(button);
+        buttons_.append(button);
+        return button;
+    };
+    connect(addButton(qtTrId("interruptedWrite.writeAgain"), "interruptedWriteAgainButton"),
+            &QPushButton::clicked, this, [this] { state_.controller().repeatInterruptedWrite(); });
     if (backup) {
-        auto* restore = new QPushButton(qtTrId("interruptedWrite.restore"), buttons);
-        restore->setObjectName(QStringLiteral("interruptedRestoreButton"));
-        restore->setEnabled(idle);
-        row->addWidget(restore);
-        connect(restore, &QPushButton::clicked, this, &InterruptedWriteBar::restoreBackup);
+        connect(addButton(qtTrId("interruptedWrite.restore"), "interruptedRestoreButton"),
+                &QPushButton::clicked, this, &InterruptedWriteBar::restoreBackup);
     }
-    row->addStretch(1);
-    bar_->setBody(buttons);
+    rowLayout->addStretch(1);
+    bar_->setBody(row);
     layout()->addWidget(bar_);
+    enableButtons();
+}
+
+void InterruptedWriteBar::enableButtons() {
+    const bool idle = !state_.controller().isRunning();
+    for (QPushButton* button : buttons_)
+        button->setEnabled(idle);
 }
 
 void InterruptedWriteBar::restoreBackup() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class QPushButton;
@@ -27,10 +28,12 @@ protected:
 private:
     // Builds the bar for what is known now, or hides it.
     void refresh();
+    void enableButtons();
     void restoreBackup();
 
     config::AppState& state_;
     InfoBar* bar_ = nullptr;
+    QList<QPushButton*> buttons_;
 };
 
 } // namespace ruzedor::ui
