@@ -33,7 +33,8 @@ HidKeyboardService::HidKeyboardService(HidApi api, std::shared_ptr<Clock> clock,
     , lock_(clock_, lockWait) {
     std::lock_guard guard(libraryMutex_);
     if (api_.init() == -1) {
-        throw HidException(textFromWide(api_.error(nullptr)));
+        const QString libraryText = textFromWide(api_.error(nullptr));
+        throw HidException(givesNoReason(libraryText) ? qtTrId("core.error.hidNoReason") : libraryText);
     }
     logging::debug(QStringLiteral("hid_init done"));
 }

@@ -14,6 +14,8 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ruzedor::link {
 namespace {
@@ -229,13 +231,17 @@ TEST_F(HidTransportTest, PermissionDetailNamesTheNodeAndTheRuleInstallCommand) {
 }
 
 TEST_F(HidTransportTest, LibraryThatRefusesToStartFailsServiceCreationWithItsText) {
-    hid.initResult = -1;
-    hid.globalError = L"udev_new failed";
-    try {
-        makeService();
-        FAIL() << "service created";
-    } catch (const HidException& failure) {
-        EXPECT_EQ(failure.toString(), QStringLiteral("HID Exception: udev_new failed"));
+    const std::vector<std::pair<std::wstring, QString>> cases{
+        {L"udev_new failed", QStringLiteral("HID Exception: udev_new failed")}, {L"Success", noReasonDetail}};
+    for (const auto& [libraryText, expected] : cases) {
+        hid.initResult = -1;
+        hid.globalError = libraryText;
+        try {
+            makeService();
+            ADD_FAILURE() << "service created";
+        } catch (const HidException& failure) {
+            EXPECT_EQ(failure.toString(), expected);
+        }
     }
 }
 
