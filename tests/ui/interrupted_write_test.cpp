@@ -14,6 +14,7 @@
 #include "ui/pages/home/home_page.h"
 #include "ui/pages/home/keyboard_status_card.h"
 #include "ui/pages/keymap/keymap_editor_page.h"
+#include "ui/theme/theme_controller.h"
 #include "ui/widgets/info_bar.h"
 #include "virtual_keyboard/factory_keymap.h"
 #include "virtual_keyboard/state_file.h"
@@ -159,6 +160,8 @@ private Q_SLOTS:
 
     void theQuestionAfterTheCutShowsItsWholeTitleAndButtons() {
         FileBackedShell window;
+        // The window's own look: the title in its large subtitle font.
+        ThemeController themes(window.shell.settings.theme());
         window.uploadCutOff();
         QCOMPARE(window.questionTitle, halfWrittenTitle);
         QVERIFY2(window.cutTexts.isEmpty(), qPrintable(window.cutTexts.join(QStringLiteral(" | "))));
