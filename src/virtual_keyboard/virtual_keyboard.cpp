@@ -66,44 +66,30 @@ void VirtualKeyboard::attachNewStateFile(const std::filesystem::path& path) {
 
 void VirtualKeyboard::catchUpWithStateFile() {
     const std::lock_guard lock(mutex_);
-    if (!stateFile_) {
-        return;
-    }
-    std::error_code error;
-    if (!std::filesystem::exists(*stateFile_, error)) {
-        return;
-    }
-    std::string text = readStateText(*stateFile_);
-    if (text == stateFileText_) {
+    std::optional<std::string> text = stateFileTextOtherThanLocked(stateFileText_);
+    if (!text) {
         return;
     }
     const Faults previous = firmware_.faults();
-    firmware_.restore(loadStateText(text, *stateFile_));
+    firmware_.restore(loadStateText(*text, *stateFile_));
     // Faults set in the file count from now, not from this keyboard's start.
     if (firmware_.faults() != previous) {
         answersRead_ = 0;
     }
-    keepStateFileText(std::move(text));
+    keepStateFileText(std::move(*text));
     logging::debug(QStringLiteral("Virtual keyboard took up its state file as another process left it."));
 }
 
 void VirtualKeyboard::takeUpStateFileFaults() {
     const std::lock_guard lock(mutex_);
-    if (!stateFile_) {
-        return;
-    }
     Faults faults;
     try {
-        std::error_code error;
-        if (!std::filesystem::exists(*stateFile_, error)) {
+        std::optional<std::string> text = stateFileTextOtherThanLocked(faultsFileText_);
+        if (!text) {
             return;
         }
-        std::string text = readStateText(*stateFile_);
-        if (text == faultsFileText_) {
-            return;
-        }
-        faults = loadStateText(text, *stateFile_).faults;
-        faultsFileText_ = std::move(text);
+        faults = loadStateText(*text, *stateFile_).faults;
+        faultsFileText_ = std::move(*text);
     } catch (const StateFileError&) {
         return;
     }
@@ -111,6 +97,18 @@ void VirtualKeyboard::takeUpStateFileFaults() {
         setFaultsLocked(faults);
         logging::debug(QStringLiteral("Virtual keyboard took up the faults of its state file."));
     }
+}
+
+std::optional<std::string> VirtualKeyboard::stateFileTextOtherThanLocked(const std::string& known) const {
+    std::error_code error;
+    if (!stateFile_ || !std::filesystem::exists(*stateFile_, error)) {
+        return std::nullopt;
+    }
+    std::string text = readStateText(*stateFile_);
+    if (text == known) {
+        return std::nullopt;
+    }
+    return text;
 }
 
 std::string VirtualKeyboard::deviceLockKey() const {

@@ -94,6 +94,8 @@ public:
 
 private:
     bool pluggedInLocked() const;
+    // What the state file holds now when it exists and holds something else than `known`.
+    std::optional<std::string> stateFileTextOtherThanLocked(const std::string& known) const;
     // New faults restart the count of answers toward a pulled cable.
     void setFaultsLocked(const Faults& faults);
     bool writeStateFile(const KeyboardState& state);

@@ -167,8 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
 // reason; the user is told what can be known instead: the keyboard gone from the bus, or that
 // the library gave no reason.
 struct ReasonlessFailure {
+    enum class Call { open, write, read };
+
     std::string name;
-    std::function<void(ScriptedHid&)> arrange;
+    // The library call that fails, and its text for the failure.
+    Call call;
+    std::wstring libraryText;
     // The keyboard leaves the bus once the connection is open.
     bool unplugged;
     QString detail;
@@ -178,17 +182,24 @@ class ReasonlessFailureTest : public HidTransportTest,
                               public ::testing::WithParamInterface<ReasonlessFailure> {};
 
 TEST_P(ReasonlessFailureTest, NeverGivesSuccessAsTheReason) {
-    GetParam().arrange(hid);
+    const ReasonlessFailure& failing = GetParam();
+    hid.globalError = failing.libraryText;
+    hid.deviceError = failing.libraryText;
+    hid.nonblockingFails = failing.call == ReasonlessFailure::Call::open;
+    hid.writeResult = failing.call == ReasonlessFailure::Call::write ? -1 : 0;
+    if (failing.call == ReasonlessFailure::Call::read) {
+        hid.reads = {{-1, {}}};
+    }
     auto service = makeService();
     const KeyboardException failure = failureOf([&] {
         KeyboardConnection connection = service->openConnection();
-        if (GetParam().unplugged) {
+        if (failing.unplugged) {
             hid.devices.clear();
         }
         service->exchange(connection, HidRawPacket{packetOf({0x01})});
     });
     EXPECT_EQ(failure.kind(), KeyboardErrorType::hidException);
-    EXPECT_EQ(failure.detailText(), GetParam().detail);
+    EXPECT_EQ(failure.detailText(), failing.detail);
     EXPECT_EQ(hid.openHandles, 0);
 }
 
@@ -196,32 +207,16 @@ const QString disconnectedDetail = QStringLiteral("HID Exception: The keyboard w
 const QString noReasonDetail =
     QStringLiteral("HID Exception: The HID library reported a failure without giving a reason.");
 
-INSTANTIATE_TEST_SUITE_P(Transport, ReasonlessFailureTest,
-                         ::testing::Values(ReasonlessFailure{"writeAfterUnplugSaysSuccess",
-                                                             [](ScriptedHid& h) {
-                                                                 h.writeResult = -1;
-                                                                 h.deviceError = L"Success";
-                                                             },
-                                                             true, disconnectedDetail},
-                                           ReasonlessFailure{"readAfterUnplugSaysNothing",
-                                                             [](ScriptedHid& h) {
-                                                                 h.reads = {{-1, {}}};
-                                                                 h.deviceError = L"";
-                                                             },
-                                                             true, disconnectedDetail},
-                                           ReasonlessFailure{"writeStillListedSaysSuccess",
-                                                             [](ScriptedHid& h) {
-                                                                 h.writeResult = -1;
-                                                                 h.deviceError = L"Success";
-                                                             },
-                                                             false, noReasonDetail},
-                                           ReasonlessFailure{"nonblockingRefusedSaysSuccess",
-                                                             [](ScriptedHid& h) {
-                                                                 h.nonblockingFails = true;
-                                                                 h.globalError = L"Success";
-                                                             },
-                                                             false, noReasonDetail}),
-                         [](const auto& info) { return info.param.name; });
+using Call = ReasonlessFailure::Call;
+
+INSTANTIATE_TEST_SUITE_P(
+    Transport, ReasonlessFailureTest,
+    ::testing::Values(
+        ReasonlessFailure{"writeAfterUnplugSaysSuccess", Call::write, L"Success", true, disconnectedDetail},
+        ReasonlessFailure{"readAfterUnplugSaysNothing", Call::read, L"", true, disconnectedDetail},
+        ReasonlessFailure{"writeStillListedSaysSuccess", Call::write, L"Success", false, noReasonDetail},
+        ReasonlessFailure{"nonblockingRefusedSaysSuccess", Call::open, L"Success", false, noReasonDetail}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(HidTransportTest, PermissionDetailNamesTheNodeAndTheRuleInstallCommand) {
     const QString detail = permissionDeniedDetail(QStringLiteral("/dev/hidraw7"));
