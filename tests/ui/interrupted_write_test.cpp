@@ -130,14 +130,16 @@ private Q_SLOTS:
                  qPrintable(window.controller().state().error ? window.controller().state().error->toString()
                                                               : QString()));
         QCOMPARE(window.shell.app.keyboard->storedKeymap().layerMap.at(0)[0], editedBinding);
-        QTRY_VERIFY(halfWrittenBarOn(home) == nullptr);
+        // The write's new configuration took the window to the keymap page.
+        QVERIFY(halfWrittenBarOn(window.shell.shown<KeymapEditorPage>(routes::keymap)) == nullptr);
+        QVERIFY(halfWrittenBarOn(window.shell.shown<HomePage>(routes::home)) == nullptr);
     }
 
     void theWayBackStaysOfferedUntilAWriteSucceeds() {
         FileBackedShell window;
         window.uploadCutOff();
         auto* home = window.shell.shown<HomePage>(routes::home);
-        QVERIFY(halfWrittenBarOn(home) != nullptr);
+        QTRY_VERIFY(halfWrittenBarOn(home) != nullptr);
 
         // Write again while the cable is still out fails without a write; the offer stays.
         child<QPushButton>(halfWrittenBarOn(home), "interruptedWriteAgainButton")->click();
@@ -147,14 +149,14 @@ private Q_SLOTS:
 
         window.plugBackIn();
         auto* keymap = window.shell.shown<KeymapEditorPage>(routes::keymap);
+        QTRY_VERIFY(halfWrittenBarOn(keymap) != nullptr);
         QWidget* bar = halfWrittenBarOn(keymap);
-        QVERIFY(bar != nullptr);
         test::DialogDriver driver(test::DialogDriver::Answer::primary);
         child<QPushButton>(bar, "interruptedRestoreButton")->click();
         QVERIFY(window.waitForOperation());
         QVERIFY(window.controller().state().isDone());
         QVERIFY(window.shell.app.keyboard->storedKeymap() == vk::factoryKeymap());
-        QTRY_VERIFY(halfWrittenBarOn(keymap) == nullptr);
+        QVERIFY(halfWrittenBarOn(window.shell.shown<KeymapEditorPage>(routes::keymap)) == nullptr);
         QVERIFY(halfWrittenBarOn(window.shell.shown<HomePage>(routes::home)) == nullptr);
     }
 
