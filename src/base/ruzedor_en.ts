@@ -358,6 +358,14 @@ Install the udev rule that gives the logged-in user access to it, then reconnect
 Install the udev rule that gives the logged-in user access to it, then reconnect the keyboard:
 %2</translation>
     </message>
+    <message id="core.error.hidDisconnected">
+        <source>The keyboard was disconnected.</source>
+        <translation>The keyboard was disconnected.</translation>
+    </message>
+    <message id="core.error.hidNoReason">
+        <source>The HID library reported a failure without giving a reason.</source>
+        <translation>The HID library reported a failure without giving a reason.</translation>
+    </message>
     <message id="core.behaviors.bluetooth.help">
         <source>The bluetooth behavior allows management of various settings and states related to the bluetooth connection(s) between the keyboard and the host.
 By default, Ruzedor supports five profiles for selecting which bonded host computer/laptop/keyboard should receive the keyboard input; many of the commands here operate on those profiles.</source>

@@ -69,6 +69,8 @@ void AppPageController::finish(const std::exception_ptr& error) {
         }
     }
     running_ = false;
+    if (result.isFailed() && result.error->kind() == model::KeyboardErrorType::writeInterrupted)
+        interrupted_ = last_;
     setState(std::move(result));
     Q_EMIT operationFinished(state_);
 }
@@ -118,10 +120,14 @@ void AppPageController::compareWithBackup(const QString& path) {
 }
 
 void AppPageController::repeatAfter(model::KeyboardErrorType kind) {
-    if (running_ || !state_.isFailed() || state_.error->kind() != kind || !last_.start)
+    if (running_ || !state_.isFailed() || state_.error->kind() != kind)
         return;
-    const Started again = last_;
-    run(again.name, again.marksBusy, again.drops, again.start, again.loadsNotOnKeyboard);
+    rerun(last_);
+}
+
+void AppPageController::rerun(Started again) {
+    if (again.start)
+        run(again.name, again.marksBusy, again.drops, again.start, again.loadsNotOnKeyboard);
 }
 
 void AppPageController::repeatWithoutBackup() {
@@ -132,7 +138,8 @@ void AppPageController::repeatWithoutBackup() {
 }
 
 void AppPageController::repeatInterruptedWrite() {
-    repeatAfter(model::KeyboardErrorType::writeInterrupted);
+    if (!running_ && loaded_.mayBeHalfWritten())
+        rerun(interrupted_);
 }
 
 void AppPageController::saveConfigFile(const QString& path) {

@@ -60,8 +60,9 @@ public:
     // Runs the last operation again without a backup first: the user's answer when its backup
     // could not be made. Does nothing unless the last operation failed that way.
     void repeatWithoutBackup();
-    // Runs the last write again, with a backup first: the user's answer when it was cut off
-    // (writeInterrupted). Does nothing unless the last operation failed that way.
+    // Runs the last write that was cut off (writeInterrupted) again, with a backup first, for as
+    // long as the keyboard may be half-written (LoadedConfig::mayBeHalfWritten), whatever failed
+    // in between (the keyboard not found while the cable was out). Does nothing otherwise.
     void repeatInterruptedWrite();
 
     // Immediate edits operations: no state change.
@@ -89,6 +90,9 @@ private:
     // Runs the last operation again when it failed with `kind`.
     void repeatAfter(model::KeyboardErrorType kind);
     void finish(const std::exception_ptr& error);
+    struct Started;
+    // Starts `again` anew (a copy: run() replaces the record it came from).
+    void rerun(Started again);
     void dropEdits(int drops);
     void setState(OperationState next);
 
@@ -110,6 +114,8 @@ private:
         bool loadsNotOnKeyboard = false;
     };
     Started last_;
+    // The last write that was cut off, for Write again.
+    Started interrupted_;
     DiscardedEdits discarded_;
 };
 

@@ -10,4 +10,9 @@ QString HidException::toString() const {
     return QStringLiteral("HID Exception: ") + message_;
 }
 
+bool givesNoReason(const QString& libraryText) {
+    const QString text = libraryText.trimmed();
+    return text.isEmpty() || text.compare(QLatin1String("Success"), Qt::CaseInsensitive) == 0;
+}
+
 } // namespace ruzedor::link

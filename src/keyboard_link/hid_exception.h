@@ -18,4 +18,9 @@ private:
     QString message_;
 };
 
+// Whether the HID library's text for a failure says nothing about it: hidapi answers "Success"
+// (errno 0) or an empty text when the system gave no reason, which must never reach the user as
+// the reason a failure happened.
+bool givesNoReason(const QString& libraryText);
+
 } // namespace ruzedor::link

@@ -4,6 +4,7 @@
 #include "keyboard_link/hid_exception.h"
 #include "model/keyboard/keyboard_error.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <stdexcept>
@@ -32,7 +33,8 @@ HidKeyboardService::HidKeyboardService(HidApi api, std::shared_ptr<Clock> clock,
     , lock_(clock_, lockWait) {
     std::lock_guard guard(libraryMutex_);
     if (api_.init() == -1) {
-        throw HidException(textFromWide(api_.error(nullptr)));
+        const QString libraryText = textFromWide(api_.error(nullptr));
+        throw HidException(givesNoReason(libraryText) ? qtTrId("core.error.hidNoReason") : libraryText);
     }
     logging::debug(QStringLiteral("hid_init done"));
 }
@@ -165,20 +167,39 @@ hid_device* HidKeyboardService::openDevice(const HidDevice& device) {
                        .arg(device.vendorId)
                        .arg(device.serialNumber, device.productName, device.path));
     const QByteArray path = device.path.toUtf8();
-    std::lock_guard guard(libraryMutex_);
-    hid_device* handle = api_.openPath(path.constData());
-    if (handle != nullptr && api_.setNonblocking(handle, 1) != -1) {
-        logging::debug(QStringLiteral("Open the hid device successfully"));
-        return handle;
-    }
-    const QString libraryText = textFromWide(api_.error(nullptr));
-    if (handle != nullptr) {
-        api_.close(handle);
+    QString libraryText;
+    {
+        std::lock_guard guard(libraryMutex_);
+        hid_device* handle = api_.openPath(path.constData());
+        if (handle != nullptr && api_.setNonblocking(handle, 1) != -1) {
+            logging::debug(QStringLiteral("Open the hid device successfully"));
+            return handle;
+        }
+        libraryText = textFromWide(api_.error(nullptr));
+        if (handle != nullptr) {
+            api_.close(handle);
+        }
     }
     if (mentionsPermissionDenied(libraryText) || options_.accessDenied(path.toStdString())) {
         throw hidFailure(permissionDeniedDetail(device.path));
     }
-    throw hidFailure(HidException(libraryText).toString());
+    throw hidFailure(HidException(failureReason(libraryText, device.path)).toString());
+}
+
+QString HidKeyboardService::failureReason(const QString& libraryText, const QString& path) const {
+    if (!givesNoReason(libraryText)) {
+        return libraryText;
+    }
+    // The library lost the system's reason; a keyboard gone from the bus is the usual one.
+    const std::vector<HidDevice> devices = enumerate();
+    const bool listed = std::any_of(devices.begin(), devices.end(),
+                                    [&path](const HidDevice& device) { return device.path == path; });
+    if (listed) {
+        //% "The HID library reported a failure without giving a reason."
+        return qtTrId("core.error.hidNoReason");
+    }
+    //% "The keyboard was disconnected."
+    return qtTrId("core.error.hidDisconnected");
 }
 
 HidRawPacket HidKeyboardService::exchange(KeyboardConnection& connection, const HidRawPacket& request) {
@@ -186,13 +207,14 @@ HidRawPacket HidKeyboardService::exchange(KeyboardConnection& connection, const 
         throw std::logic_error("Device is not open.");
     }
     logging::trace([&] { return QStringLiteral("Write packet: ") + byteListText(request.data); });
-    writeReport(connection.handle_, request);
-    HidRawPacket response = readReport(connection.handle_);
+    writeReport(connection, request);
+    HidRawPacket response = readReport(connection);
     logging::trace([&] { return QStringLiteral("Read packet: ") + byteListText(response.data); });
     return response;
 }
 
-void HidKeyboardService::writeReport(hid_device* handle, const HidRawPacket& request) {
+void HidKeyboardService::writeReport(const KeyboardConnection& connection, const HidRawPacket& request) {
+    hid_device* handle = connection.handle_;
     // Report id 0 first, then the 64 bytes.
     std::array<unsigned char, reportSize + 1> buffer{};
     std::memcpy(buffer.data() + 1, request.data.data(), reportSize);
@@ -200,13 +222,14 @@ void HidKeyboardService::writeReport(hid_device* handle, const HidRawPacket& req
     while (offset < buffer.size()) {
         const int written = api_.write(handle, buffer.data() + offset, buffer.size() - offset);
         if (written <= 0) {
-            failWithDeviceError(handle);
+            failWithDeviceError(connection);
         }
         offset += static_cast<std::size_t>(written);
     }
 }
 
-HidRawPacket HidKeyboardService::readReport(hid_device* handle) {
+HidRawPacket HidKeyboardService::readReport(const KeyboardConnection& connection) {
+    hid_device* handle = connection.handle_;
     HidRawPacket response;
     std::size_t received = 0;
     const auto deadline = clock_->now() + options_.responseTimeout;
@@ -217,7 +240,7 @@ HidRawPacket HidKeyboardService::readReport(hid_device* handle) {
                                                  reportSize - received, static_cast<int>(remaining.count()))
                               : 0;
         if (count < 0) {
-            failWithDeviceError(handle);
+            failWithDeviceError(connection);
         }
         if (count == 0) {
             // The read waited for the whole remaining time.
@@ -230,8 +253,9 @@ HidRawPacket HidKeyboardService::readReport(hid_device* handle) {
     return response;
 }
 
-void HidKeyboardService::failWithDeviceError(hid_device* handle) const {
-    throw hidFailure(HidException(textFromWide(api_.error(handle))).toString());
+void HidKeyboardService::failWithDeviceError(const KeyboardConnection& connection) const {
+    const QString libraryText = textFromWide(api_.error(connection.handle_));
+    throw hidFailure(HidException(failureReason(libraryText, connection.device().path)).toString());
 }
 
 void HidKeyboardService::closeConnection(KeyboardConnection& connection) noexcept {

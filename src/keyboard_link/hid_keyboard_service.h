@@ -92,9 +92,12 @@ private:
     KeyboardLock::Lease lockInProcess(Clock::TimePoint deadline);
     std::optional<DeviceLockFile> lockAcrossProcesses(const HidDevice& device, Clock::TimePoint deadline);
     hid_device* openDevice(const HidDevice& device);
-    void writeReport(hid_device* handle, const HidRawPacket& request);
-    HidRawPacket readReport(hid_device* handle);
-    [[noreturn]] void failWithDeviceError(hid_device* handle) const;
+    void writeReport(const KeyboardConnection& connection, const HidRawPacket& request);
+    HidRawPacket readReport(const KeyboardConnection& connection);
+    [[noreturn]] void failWithDeviceError(const KeyboardConnection& connection) const;
+    // The library's text for a failure of the device at `path`, or, when the library has no
+    // reason to give ("Success" with errno 0, or nothing), what can be told for certain.
+    QString failureReason(const QString& libraryText, const QString& path) const;
 
     HidApi api_;
     std::shared_ptr<Clock> clock_;

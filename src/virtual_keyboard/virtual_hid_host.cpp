@@ -94,6 +94,8 @@ std::vector<VirtualInterface> VirtualHidHost::interfaces() const {
 }
 
 hid_device_info* VirtualHidHost::enumerate(unsigned short vendorId, unsigned short productId) {
+    // What is plugged in follows the state file even while no connection opens.
+    keyboard_->takeUpStateFileFaults();
     std::vector<VirtualInterface> list = interfaces();
     std::erase_if(list, [&](const VirtualInterface& device) {
         return (vendorId != 0 && device.vendorId != vendorId) ||

@@ -48,38 +48,67 @@ std::shared_ptr<VirtualKeyboard> VirtualKeyboard::fromStateFile(const std::files
                                                       std::move(clock));
     const std::lock_guard lock(keyboard->mutex_);
     keyboard->stateFile_ = path;
-    keyboard->stateFileText_ = text;
+    keyboard->keepStateFileText(text);
     return keyboard;
 }
 
 void VirtualKeyboard::attachStateFile(const std::filesystem::path& path) {
     const std::lock_guard lock(mutex_);
-    stateFileText_ = saveStateFile(path, firmware_.storedState());
+    keepStateFileText(saveStateFile(path, firmware_.storedState()));
     stateFile_ = path;
 }
 
 void VirtualKeyboard::attachNewStateFile(const std::filesystem::path& path) {
     const std::lock_guard lock(mutex_);
-    stateFileText_ = createStateFile(path, firmware_.storedState()).value_or(std::string());
+    keepStateFileText(createStateFile(path, firmware_.storedState()).value_or(std::string()));
     stateFile_ = path;
 }
 
 void VirtualKeyboard::catchUpWithStateFile() {
     const std::lock_guard lock(mutex_);
-    if (!stateFile_) {
+    std::optional<std::string> text = stateFileTextOtherThanLocked(stateFileText_);
+    if (!text) {
         return;
     }
-    std::error_code error;
-    if (!std::filesystem::exists(*stateFile_, error)) {
+    const Faults previous = firmware_.faults();
+    firmware_.restore(loadStateText(*text, *stateFile_));
+    // Faults set in the file count from now, not from this keyboard's start.
+    if (firmware_.faults() != previous) {
+        answersRead_ = 0;
+    }
+    keepStateFileText(std::move(*text));
+    logging::debug(QStringLiteral("Virtual keyboard took up its state file as another process left it."));
+}
+
+void VirtualKeyboard::takeUpStateFileFaults() {
+    const std::lock_guard lock(mutex_);
+    Faults faults;
+    try {
+        std::optional<std::string> text = stateFileTextOtherThanLocked(faultsFileText_);
+        if (!text) {
+            return;
+        }
+        faults = loadStateText(*text, *stateFile_).faults;
+        faultsFileText_ = std::move(*text);
+    } catch (const StateFileError&) {
         return;
+    }
+    if (faults != firmware_.faults()) {
+        setFaultsLocked(faults);
+        logging::debug(QStringLiteral("Virtual keyboard took up the faults of its state file."));
+    }
+}
+
+std::optional<std::string> VirtualKeyboard::stateFileTextOtherThanLocked(const std::string& known) const {
+    std::error_code error;
+    if (!stateFile_ || !std::filesystem::exists(*stateFile_, error)) {
+        return std::nullopt;
     }
     std::string text = readStateText(*stateFile_);
-    if (text == stateFileText_) {
-        return;
+    if (text == known) {
+        return std::nullopt;
     }
-    firmware_.restore(loadStateText(text, *stateFile_));
-    stateFileText_ = std::move(text);
-    logging::debug(QStringLiteral("Virtual keyboard took up its state file as another process left it."));
+    return text;
 }
 
 std::string VirtualKeyboard::deviceLockKey() const {
@@ -170,6 +199,10 @@ Faults VirtualKeyboard::faults() const {
 
 void VirtualKeyboard::setFaults(const Faults& faults) {
     const std::lock_guard lock(mutex_);
+    setFaultsLocked(faults);
+}
+
+void VirtualKeyboard::setFaultsLocked(const Faults& faults) {
     firmware_.setFaults(faults);
     answersRead_ = 0;
 }
@@ -179,12 +212,17 @@ void VirtualKeyboard::setBatteryLevels(std::uint8_t left, std::uint8_t right) {
     firmware_.setBatteryLevels(left, right);
 }
 
+void VirtualKeyboard::keepStateFileText(std::string text) {
+    faultsFileText_ = text;
+    stateFileText_ = std::move(text);
+}
+
 bool VirtualKeyboard::writeStateFile(const KeyboardState& state) {
     if (!stateFile_) {
         return true;
     }
     try {
-        stateFileText_ = saveStateFile(*stateFile_, state);
+        keepStateFileText(saveStateFile(*stateFile_, state));
         return true;
     } catch (const StateFileError& error) {
         logging::warning(QStringLiteral("Virtual keyboard could not keep its state: ") +

@@ -55,6 +55,11 @@ public:
     // flash (its up time goes on). Throws StateFileError when the changed file cannot be read; a
     // file that has gone is written again at the next store.
     void catchUpWithStateFile();
+    // The bus looks at the keyboard: faults written to the state file since (a cable pulled or
+    // plugged back in by another process or by hand) take effect at once, so that a keyboard the
+    // faults took off the bus can come back before any connection to it opens. The rest of the
+    // file waits for the next connection; a file that cannot be read is that connection's error.
+    void takeUpStateFileFaults();
     // What other processes lock this keyboard by; empty without a state file.
     std::string deviceLockKey() const;
 
@@ -89,7 +94,13 @@ public:
 
 private:
     bool pluggedInLocked() const;
+    // What the state file holds now when it exists and holds something else than `known`.
+    std::optional<std::string> stateFileTextOtherThanLocked(const std::string& known) const;
+    // New faults restart the count of answers toward a pulled cable.
+    void setFaultsLocked(const Faults& faults);
     bool writeStateFile(const KeyboardState& state);
+    // The file's bytes as this keyboard read or wrote them; their faults are this keyboard's.
+    void keepStateFileText(std::string text);
 
     mutable std::mutex mutex_;
     std::shared_ptr<Clock> clock_;
@@ -99,6 +110,9 @@ private:
     std::optional<std::filesystem::path> stateFile_;
     // The state file's bytes as this keyboard last read or wrote them.
     std::string stateFileText_;
+    // The state file's bytes whose faults this keyboard has (stateFileText_, or a later file whose
+    // faults alone were taken up).
+    std::string faultsFileText_;
 };
 
 } // namespace ruzedor::vk

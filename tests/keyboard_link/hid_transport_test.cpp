@@ -14,6 +14,8 @@
 #include <future>
 #include <gtest/gtest.h>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ruzedor::link {
 namespace {
@@ -161,6 +163,61 @@ INSTANTIATE_TEST_SUITE_P(
                     permissionDeniedDetail(QStringLiteral("/dev/hidraw7"))}),
     [](const auto& info) { return info.param.name; });
 
+// hidapi says "Success" (errno 0) or nothing when a call failed without the system giving a
+// reason; the user is told what can be known instead: the keyboard gone from the bus, or that
+// the library gave no reason.
+struct ReasonlessFailure {
+    enum class Call { open, write, read };
+
+    std::string name;
+    // The library call that fails, and its text for the failure.
+    Call call;
+    std::wstring libraryText;
+    // The keyboard leaves the bus once the connection is open.
+    bool unplugged;
+    QString detail;
+};
+
+class ReasonlessFailureTest : public HidTransportTest,
+                              public ::testing::WithParamInterface<ReasonlessFailure> {};
+
+TEST_P(ReasonlessFailureTest, NeverGivesSuccessAsTheReason) {
+    const ReasonlessFailure& failing = GetParam();
+    hid.globalError = failing.libraryText;
+    hid.deviceError = failing.libraryText;
+    hid.nonblockingFails = failing.call == ReasonlessFailure::Call::open;
+    hid.writeResult = failing.call == ReasonlessFailure::Call::write ? -1 : 0;
+    if (failing.call == ReasonlessFailure::Call::read) {
+        hid.reads = {{-1, {}}};
+    }
+    auto service = makeService();
+    const KeyboardException failure = failureOf([&] {
+        KeyboardConnection connection = service->openConnection();
+        if (failing.unplugged) {
+            hid.devices.clear();
+        }
+        service->exchange(connection, HidRawPacket{packetOf({0x01})});
+    });
+    EXPECT_EQ(failure.kind(), KeyboardErrorType::hidException);
+    EXPECT_EQ(failure.detailText(), failing.detail);
+    EXPECT_EQ(hid.openHandles, 0);
+}
+
+const QString disconnectedDetail = QStringLiteral("HID Exception: The keyboard was disconnected.");
+const QString noReasonDetail =
+    QStringLiteral("HID Exception: The HID library reported a failure without giving a reason.");
+
+using Call = ReasonlessFailure::Call;
+
+INSTANTIATE_TEST_SUITE_P(
+    Transport, ReasonlessFailureTest,
+    ::testing::Values(
+        ReasonlessFailure{"writeAfterUnplugSaysSuccess", Call::write, L"Success", true, disconnectedDetail},
+        ReasonlessFailure{"readAfterUnplugSaysNothing", Call::read, L"", true, disconnectedDetail},
+        ReasonlessFailure{"writeStillListedSaysSuccess", Call::write, L"Success", false, noReasonDetail},
+        ReasonlessFailure{"nonblockingRefusedSaysSuccess", Call::open, L"Success", false, noReasonDetail}),
+    [](const auto& info) { return info.param.name; });
+
 TEST_F(HidTransportTest, PermissionDetailNamesTheNodeAndTheRuleInstallCommand) {
     const QString detail = permissionDeniedDetail(QStringLiteral("/dev/hidraw7"));
     EXPECT_TRUE(detail.contains(QStringLiteral("/dev/hidraw7")));
@@ -169,13 +226,17 @@ TEST_F(HidTransportTest, PermissionDetailNamesTheNodeAndTheRuleInstallCommand) {
 }
 
 TEST_F(HidTransportTest, LibraryThatRefusesToStartFailsServiceCreationWithItsText) {
-    hid.initResult = -1;
-    hid.globalError = L"udev_new failed";
-    try {
-        makeService();
-        FAIL() << "service created";
-    } catch (const HidException& failure) {
-        EXPECT_EQ(failure.toString(), QStringLiteral("HID Exception: udev_new failed"));
+    const std::vector<std::pair<std::wstring, QString>> cases{
+        {L"udev_new failed", QStringLiteral("HID Exception: udev_new failed")}, {L"Success", noReasonDetail}};
+    for (const auto& [libraryText, expected] : cases) {
+        hid.initResult = -1;
+        hid.globalError = libraryText;
+        try {
+            makeService();
+            ADD_FAILURE() << "service created";
+        } catch (const HidException& failure) {
+            EXPECT_EQ(failure.toString(), expected);
+        }
     }
 }
 

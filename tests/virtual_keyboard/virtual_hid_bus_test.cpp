@@ -3,10 +3,13 @@
 #include "manual_clock.h"
 #include "report_helpers.h"
 #include "virtual_keyboard/factory_keymap.h"
+#include "virtual_keyboard/state_file.h"
 #include "virtual_keyboard/virtual_hid_bus.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <hidapi.h>
+#include <QTemporaryDir>
 #include <string>
 #include <thread>
 #include <tuple>
@@ -229,6 +232,46 @@ TEST_F(VirtualHidBusTest, PulledCableFailsReadsWritesAndLeavesTheList) {
     EXPECT_EQ(api.setNonblocking(device, 1), -1);
     EXPECT_EQ(enumerate().ids, std::vector<InterfaceId>{mouse});
     api.close(device);
+}
+
+// Another process (or a person) pulls and plugs the cable by rewriting the state file's faults.
+// The bus lists what the file says before any connection opens: a keyboard that left the list
+// could otherwise never be opened again to catch up with the file.
+TEST_F(VirtualHidBusTest, CableFaultsWrittenToTheStateFileTakeEffectAtTheNextEnumeration) {
+    QTemporaryDir folder;
+    const std::filesystem::path file = std::filesystem::path(folder.path().toStdString()) / "kb.json";
+    start();
+    bus->keyboard().attachStateFile(file);
+    hid_device* early = openKeyboard();
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_EQ(send(early, {0x01}), 65);
+        ASSERT_EQ(api.readTimeout(early, buffer.data(), buffer.size(), 0), 64);
+    }
+    api.close(early);
+    const auto writeFaults = [&file](const Faults& faults) {
+        KeyboardState state = loadStateFile(file);
+        state.faults = faults;
+        saveStateFile(file, state);
+    };
+    Faults pulled;
+    pulled.disconnectAfterAnswers = 2;
+    writeFaults(pulled);
+
+    EXPECT_EQ(enumerate().ids, (std::vector<InterfaceId>{mouse, bootKeyboard, rawKeyboard}))
+        << "answers read before the fault was written do not count toward it";
+    hid_device* device = openKeyboard();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(send(device, {0x01}), 65);
+        ASSERT_EQ(api.readTimeout(device, buffer.data(), buffer.size(), 0), 64);
+    }
+    api.close(device);
+    EXPECT_EQ(enumerate().ids, std::vector<InterfaceId>{mouse});
+
+    writeFaults({});
+    EXPECT_EQ(enumerate().ids, (std::vector<InterfaceId>{mouse, bootKeyboard, rawKeyboard}));
+    hid_device* again = openKeyboard();
+    EXPECT_EQ(send(again, {0x01}), 65);
+    api.close(again);
 }
 
 TEST_F(VirtualHidBusTest, SecondKeyboardAnswersOnItsOwn) {

@@ -245,10 +245,13 @@ void LoadedConfig::writeAndReload(BackupOperation operation, int writeCommands, 
         // restore stays the one made before the first cut.
         if (!halfWritten_)
             lastWriteBackup_ = savedTo->isEmpty() ? std::nullopt : std::optional(*savedTo);
+        const bool wasHalfWritten = halfWritten_;
         if (!error)
             halfWritten_ = false;
         else if (errorKind(error) == model::KeyboardErrorType::writeInterrupted)
             halfWritten_ = true;
+        if (halfWritten_ != wasHalfWritten)
+            Q_EMIT halfWrittenChanged(halfWritten_);
     };
     runKeyboardJob<RuzedorConfig>(std::move(job), std::move(publishAs), changed, std::move(noteBackup));
 }

@@ -102,6 +102,8 @@ public:
     // reset or restore made, or after cut-off writes the one made before the first of them. None
     // when that write made no backup.
     const std::optional<QString>& lastWriteBackup() const { return lastWriteBackup_; }
+    // A write was cut off and no write has succeeded since: the keyboard may hold part of it.
+    bool mayBeHalfWritten() const { return halfWritten_; }
 
     // What the keyboard holds as far as this session knows; nothing before the first download, and
     // nothing after an upload or reset failed (it may have stopped half-way).
@@ -119,6 +121,8 @@ Q_SIGNALS:
     void isLoadedChanged(bool loaded);
     // What the keyboard or the last file is known to hold changed.
     void knownContentChanged();
+    // mayBeHalfWritten() changed; emitted before the operationFinished of the write that changed it.
+    void halfWrittenChanged(bool mayBeHalfWritten);
     // Progress of the running keyboard job, delivered on this object's thread: its phase and
     // commands done of the job's planned total, which stays the same for the whole job and is
     // reached when the job succeeded.

@@ -22,9 +22,12 @@ ContentDialog::ContentDialog(const QString& title, const QString& content, const
     column->setContentsMargins(24, 24, 24, 24);
     column->setSpacing(12);
     if (!title.isEmpty()) {
-        auto* titleLabel = new QLabel(title, this);
-        titleLabel->setProperty("role", QStringLiteral("subtitle"));
-        column->addWidget(titleLabel);
+        title_ = new QLabel(title, this);
+        title_->setObjectName(QStringLiteral("contentDialogTitle"));
+        title_->setProperty("role", QStringLiteral("subtitle"));
+        // A long title takes lines of its own rather than losing its end at the dialog's edge.
+        title_->setWordWrap(true);
+        column->addWidget(title_);
         setWindowTitle(title);
     }
     content_ = new QLabel(content, this);
@@ -57,7 +60,10 @@ void ContentDialog::showEvent(QShowEvent* event) {
     // A window's layout sizes a wrapped label for the width its size hint guessed, not the width the
     // dialog is capped to; a long text (Japanese wraps more) then overlapped the controls below it.
     layout()->activate();
-    content_->setMinimumHeight(content_->heightForWidth(content_->width()));
+    for (QLabel* label : {title_, content_}) {
+        if (label != nullptr)
+            label->setMinimumHeight(label->heightForWidth(label->width()));
+    }
     adjustSize();
     QDialog::showEvent(event);
 }

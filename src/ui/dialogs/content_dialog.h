@@ -11,7 +11,7 @@ namespace ruzedor::ui {
 // A modal dialog in the window's own style: optional title, a content text, an action (primary)
 // button and a plain one that cancels. The default button is drawn in the accent colour, has the
 // focus and takes Enter; Escape presses the cancelling one; a click outside does not dismiss it.
-// At most 368 wide and 756 high.
+// At most 368 wide and 756 high; the title and the content wrap.
 class ContentDialog : public QDialog {
     Q_OBJECT
 public:
@@ -35,6 +35,7 @@ protected:
 private:
     QPushButton* primary_ = nullptr;
     QPushButton* secondary_ = nullptr;
+    QLabel* title_ = nullptr;
     QLabel* content_ = nullptr;
     QHBoxLayout* buttons_ = nullptr;
 };

@@ -10,6 +10,7 @@
 #include "ui/dialogs/config_file_questions.h"
 #include "ui/dialogs/edit_questions.h"
 #include "ui/dialogs/history_dialog.h"
+#include "ui/dialogs/interrupted_write_bar.h"
 #include "ui/pages/home/keyboard_chooser.h"
 #include "ui/pages/home/keyboard_status_card.h"
 #include "ui/theme/icons.h"
@@ -55,6 +56,7 @@ HomePage::HomePage(config::AppState& state, QWidget* parent)
     //% "RUZEDOR TOOL"
     : PageScaffold(qtTrId("configLoadPage.title"), parent)
     , state_(state) {
+    bodyLayout()->addWidget(new InterruptedWriteBar(state_, this));
     buildButtons();
     buildStatusSection();
     bodyLayout()->addStretch(1);

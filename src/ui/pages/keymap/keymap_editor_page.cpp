@@ -3,6 +3,7 @@
 #include "config/app_state.h"
 #include "config/operations/loaded_config.h"
 #include "model/keyboard/keyboard_model.h"
+#include "ui/dialogs/interrupted_write_bar.h"
 #include "ui/pages/keymap/export/layer_export.h"
 #include "ui/pages/keymap/keymap_comparison.h"
 #include "ui/pages/keymap/layer_tab.h"
@@ -89,6 +90,7 @@ KeymapEditorPage::KeymapEditorPage(config::AppState& state,
     //% "MACRO"
     tabs_->addTab(macroView_, qtTrId("keymapPage.tab.macro"));
     refreshTabStyle();
+    bodyLayout()->addWidget(new InterruptedWriteBar(state_, this));
     bodyLayout()->addWidget(tabs_, 1);
     connect(tabs_, &QTabWidget::currentChanged, this,
             [this](int index) { setEditView(index == 0 ? EditView::layer : EditView::macro); });
