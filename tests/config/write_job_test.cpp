@@ -204,7 +204,7 @@ TEST_F(WriteJobTest, WithNoKeyboardTheBackupIsNotWhatFailed) {
 
     ASSERT_TRUE(failed.isFailed());
     // Writing without a backup would fail the same way: nothing to offer.
-    EXPECT_EQ(failed.error->kind(), KeyboardErrorType::deviceNotFound);
+    EXPECT_EQ(failed.error->kind(), KeyboardErrorType::deviceNotFoundForWrite);
     EXPECT_TRUE(backups().empty());
 }
 

@@ -4,6 +4,7 @@
 #include "config/files/config_file_io.h"
 #include "config/lifetime_log.h"
 #include "config/operations/read_back_check.h"
+#include "keyboard_link/device_discovery.h"
 #include "keyboard_link/hid_keyboard_service.h"
 #include "keyboard_link/keyboard_config_io.h"
 #include "model/keyboard/keyboard_error.h"
@@ -80,6 +81,14 @@ std::optional<link::KeyboardHold> holdAndNote(link::KeyboardConfigIo& keyboardIo
     if (hold)
         *held = KeyboardIdentity::of(hold->device());
     return hold;
+}
+
+// A write finds no keyboard to hold: said in the write's words (none to write to, several to
+// choose from), before a backup is tried.
+[[noreturn]] void failWithoutKeyboardToWrite(link::HidKeyboardService& service) {
+    (void)link::selectKeyboard(service.enumerate(), link::OpenPurpose::write, service.chosenDevice());
+    // Plugged in just now: as good as absent when the write began.
+    throw model::KeyboardException(model::KeyboardErrorType::deviceNotFoundForWrite);
 }
 
 } // namespace
@@ -239,8 +248,10 @@ void LoadedConfig::writeAndReload(BackupOperation operation, int writeCommands, 
         // Held from the backup to the read-back, so that the backup is of the keyboard written, no
         // other program changes it in between and the read-back compares with this write only.
         const std::optional<link::KeyboardHold> hold = holdAndNote(*keyboardIo, held);
+        if (!hold)
+            failWithoutKeyboardToWrite(keyboardIo->service());
         if (backup)
-            backup(*keyboardIo, &progress, *held ? (*held)->serialNumber : QString());
+            backup(*keyboardIo, &progress, (*held)->serialNumber);
         progress.startPhase(link::OperationPhase::writing);
         try {
             write(*keyboardIo, &progress);
