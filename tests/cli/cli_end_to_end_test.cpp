@@ -369,7 +369,13 @@ TEST_F(CliEndToEndTest, ExitStatusesAndMessagesOfFailures) {
          {QStringLiteral("download"), QStringLiteral("x.config")},
          1,
          notFound},
-        {"no keyboard for reset", unplugged, {QStringLiteral("reset"), QStringLiteral("all")}, 1, notFound},
+        // A reset is a write, with a backup read first: it says it found nothing to write to.
+        {"no keyboard for reset",
+         unplugged,
+         {QStringLiteral("reset"), QStringLiteral("all")},
+         1,
+         QStringLiteral(
+             "Failed to write to the keyboard.\nPlease connect the USB cable to the left unit.\n")},
         {"unknown command",
          std::nullopt,
          {QStringLiteral("frobnicate")},
