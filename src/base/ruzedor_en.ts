@@ -1709,6 +1709,22 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Show the keymap being edited against this backup.</source>
         <translation>Show the keymap being edited against this backup.</translation>
     </message>
+    <message id="upload.otherKeyboard.question">
+        <source>Loaded from %1; write it to %2?</source>
+        <translation>Loaded from %1; write it to %2?</translation>
+    </message>
+    <message id="history.keyboards.tooltip">
+        <source>Show the backups of one keyboard only.</source>
+        <translation>Show the backups of one keyboard only.</translation>
+    </message>
+    <message id="history.keyboards.all">
+        <source>All keyboards</source>
+        <translation>All keyboards</translation>
+    </message>
+    <message id="history.keyboards.unknown">
+        <source>Keyboard not recorded</source>
+        <translation>Keyboard not recorded</translation>
+    </message>
     <message id="macroEditor.removeStep">
         <source>Remove step %1</source>
         <translation>Remove step %1</translation>

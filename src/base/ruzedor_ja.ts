@@ -1700,6 +1700,22 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Show the keymap being edited against this backup.</source>
         <translation>編集中のキーマップをこのバックアップと比較して表示します。</translation>
     </message>
+    <message id="upload.otherKeyboard.question">
+        <source>Loaded from %1; write it to %2?</source>
+        <translation>%1 から読み込んだ設定です。%2 に書き込みますか？</translation>
+    </message>
+    <message id="history.keyboards.tooltip">
+        <source>Show the backups of one keyboard only.</source>
+        <translation>1 台のキーボードのバックアップだけを表示します。</translation>
+    </message>
+    <message id="history.keyboards.all">
+        <source>All keyboards</source>
+        <translation>すべてのキーボード</translation>
+    </message>
+    <message id="history.keyboards.unknown">
+        <source>Keyboard not recorded</source>
+        <translation>記録のないキーボード</translation>
+    </message>
     <message id="macroEditor.removeStep">
         <source>Remove step %1</source>
         <translation>ステップ %1 を削除</translation>

@@ -42,6 +42,9 @@ public:
     virtual CommandOptions takes() const { return {}; }
     // Whether it talks to one keyboard, so that --device applies.
     virtual bool talksToOneKeyboard() const { return true; }
+    // Whether --device applies: to every command that talks to one keyboard, and to those that
+    // name one (the backups of that keyboard).
+    virtual bool takesDevice() const { return talksToOneKeyboard(); }
     // Whether it draws, and so needs Qt Gui.
     virtual bool draws() const { return false; }
 };

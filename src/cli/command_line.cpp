@@ -194,7 +194,7 @@ CliOptions parseArguments(const QStringList& arguments) {
     checkTaken(*command, CommandOption::allLayers, options.allLayers, "--all-layers");
     checkTaken(*command, CommandOption::dryRun, options.dryRun, "--dry-run");
     checkTaken(*command, CommandOption::layout, options.layout.has_value(), "--layout");
-    if (options.device && !command->talksToOneKeyboard())
+    if (options.device && !command->takesDevice())
         throw UsageError(QStringLiteral("--device belongs to the commands that talk to a keyboard."));
     command->checkOperands(operands);
     options.command = command;

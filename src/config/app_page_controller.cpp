@@ -108,7 +108,7 @@ void AppPageController::openConfigFile(const QString& path) {
 
 void AppPageController::openBackup(const QString& path) {
     run(
-        "openBackup", false, dropAll, [this, path] { loaded_.loadConfigFromFile(path); }, true);
+        "openBackup", false, dropAll, [this, path] { loaded_.loadBackup(path); }, true);
 }
 
 void AppPageController::restoreBackup(const QString& path) {

@@ -369,7 +369,13 @@ TEST_F(CliEndToEndTest, ExitStatusesAndMessagesOfFailures) {
          {QStringLiteral("download"), QStringLiteral("x.config")},
          1,
          notFound},
-        {"no keyboard for reset", unplugged, {QStringLiteral("reset"), QStringLiteral("all")}, 1, notFound},
+        // A reset is a write, with a backup read first: it says it found nothing to write to.
+        {"no keyboard for reset",
+         unplugged,
+         {QStringLiteral("reset"), QStringLiteral("all")},
+         1,
+         QStringLiteral(
+             "Failed to write to the keyboard.\nPlease connect the USB cable to the left unit.\n")},
         {"unknown command",
          std::nullopt,
          {QStringLiteral("frobnicate")},
@@ -654,6 +660,49 @@ TEST_F(CliEndToEndTest, UploadAndResetEachLeaveOneBackupOfWhatTheKeyboardHeld) {
     const QString newest = lines.front().section(QStringLiteral("  "), -1);
     EXPECT_EQ(configIn(newest).keymap, uploaded.keymap);
     EXPECT_EQ(configIn(newest).deviceConfig, uploaded.deviceConfig);
+}
+
+// Two keyboards of one model: each backup names the keyboard it was read from, and backups
+// --device lists that keyboard's alone, under the numbers restore takes.
+TEST_F(CliEndToEndTest, BackupsNameTheirKeyboardAndDeviceListsOneKeyboardsBackups) {
+    uploadChangedConfiguration();
+    const vk::KeyboardState changed = storedState();
+    vk::KeyboardState twoKeyboards = changed;
+    twoKeyboards.faults.secondKeyboard = true;
+    setStoredState(twoKeyboards);
+
+    const CliRun toSecond = cli({QStringLiteral("--device"), QStringLiteral("RZ-000002"),
+                                 QStringLiteral("upload"), path("changed.config")});
+    const CliRun toFirst = cli({QStringLiteral("--device"), QStringLiteral("virtual:ruzedor-1:raw"),
+                                QStringLiteral("upload"), path("factory.config")});
+
+    ASSERT_EQ(toSecond.exitCode, 0) << toSecond.err.toStdString();
+    ASSERT_EQ(toFirst.exitCode, 0) << toFirst.err.toStdString();
+    const CliRun all = cli({QStringLiteral("backups")});
+    ASSERT_EQ(all.exitCode, 0) << all.err.toStdString();
+    const QStringList lines = all.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3);
+    const QStringList serials{QStringLiteral("RZ-000001"), QStringLiteral("RZ-000002"),
+                              QStringLiteral("RZ-000001")};
+    for (qsizetype index = 0; index < lines.size(); ++index) {
+        EXPECT_EQ(lines[index].section(QStringLiteral("  "), -2, -2), serials[index])
+            << lines[index].toStdString();
+    }
+    // The first keyboard's backup holds what it held, not what the second one held.
+    const model::RuzedorConfig firstHeld = configIn(lines[0].section(QStringLiteral("  "), -1));
+    EXPECT_EQ(firstHeld.keymap, changed.keymap);
+    EXPECT_EQ(firstHeld.deviceConfig, changed.deviceConfig);
+    EXPECT_EQ(configIn(lines[1].section(QStringLiteral("  "), -1)).keymap, vk::factoryKeymap());
+
+    const CliRun first =
+        cli({QStringLiteral("backups"), QStringLiteral("--device"), QStringLiteral("RZ-000001")});
+    const CliRun second = cli({QStringLiteral("backups"), QStringLiteral("--device=virtual:ruzedor-2:raw")});
+
+    EXPECT_EQ(first.exitCode, 0) << first.err.toStdString();
+    EXPECT_EQ(first.out, lines[0] + u'\n' + lines[2] + u'\n');
+    EXPECT_EQ(second.exitCode, 0) << second.err.toStdString();
+    EXPECT_EQ(second.out, lines[1] + u'\n');
+    EXPECT_TRUE(second.out.startsWith(QStringLiteral(" 2  "))) << second.out.toStdString();
 }
 
 TEST_F(CliEndToEndTest, AHistoryThatCannotBeWrittenStopsTheUploadUnlessToldNotToBackUp) {

@@ -58,6 +58,11 @@ TEST(CliOptions, CommandsWithTheirArgumentsAndGlobalOptionsAnywhere) {
              o.noBackup = true;
          })},
         {args({"backups"}), options([](CliOptions& o) { o.command = command("backups"); })},
+        // The backups of one keyboard.
+        {args({"backups", "--device", "RZ-000001"}), options([](CliOptions& o) {
+             o.command = command("backups");
+             o.device = QStringLiteral("RZ-000001");
+         })},
         {args({"restore", "3", "--no-backup"}), options([](CliOptions& o) {
              o.command = command("restore");
              o.operands = args({"3"});
@@ -166,7 +171,7 @@ TEST(CliOptions, WrongCommandLinesAreUsageErrors) {
         {args({"status", "--device"}), "--device needs a value."},
         {args({"--device", "RZ-000001", "list"}),
          "--device belongs to the commands that talk to a keyboard."},
-        {args({"backups", "--device", "RZ-000001"}),
+        {args({"--device", "RZ-000001", "layouts"}),
          "--device belongs to the commands that talk to a keyboard."},
     };
     for (const Case& c : cases) {

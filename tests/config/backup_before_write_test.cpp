@@ -3,6 +3,7 @@
 #include "config/files/backup_store.h"
 #include "config/files/config_file_json.h"
 #include "config/operation_wait.h"
+#include "config/operations/keyboard_choice.h"
 #include "model/behavior/behavior_codec.h"
 #include "qstring_printer.h"
 #include "virtual_keyboard/factory_keymap.h"
@@ -93,6 +94,46 @@ TEST_F(BackupBeforeWriteTest, WithoutAKnownCopyTheKeyboardIsReadFirst) {
     EXPECT_EQ(backupContent(backups().front()), onKeyboard);
     EXPECT_EQ(keyboard().deviceConfig().idleTime, 45000);
     EXPECT_FALSE(progress.empty());
+}
+
+// Two keyboards: what was loaded from the second is written to the first. The backup is of the
+// keyboard written, even though this session has seen the second one's content last.
+TEST_F(BackupBeforeWriteTest, TheBackupIsOfTheKeyboardWrittenAndTheConfigurationRemembersItsKeyboard) {
+    vk::Faults two;
+    two.secondKeyboard = true;
+    keyboard().setFaults(two);
+    const QString first = QStringLiteral("RZ-000001");
+    const QString second = QStringLiteral("RZ-000002");
+    app().keyboardChoice().choose(first);
+    loadFromKeyboard();
+    uploadLayer2Key(0x070029);
+    const model::RuzedorConfig firstHolds = loaded().config();
+    app().keyboardChoice().choose(second);
+    loadFromKeyboard();
+    ASSERT_TRUE(loaded().origin().has_value());
+    EXPECT_EQ(loaded().origin()->name(), second);
+    EXPECT_EQ(loaded().origin()->path, QStringLiteral("virtual:ruzedor-2:raw"));
+    model::Keymap edited = loaded().keymap();
+    edited.layerMap[0][1] = BehaviorRaw{6, 0, 0x070068, 0};
+    app().keyboardChoice().choose(first);
+    const std::size_t count = backups().size();
+
+    ASSERT_EQ(await([&] { loaded().uploadConfig(edited, std::nullopt); }), nullptr);
+
+    const std::vector<BackupEntry> after = backups();
+    ASSERT_EQ(after.size(), count + 1);
+    EXPECT_EQ(after.front().keyboardSerial, first);
+    EXPECT_EQ(backupContent(after.front()), firstHolds);
+    EXPECT_EQ(keyboard().storedKeymap(), edited);
+    EXPECT_EQ(loaded().origin()->name(), first);
+
+    // A backup comes from the keyboard it was read from; a file the user opens from none.
+    ASSERT_TRUE(run(&AppPageController::openBackup, after.front().path).isDone());
+    EXPECT_EQ(loaded().origin(), std::optional(KeyboardIdentity{first, {}}));
+    const QString file = tempPath(QStringLiteral("saved.config"));
+    ASSERT_EQ(await([&] { loaded().saveConfigToFile(loaded().config(), file); }), nullptr);
+    ASSERT_TRUE(run(&AppPageController::openConfigFile, file).isDone());
+    EXPECT_EQ(loaded().origin(), std::nullopt);
 }
 
 TEST_F(BackupBeforeWriteTest, AFailingBackupStopsTheWriteAndKeepsTheKeyboardAsItWas) {

@@ -107,6 +107,40 @@ TEST_F(BackupStoreTest, RemovesTheOldestUntilTheFolderFitsButNeverTheNewOneNorTh
     EXPECT_FALSE(QFileInfo::exists(kept));
 }
 
+// Two keyboards of one model have histories of their own: the serial number in the name tells them
+// apart, however it is spelled, and backups named before serial numbers were recorded still count.
+TEST_F(BackupStoreTest, EachKeyboardBySerialNumberKeepsItsOwnOldestBackup) {
+    const BackupStore backups = store({.filesPerKeyboard = 2, .totalBytes = 1 << 20});
+    const QString unrecorded = backups.save(configOf(1, 10000), BackupOperation::upload);
+    const QString firstOfOne =
+        backups.save(configOf(1, 11000), BackupOperation::upload, QStringLiteral("RZ-000001"));
+    // The same configuration on another keyboard is that keyboard's first backup, no repeat.
+    const QString odd = QStringLiteral("A/b_c %1").arg(QChar(0x00e9));
+    const QString firstOfTwo = backups.save(configOf(1, 11000), BackupOperation::reset, odd);
+    for (int index = 1; index <= 3; ++index) {
+        backups.save(configOf(1, 11000 + index), BackupOperation::upload, QStringLiteral("RZ-000001"));
+        backups.save(configOf(1, 21000 + index), BackupOperation::upload, odd);
+    }
+
+    const std::vector<BackupEntry> entries = backups.list();
+
+    EXPECT_TRUE(QFileInfo(firstOfOne).fileName().endsWith(QStringLiteral("_before-upload_RZ-000001.config")))
+        << firstOfOne.toStdString();
+    EXPECT_EQ(backupKeyboardSerial(firstOfTwo), odd);
+    EXPECT_EQ(backupKeyboardSerial(unrecorded), QString());
+    std::vector<std::pair<QString, model::RuzedorConfig>> kept;
+    for (const BackupEntry& entry : entries)
+        kept.emplace_back(entry.keyboardSerial, readBack(entry.path));
+    EXPECT_EQ(kept, (std::vector<std::pair<QString, model::RuzedorConfig>>{
+                        {odd, configOf(1, 21003)},
+                        {QStringLiteral("RZ-000001"), configOf(1, 11003)},
+                        {odd, configOf(1, 11000)},
+                        {QStringLiteral("RZ-000001"), configOf(1, 11000)},
+                        {QString(), configOf(1, 10000)},
+                    }));
+    EXPECT_TRUE(QFileInfo::exists(firstOfTwo));
+}
+
 // Every attempt of a write backs up first, also one that then fails: retries must not fill the
 // history with one state and push out what the keyboard held before.
 TEST_F(BackupStoreTest, RetriesOfOneStateLeaveOneBackupAndTheFirstOneStays) {

@@ -22,6 +22,13 @@ protected:
         return edited;
     }
     std::vector<BackupEntry> backups() const { return loaded().backups()->list(); }
+    // Loads from the keyboard and returns how many answers that whole read took: as many as the
+    // backup before every write takes.
+    int loadCountingAnswers() {
+        keyboard().clearReceived();
+        loadFromKeyboard();
+        return static_cast<int>(keyboard().received().size());
+    }
 };
 
 // The phases a job went through, each once in the order first seen.
@@ -37,7 +44,7 @@ std::vector<OperationPhase> phasesOf(const std::vector<link::ProgressReport>& re
 TEST_F(WriteJobTest, AWriteReportsItsPhasesAgainstOneTotalThatNeverChanges) {
     struct Case {
         const char* name;
-        // Whether this session knows what the keyboard holds (no backup read then).
+        // Whether this session knows what the keyboard holds (the backup reads it all the same).
         bool keyboardKnown;
         std::function<void(LoadedConfig&, const model::Keymap&)> write;
         std::vector<OperationPhase> phases;
@@ -46,8 +53,8 @@ TEST_F(WriteJobTest, AWriteReportsItsPhasesAgainstOneTotalThatNeverChanges) {
         {"upload after a download",
          true,
          [](LoadedConfig& config, const model::Keymap& keymap) { config.uploadConfig(keymap, std::nullopt); },
-         // Back to writing once stored, until the read-back starts.
-         {OperationPhase::writing, OperationPhase::storing, OperationPhase::writing,
+         // The backup's read, then back to writing once stored, until the read-back starts.
+         {OperationPhase::reading, OperationPhase::writing, OperationPhase::storing, OperationPhase::writing,
           OperationPhase::readingBack}},
         {"upload of everything in a session that only opened a file",
          false,
@@ -60,7 +67,7 @@ TEST_F(WriteJobTest, AWriteReportsItsPhasesAgainstOneTotalThatNeverChanges) {
         {"reset of everything",
          true,
          [](LoadedConfig& config, const model::Keymap&) { config.factoryResetAll(); },
-         {OperationPhase::writing, OperationPhase::storing, OperationPhase::writing,
+         {OperationPhase::reading, OperationPhase::writing, OperationPhase::storing, OperationPhase::writing,
           OperationPhase::readingBack}},
     };
     for (const Case& c : cases) {
@@ -107,12 +114,12 @@ TEST_F(WriteJobTest, AWriteReportsItsPhasesAgainstOneTotalThatNeverChanges) {
 }
 
 TEST_F(WriteJobTest, ACablePulledDuringTheWriteSaysTheKeyboardMayBeHalfWrittenAndOffersTheWayBack) {
-    loadFromKeyboard();
+    const int wholeRead = loadCountingAnswers();
     const model::RuzedorConfig before = loaded().config();
     layers().setKeyBehavior({2, 0}, model::behaviorFromRaw(BehaviorRaw{6, 0, 0x070005, 0}));
     vk::Faults pulled;
-    // The identity check and a few layer chunks get through.
-    pulled.disconnectAfterAnswers = 20;
+    // The backup's read, the identity check and a few layer chunks get through.
+    pulled.disconnectAfterAnswers = wholeRead + 20;
     keyboard().setFaults(pulled);
 
     const OperationState cut = run(&AppPageController::uploadKeymap);
@@ -142,10 +149,10 @@ TEST_F(WriteJobTest, ACablePulledDuringTheWriteSaysTheKeyboardMayBeHalfWrittenAn
 }
 
 TEST_F(WriteJobTest, ACutOffWriteCanBeRepeatedOnceTheKeyboardIsBack) {
-    loadFromKeyboard();
+    const int wholeRead = loadCountingAnswers();
     layers().setKeyBehavior({2, 0}, model::behaviorFromRaw(BehaviorRaw{6, 0, 0x070005, 0}));
     vk::Faults pulled;
-    pulled.disconnectAfterAnswers = 20;
+    pulled.disconnectAfterAnswers = wholeRead + 20;
     keyboard().setFaults(pulled);
     ASSERT_EQ(run(&AppPageController::uploadKeymap).error->kind(), KeyboardErrorType::writeInterrupted);
     keyboard().setFaults({});
@@ -197,7 +204,7 @@ TEST_F(WriteJobTest, WithNoKeyboardTheBackupIsNotWhatFailed) {
 
     ASSERT_TRUE(failed.isFailed());
     // Writing without a backup would fail the same way: nothing to offer.
-    EXPECT_EQ(failed.error->kind(), KeyboardErrorType::deviceNotFound);
+    EXPECT_EQ(failed.error->kind(), KeyboardErrorType::deviceNotFoundForWrite);
     EXPECT_TRUE(backups().empty());
 }
 

@@ -17,6 +17,7 @@
 #include "ui/shell/page_host.h"
 #include "virtual_keyboard/factory_keymap.h"
 
+#include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
@@ -70,6 +71,50 @@ private Q_SLOTS:
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QVERIFY(controller.state().isDone());
         QVERIFY(app.state->loadedConfig().keymap() == vk::factoryKeymap());
+    }
+
+    // Each backup names the keyboard it was read from; the choice above the list shows one
+    // keyboard's backups, those made before serial numbers were recorded under an entry of their own.
+    void eachBackupNamesItsKeyboardAndOneKeyboardsBackupsCanBeShown() {
+        test::VirtualApp app;
+        app.loadConfiguration();
+        const config::BackupStore& store = *app.state->loadedConfig().backups();
+        const model::RuzedorConfig held = app.state->loadedConfig().config();
+        for (const QString& serial : {QString(), QStringLiteral("RZ-000001"), QStringLiteral("RZ-000002")}) {
+            store.save(held, config::BackupOperation::upload, serial);
+        }
+        HistoryDialog dialog(*app.state, nullptr);
+        auto* keyboards = child<QComboBox>(&dialog, "historyKeyboardFilter");
+        const auto shown = [&dialog] {
+            QStringList headings;
+            for (int row = 0; row < dialog.list()->count(); ++row) {
+                headings << dialog.list()
+                                ->item(row)
+                                ->text()
+                                .section(u'\n', 0, 0)
+                                .section(QStringLiteral("  \u00b7  "), 1);
+            }
+            return headings;
+        };
+
+        QVERIFY(!keyboards->isHidden());
+        QStringList choices;
+        for (int index = 0; index < keyboards->count(); ++index) {
+            choices << keyboards->itemText(index);
+        }
+        QCOMPARE(choices,
+                 (QStringList{QStringLiteral("All keyboards"), QStringLiteral("RZ-000001"),
+                              QStringLiteral("RZ-000002"), QStringLiteral("Keyboard not recorded")}));
+        QCOMPARE(shown(), (QStringList{QStringLiteral("Before upload  \u00b7  RZ-000002"),
+                                       QStringLiteral("Before upload  \u00b7  RZ-000001"),
+                                       QStringLiteral("Before upload")}));
+        keyboards->setCurrentIndex(2);
+        QCOMPARE(shown(), QStringList{QStringLiteral("Before upload  \u00b7  RZ-000002")});
+        keyboards->setCurrentIndex(3);
+        QCOMPARE(shown(), QStringList{QStringLiteral("Before upload")});
+        QVERIFY(child<QPushButton>(&dialog, "historyOpenButton")->isEnabled());
+        keyboards->setCurrentIndex(0);
+        QCOMPARE(dialog.list()->count(), 3);
     }
 
     void restoreWritesTheChosenBackupToTheKeyboardAfterAskingAndBackingUpFirst() {
@@ -137,11 +182,14 @@ private Q_SLOTS:
 
     void aCutOffUploadOffersToRestoreTheBackupMadeBeforeIt() {
         test::VirtualApp app;
+        app.keyboard->clearReceived();
         app.loadConfiguration();
+        // The backup before the write reads as much as the load did.
+        const auto wholeRead = static_cast<int>(app.keyboard->received().size());
         config::AppPageController& controller = app.state->controller();
         app.state->layersEditor().setKeyBehavior({0, 0}, model::behaviorFromRaw(uploadedBinding));
         vk::Faults pulled;
-        pulled.disconnectAfterAnswers = 20;
+        pulled.disconnectAfterAnswers = wholeRead + 20;
         app.keyboard->setFaults(pulled);
         controller.uploadKeymap();
         QVERIFY(QTest::qWaitFor([&] { return !controller.isRunning(); }, 20000));

@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <QUrl>
 #include <utility>
 
 namespace ruzedor::config {
@@ -25,11 +26,17 @@ struct BackupName {
     QDateTime time;
     BackupOperation operation = BackupOperation::upload;
     int sequence = 1;
+    QString keyboardSerial;
 };
 
+// The serial number as a part of a file name: no separator, no character a file system refuses.
+QString serialInName(const QString& serial) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(serial, QByteArray(), "_~"));
+}
+
 std::optional<BackupName> parseBackupName(const QString& fileName) {
-    static const QRegularExpression pattern(
-        QStringLiteral(R"(^(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d)_before-(upload|reset)(?:-(\d+))?\.config$)"));
+    static const QRegularExpression pattern(QStringLiteral(
+        R"(^(\d{4}-\d\d-\d\d_\d\d-\d\d-\d\d)_before-(upload|reset)(?:-(\d+))?(?:_([A-Za-z0-9.%-]+))?\.config$)"));
     const QRegularExpressionMatch match = pattern.match(fileName);
     if (!match.hasMatch())
         return std::nullopt;
@@ -41,6 +48,8 @@ std::optional<BackupName> parseBackupName(const QString& fileName) {
         match.captured(2) == QStringLiteral("reset") ? BackupOperation::reset : BackupOperation::upload;
     if (match.hasCaptured(3))
         name.sequence = match.captured(3).toInt();
+    if (match.hasCaptured(4))
+        name.keyboardSerial = QUrl::fromPercentEncoding(match.captured(4).toLatin1());
     return name;
 }
 
@@ -56,8 +65,9 @@ std::vector<FoundBackup> findBackups(const QString& folder) {
     const QFileInfoList files = QDir(folder).entryInfoList(QDir::Files);
     for (const QFileInfo& file : files) {
         if (auto name = parseBackupName(file.fileName()))
-            found.push_back(
-                {{file.absoluteFilePath(), name->time, name->operation}, name->sequence, file.size()});
+            found.push_back({{file.absoluteFilePath(), name->time, name->operation, name->keyboardSerial},
+                             name->sequence,
+                             file.size()});
     }
     std::sort(found.begin(), found.end(), [](const FoundBackup& left, const FoundBackup& right) {
         return std::pair(left.entry.time, left.sequence) > std::pair(right.entry.time, right.sequence);
@@ -65,14 +75,19 @@ std::vector<FoundBackup> findBackups(const QString& folder) {
     return found;
 }
 
+// One keyboard of the history: its serial number and model. Backups without a serial number
+// count per model, as they always did.
+using KeyboardKey = std::pair<QString, int>;
+
 // A backup with what it holds; no configuration for a file that cannot be read as one.
 struct StoredBackup {
     FoundBackup found;
     std::optional<model::RuzedorConfig> config;
 
     const QString& path() const { return found.entry.path; }
-    std::optional<int> keyboard() const {
-        return config ? std::optional(config->firmware.productCode) : std::nullopt;
+    std::optional<KeyboardKey> keyboard() const {
+        return config ? std::optional(KeyboardKey(found.entry.keyboardSerial, config->firmware.productCode))
+                      : std::nullopt;
     }
 };
 
@@ -115,11 +130,11 @@ void prune(std::vector<StoredBackup> backups, const BackupLimits& limits) {
     // Each keyboard's oldest backup is what it held when the tool first wrote to it: nothing
     // that happened since may push it out.
     std::vector<bool> protectedBackup(backups.size(), false);
-    std::map<int, std::size_t> previousOf;
-    std::map<int, int> countOf;
+    std::map<KeyboardKey, std::size_t> previousOf;
+    std::map<KeyboardKey, int> countOf;
     for (std::size_t index = 0; index < backups.size(); ++index) {
         protectedBackup[index] = backups[index].path() == kept;
-        const std::optional<int> keyboard = backups[index].keyboard();
+        const std::optional<KeyboardKey> keyboard = backups[index].keyboard();
         if (!keyboard)
             continue;
         const auto previous = previousOf.find(*keyboard);
@@ -141,7 +156,7 @@ void prune(std::vector<StoredBackup> backups, const BackupLimits& limits) {
     for (std::size_t index = 0; index < backups.size(); ++index) {
         if (removed[index] || protectedBackup[index])
             continue;
-        const std::optional<int> keyboard = backups[index].keyboard();
+        const std::optional<KeyboardKey> keyboard = backups[index].keyboard();
         const bool tooMany = keyboard && countOf[*keyboard] > limits.filesPerKeyboard;
         if (!tooMany && total <= limits.totalBytes)
             continue;
@@ -157,6 +172,11 @@ void prune(std::vector<StoredBackup> backups, const BackupLimits& limits) {
 }
 
 } // namespace
+
+QString backupKeyboardSerial(const QString& path) {
+    const std::optional<BackupName> name = parseBackupName(QFileInfo(path).fileName());
+    return name ? name->keyboardSerial : QString();
+}
 
 QString backupOperationName(BackupOperation operation) {
     return operation == BackupOperation::reset ? QStringLiteral("reset") : QStringLiteral("upload");
@@ -175,15 +195,17 @@ BackupStore::BackupStore(QString folder, QString toolVersion, Clock now, BackupL
     , now_(now ? std::move(now) : Clock([] { return QDateTime::currentDateTime(); }))
     , limits_(limits) {}
 
-QString BackupStore::save(const model::RuzedorConfig& config, BackupOperation operation) const {
+QString BackupStore::save(const model::RuzedorConfig& config, BackupOperation operation,
+                          const QString& keyboardSerial) const {
     if (!QDir().mkpath(folder_))
         throw FileAccessError(FileAccessError::Access::write, folder_,
                               QStringLiteral("the folder cannot be made"));
     std::vector<StoredBackup> stored = readBackups(folder_);
     // Retried writes would otherwise fill the history with copies of one state and push out
     // what the keyboard held before them.
+    const KeyboardKey keyboard(keyboardSerial, config.firmware.productCode);
     for (const StoredBackup& backup : stored) {
-        if (backup.keyboard() != config.firmware.productCode)
+        if (backup.keyboard() != keyboard)
             continue;
         if (*backup.config == config) {
             logging::info(QStringLiteral("Backup unchanged since ") + backup.path());
@@ -202,6 +224,8 @@ QString BackupStore::save(const model::RuzedorConfig& config, BackupOperation op
     QString name = stamp + QStringLiteral("_before-") + backupOperationName(operation);
     if (++sequence > 1)
         name += QStringLiteral("-%1").arg(sequence);
+    if (!keyboardSerial.isEmpty())
+        name += u'_' + serialInName(keyboardSerial);
     const QString path = QDir(folder_).filePath(name + QStringLiteral(".config"));
     if (QFileInfo::exists(path))
         throw FileAccessError(FileAccessError::Access::write, path, QStringLiteral("it exists"));
@@ -209,7 +233,8 @@ QString BackupStore::save(const model::RuzedorConfig& config, BackupOperation op
     writeFileAtomically(path, bytes);
     logging::info(QStringLiteral("Backup saved to ") + path);
     // The folder as it is now, from what was read above: no file is read twice.
-    FoundBackup written{{path, QDateTime::fromString(stamp, timeFormat), operation}, sequence, bytes.size()};
+    FoundBackup written{
+        {path, QDateTime::fromString(stamp, timeFormat), operation, keyboardSerial}, sequence, bytes.size()};
     stored.insert(stored.begin(), StoredBackup{std::move(written), config});
     prune(std::move(stored), limits_);
     return path;

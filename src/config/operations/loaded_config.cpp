@@ -5,6 +5,7 @@
 #include "config/files/keymap_text_file.h"
 #include "config/lifetime_log.h"
 #include "config/operations/read_back_check.h"
+#include "keyboard_link/device_discovery.h"
 #include "keyboard_link/hid_keyboard_service.h"
 #include "keyboard_link/keyboard_config_io.h"
 #include "model/keyboard/keyboard_error.h"
@@ -69,6 +70,26 @@ bool keyboardUnreachable(model::KeyboardErrorType kind) {
         logging::warning(QStringLiteral("The write was cut off: ") + fault.toString());
         throw model::KeyboardException(model::KeyboardErrorType::writeInterrupted, fault.toString());
     }
+}
+
+// The keyboard a job held, noted on the worker and read on the owner's thread once the job ended.
+using HeldKeyboard = std::shared_ptr<std::optional<KeyboardIdentity>>;
+
+// Holds the keyboard that the job's connections go to and notes which one it is. Nothing when no
+// keyboard can be chosen: the first connection then fails in its own words.
+std::optional<link::KeyboardHold> holdAndNote(link::KeyboardConfigIo& keyboardIo, const HeldKeyboard& held) {
+    std::optional<link::KeyboardHold> hold = keyboardIo.service().holdKeyboard(link::OpenPurpose::read);
+    if (hold)
+        *held = KeyboardIdentity::of(hold->device());
+    return hold;
+}
+
+// A write finds no keyboard to hold: said in the write's words (none to write to, several to
+// choose from), before a backup is tried.
+[[noreturn]] void failWithoutKeyboardToWrite(link::HidKeyboardService& service) {
+    (void)link::selectKeyboard(service.enumerate(), link::OpenPurpose::write, service.chosenDevice());
+    // Plugged in just now: as good as absent when the write began.
+    throw model::KeyboardException(model::KeyboardErrorType::deviceNotFoundForWrite);
 }
 
 } // namespace
@@ -190,27 +211,27 @@ LoadedConfig::BackupStep LoadedConfig::backupStep(BackupOperation operation,
                                                   const std::shared_ptr<QString>& savedTo) const {
     if (!backups_ || !backupsEnabled_)
         return {};
-    std::optional<RuzedorConfig> known;
-    if (state_ && keyboardKeymap_ && keyboardDeviceConfig_)
-        known = RuzedorConfig{state_->firmware, *keyboardKeymap_, *keyboardDeviceConfig_};
-    auto run = [backups = backups_, known, operation, savedTo](link::KeyboardConfigIo& keyboardIo,
-                                                               link::OperationProgress* progress) {
+    // Always read, never the copy this session last saw: that may be another keyboard's, or
+    // changed since by another program.
+    auto run = [backups = backups_, operation, savedTo](link::KeyboardConfigIo& keyboardIo,
+                                                        link::OperationProgress* progress,
+                                                        const QString& serial) {
         RuzedorConfig held;
         try {
-            held = known ? *known : keyboardIo.readConfigAll(progress);
+            held = keyboardIo.readConfigAll(progress);
         } catch (const model::KeyboardException& fault) {
             if (keyboardUnreachable(fault.kind()))
                 throw;
             throw model::KeyboardException(model::KeyboardErrorType::backupFailed, fault.toString());
         }
         try {
-            *savedTo = backups->save(held, operation);
+            *savedTo = backups->save(held, operation, serial);
         } catch (const std::exception& fault) {
             throw model::KeyboardException(model::KeyboardErrorType::backupFailed,
                                            QString::fromUtf8(fault.what()));
         }
     };
-    return BackupStep{std::move(run), known ? 0 : link::KeyboardConfigIo::plannedReadConfigAll()};
+    return BackupStep{std::move(run), link::KeyboardConfigIo::plannedReadConfigAll()};
 }
 
 void LoadedConfig::writeAndReload(BackupOperation operation, int writeCommands, WriteStep write,
@@ -218,18 +239,20 @@ void LoadedConfig::writeAndReload(BackupOperation operation, int writeCommands, 
                                   KeyboardParts changed) {
     auto keyboardIo = keyboardIo_;
     auto savedTo = std::make_shared<QString>();
+    auto held = std::make_shared<std::optional<KeyboardIdentity>>();
     BackupStep backup = backupStep(operation, savedTo);
     const int planned =
         backup.plannedCommands + writeCommands + link::KeyboardConfigIo::plannedReadConfigAll();
-    auto job = [keyboardIo, backup = std::move(backup.run), write = std::move(write),
+    auto job = [keyboardIo, held, backup = std::move(backup.run), write = std::move(write),
                 planned](const link::ProgressCallback& report) {
         link::OperationProgress progress(report, planned);
-        // Held from the backup to the read-back, so that no other program changes the keyboard in
-        // between and the read-back compares with this write only.
-        const std::optional<link::KeyboardHold> hold =
-            keyboardIo->service().holdKeyboard(link::OpenPurpose::read);
+        // Held from the backup to the read-back, so that the backup is of the keyboard written, no
+        // other program changes it in between and the read-back compares with this write only.
+        const std::optional<link::KeyboardHold> hold = holdAndNote(*keyboardIo, held);
+        if (!hold)
+            failWithoutKeyboardToWrite(keyboardIo->service());
         if (backup)
-            backup(*keyboardIo, &progress);
+            backup(*keyboardIo, &progress, (*held)->serialNumber);
         progress.startPhase(link::OperationPhase::writing);
         try {
             write(*keyboardIo, &progress);
@@ -238,6 +261,12 @@ void LoadedConfig::writeAndReload(BackupOperation operation, int writeCommands, 
         }
         progress.startPhase(link::OperationPhase::readingBack);
         return keyboardIo->readConfigAll(&progress);
+    };
+    // What was read back is now what the loaded configuration comes from.
+    auto publishWritten = [this, held, publishAs = std::move(publishAs)](RuzedorConfig read) {
+        std::optional<RuzedorConfig> next = publishAs(std::move(read));
+        origin_ = *held;
+        return next;
     };
     // Read on this thread once the job has ended: the backup step wrote it on the worker before.
     auto noteBackup = [this, savedTo](const std::exception_ptr& error) {
@@ -253,15 +282,33 @@ void LoadedConfig::writeAndReload(BackupOperation operation, int writeCommands, 
         if (halfWritten_ != wasHalfWritten)
             Q_EMIT halfWrittenChanged(halfWritten_);
     };
-    runKeyboardJob<RuzedorConfig>(std::move(job), std::move(publishAs), changed, std::move(noteBackup));
+    runKeyboardJob<RuzedorConfig>(std::move(job), std::move(publishWritten), changed, std::move(noteBackup));
+}
+
+template <typename T>
+void LoadedConfig::readKeyboard(int plannedCommands,
+                                std::function<T(link::KeyboardConfigIo&, link::OperationProgress*)> read,
+                                std::function<void(T)> publishRead) {
+    auto keyboardIo = keyboardIo_;
+    auto held = std::make_shared<std::optional<KeyboardIdentity>>();
+    runKeyboardJob<T>(
+        [keyboardIo, held, plannedCommands, read = std::move(read)](const link::ProgressCallback& report) {
+            link::OperationProgress progress(report, plannedCommands);
+            const std::optional<link::KeyboardHold> hold = holdAndNote(*keyboardIo, held);
+            return read(*keyboardIo, &progress);
+        },
+        [this, held, publishRead = std::move(publishRead)](T value) {
+            origin_ = *held;
+            publishRead(std::move(value));
+            return std::optional<RuzedorConfig>();
+        });
 }
 
 void LoadedConfig::loadConfigAll() {
-    auto keyboardIo = keyboardIo_;
-    runKeyboardJob<RuzedorConfig>(
-        [keyboardIo](const link::ProgressCallback& report) {
-            link::OperationProgress progress(report, link::KeyboardConfigIo::plannedReadConfigAll());
-            return keyboardIo->readConfigAll(&progress);
+    readKeyboard<RuzedorConfig>(
+        link::KeyboardConfigIo::plannedReadConfigAll(),
+        [](link::KeyboardConfigIo& keyboardIo, link::OperationProgress* progress) {
+            return keyboardIo.readConfigAll(progress);
         },
         [this](RuzedorConfig read) {
             rememberKeyboard(read.keymap, read.deviceConfig);
@@ -270,17 +317,22 @@ void LoadedConfig::loadConfigAll() {
             model::fitForWriting(read, &repairs);
             publish(std::move(read));
             setRepairs(std::move(repairs));
-            return std::optional<RuzedorConfig>();
         });
 }
 
 void LoadedConfig::loadConfigFromFile(const QString& path) {
     if (isKeymapTextPath(path)) {
         // A keymap text lists what it changes: the rest stays as loaded.
-        publishFile([this, path] { return openKeymapTextFile(path, config()); });
+        publishFile([this, path] { return openKeymapTextFile(path, config()); }, std::nullopt);
         return;
     }
-    publishFile([this, path] { return fileIo_->readRepairedConfigFile(path); });
+    publishFile([this, path] { return fileIo_->readRepairedConfigFile(path); }, std::nullopt);
+}
+
+void LoadedConfig::loadBackup(const QString& path) {
+    const QString serial = backupKeyboardSerial(path);
+    publishFile([this, path] { return fileIo_->readRepairedConfigFile(path); },
+                serial.isEmpty() ? std::nullopt : std::optional(KeyboardIdentity{serial, {}}));
 }
 
 void LoadedConfig::readComparisonFile(const QString& path) {
@@ -305,10 +357,12 @@ void LoadedConfig::deliverComparison(const std::function<RuzedorConfig()>& read)
     Q_EMIT operationFinished(error);
 }
 
-void LoadedConfig::publishFile(const std::function<model::RepairedConfig()>& read) {
+void LoadedConfig::publishFile(const std::function<model::RepairedConfig()>& read,
+                               std::optional<KeyboardIdentity> origin) {
     std::exception_ptr error;
     try {
         model::RepairedConfig opened = read();
+        origin_ = std::move(origin);
         rememberFile(opened.config);
         publish(std::move(opened.config));
         setRepairs(std::move(opened.repairs));
@@ -340,12 +394,11 @@ QString LoadedConfig::suggestedFileName() const {
 void LoadedConfig::fetchKeymap() {
     if (!requireLoaded())
         return;
-    auto keyboardIo = keyboardIo_;
     const int productCode = state_->firmware.productCode;
-    runKeyboardJob<model::Keymap>(
-        [keyboardIo, productCode](const link::ProgressCallback& report) {
-            link::OperationProgress progress(report, link::KeyboardConfigIo::plannedReadKeymap(productCode));
-            return keyboardIo->readKeymap(productCode, &progress);
+    readKeyboard<model::Keymap>(
+        link::KeyboardConfigIo::plannedReadKeymap(productCode),
+        [productCode](link::KeyboardConfigIo& keyboardIo, link::OperationProgress* progress) {
+            return keyboardIo.readKeymap(productCode, progress);
         },
         [this](model::Keymap read) {
             rememberKeyboard(read, std::nullopt);
@@ -353,19 +406,17 @@ void LoadedConfig::fetchKeymap() {
             model::fitKeymapForWriting(read, keyboardModel().features, &repairs);
             publish(config().withKeymap(std::move(read)));
             setRepairs(std::move(repairs));
-            return std::optional<RuzedorConfig>();
         });
 }
 
 void LoadedConfig::fetchDeviceConfig() {
     if (!requireLoaded())
         return;
-    auto keyboardIo = keyboardIo_;
     const int productCode = state_->firmware.productCode;
-    runKeyboardJob<model::DeviceConfig>(
-        [keyboardIo, productCode](const link::ProgressCallback& report) {
-            link::OperationProgress progress(report, link::KeyboardConfigIo::plannedReadDeviceConfig());
-            return keyboardIo->readDeviceConfig(productCode, &progress);
+    readKeyboard<model::DeviceConfig>(
+        link::KeyboardConfigIo::plannedReadDeviceConfig(),
+        [productCode](link::KeyboardConfigIo& keyboardIo, link::OperationProgress* progress) {
+            return keyboardIo.readDeviceConfig(productCode, progress);
         },
         [this](model::DeviceConfig read) {
             rememberKeyboard(std::nullopt, read);
@@ -373,7 +424,6 @@ void LoadedConfig::fetchDeviceConfig() {
             model::fitDeviceConfigForWriting(read, &repairs);
             publish(config().withDeviceConfig(read));
             setRepairs(std::move(repairs));
-            return std::optional<RuzedorConfig>();
         });
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/files/backup_store.h"
+#include "config/operations/keyboard_identity.h"
 #include "config/operations/keyboard_job_runner.h"
 #include "model/keyboard/keyboard_model.h"
 #include "model/records/config_repair_record.h"
@@ -53,8 +54,10 @@ public:
 
     // Read everything from whichever supported keyboard is connected.
     void loadConfigAll();
-    // Open the configuration file at `path` (a file the user picked, or one backup of the history).
+    // Open the configuration file at `path`, a file the user picked: it comes from no keyboard.
     void loadConfigFromFile(const QString& path);
+    // The same with one backup of the history, which comes from the keyboard it was read from.
+    void loadBackup(const QString& path);
     // Hands the configuration of the file at `path` to comparisonFileRead without loading it;
     // ends like the other file operations.
     void readComparisonFile(const QString& path);
@@ -80,9 +83,10 @@ public:
     // successfully without doing anything. The resets do not: they read the keyboard's identity
     // first, so a keyboard whose configuration cannot be loaded can still be reset.
     //
-    // Uploads and resets first save what the keyboard holds as a backup: the copy this session
-    // last saw when it is known, else read from the keyboard in the same job. When that backup
-    // fails they write nothing and fail with backupFailed.
+    // Uploads and resets first save what the keyboard holds as a backup, read from the keyboard
+    // about to be written while it is held for the write (what this session last saw may be
+    // another keyboard's, or changed since by another program). When that backup fails they write
+    // nothing and fail with backupFailed.
     void fetchKeymap();
     void fetchDeviceConfig();
     // Writes what is given (both, one or neither), fitted for writing (macro and device times
@@ -111,6 +115,11 @@ public:
     const std::optional<model::DeviceConfig>& keyboardDeviceConfig() const { return keyboardDeviceConfig_; }
     // The configuration last saved to or opened from a file in this session.
     const std::optional<model::RuzedorConfig>& fileConfig() const { return fileConfig_; }
+
+    // The keyboard the loaded configuration was last read from or written to; for a backup of the
+    // history, the keyboard it was read from. Nothing for a file the user opened, a backup that
+    // names no keyboard, and before the first load.
+    const std::optional<KeyboardIdentity>& origin() const { return origin_; }
 
 Q_SIGNALS:
     // A new configuration was published (also when it equals the previous one).
@@ -153,8 +162,9 @@ private:
                         KeyboardParts changed = noParts,
                         std::function<void(const std::exception_ptr&)> beforeEnd = {});
     using WriteStep = std::function<void(link::KeyboardConfigIo&, link::OperationProgress*)>;
-    // A write job: the backup, `write` (planned at `writeCommands`), then a whole read; the
-    // read-back is handed to `publishAs`. A failure after the first write command, other than a
+    // A write job: the backup, `write` (planned at `writeCommands`), then a whole read, all while
+    // the keyboard is held; the read-back is handed to `publishAs` and the keyboard becomes the
+    // origin. A failure after the first write command, other than a
     // storage fault, becomes writeInterrupted: the keyboard may hold part of what was written.
     void writeAndReload(BackupOperation operation, int writeCommands, WriteStep write,
                         std::function<std::optional<model::RuzedorConfig>(model::RuzedorConfig)> publishAs,
@@ -168,19 +178,26 @@ private:
         std::function<void(link::KeyboardConfigIo&, const model::RuzedorConfig&, link::OperationProgress*)>;
     // The delete is handed the loaded configuration, or the keyboard's identity when none is.
     void resetAndReload(DeleteStep remove, int deleteCommands, KeyboardParts reset);
-    // What a write job does first; empty when no backup is to be made. The step stores the path
-    // of the backup it made in `savedTo`.
+    // What a write job does first, on the held keyboard (named by `serial`); empty when no backup
+    // is to be made. The step stores the path of the backup it made in `savedTo`.
     struct BackupStep {
-        std::function<void(link::KeyboardConfigIo&, link::OperationProgress*)> run;
-        // Commands it sends (a read when what the keyboard holds is not known).
+        std::function<void(link::KeyboardConfigIo&, link::OperationProgress*, const QString& serial)> run;
+        // Commands it sends: a whole read.
         int plannedCommands = 0;
     };
     BackupStep backupStep(BackupOperation operation, const std::shared_ptr<QString>& savedTo) const;
+    // A read job of the keyboard in use: `read` runs while it is held, and that keyboard becomes the
+    // origin of what `publishRead` makes of the result.
+    template <typename T>
+    void readKeyboard(int plannedCommands,
+                      std::function<T(link::KeyboardConfigIo&, link::OperationProgress*)> read,
+                      std::function<void(T)> publishRead);
     bool requireLoaded();
     // Hands what `read` opens to comparisonFileRead.
     void deliverComparison(const std::function<model::RuzedorConfig()>& read);
-    // Publishes what `read` opens as the file's configuration.
-    void publishFile(const std::function<model::RepairedConfig()>& read);
+    // Publishes what `read` opens as the file's configuration, which comes from `origin`.
+    void publishFile(const std::function<model::RepairedConfig()>& read,
+                     std::optional<KeyboardIdentity> origin);
     void publish(model::RuzedorConfig next);
     void setRepairs(model::ConfigRepairs repairs);
     void rememberKeyboard(std::optional<model::Keymap> keymap,
@@ -198,6 +215,7 @@ private:
     std::optional<model::RuzedorConfig> fileConfig_;
     model::ConfigRepairs repairs_;
     std::optional<QString> lastWriteBackup_;
+    std::optional<KeyboardIdentity> origin_;
     // The last write was cut off and no write has succeeded since.
     bool halfWritten_ = false;
     // Last member: destroyed first, so no job outlives the state it reports to.

@@ -4,10 +4,13 @@
 #include "config/app_state.h"
 #include "config/files/backup_store.h"
 #include "config/files/config_comparison.h"
+#include "config/operations/keyboard_choice.h"
 #include "config/operations/loaded_config.h"
 #include "ui/dialogs/content_dialog.h"
 #include "ui/dialogs/edit_questions.h"
+#include "ui/dialogs/upload_questions.h"
 
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -16,6 +19,7 @@
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <set>
 
 namespace ruzedor::ui {
 
@@ -70,7 +74,14 @@ HistoryDialog::HistoryDialog(config::AppState& state, QWidget* parent)
     auto* hint = new QLabel(qtTrId("history.hint"), this);
     hint->setWordWrap(true);
     layout->addWidget(hint);
+    keyboards_ = new QComboBox(this);
+    keyboards_->setObjectName(QStringLiteral("historyKeyboardFilter"));
+    //% "Show the backups of one keyboard only."
+    keyboards_->setToolTip(qtTrId("history.keyboards.tooltip"));
+    keyboards_->setAccessibleName(keyboards_->toolTip());
+    layout->addWidget(keyboards_);
     list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("historyList"));
     list_->setAlternatingRowColors(true);
     layout->addWidget(list_, 1);
     auto* buttons = new QDialogButtonBox(this);
@@ -103,18 +114,50 @@ HistoryDialog::HistoryDialog(config::AppState& state, QWidget* parent)
     connect(restore_, &QPushButton::clicked, this, &HistoryDialog::restoreSelected);
     connect(compare_, &QPushButton::clicked, this, &HistoryDialog::compareSelected);
     connect(list_, &QListWidget::currentRowChanged, this, &HistoryDialog::enableChoices);
+    fillKeyboards(state_.loadedConfig().backups()->list());
+    connect(keyboards_, &QComboBox::currentIndexChanged, this, &HistoryDialog::fill);
     fill();
 }
 
-void HistoryDialog::fill() {
-    const config::BackupStore& store = *state_.loadedConfig().backups();
-    const std::vector<config::BackupEntry> entries = store.list();
+void HistoryDialog::fillKeyboards(const std::vector<config::BackupEntry>& entries) {
+    //% "All keyboards"
+    keyboards_->addItem(qtTrId("history.keyboards.all"));
+    std::set<QString> serials;
+    bool withoutSerial = false;
     for (const config::BackupEntry& entry : entries) {
-        const QString text =
-            QStringLiteral("%1  \u00b7  %2\n%3")
-                .arg(QLocale().toString(entry.time, QLocale::ShortFormat), operationText(entry.operation),
-                     summaryOf(store, entry.path, state_.loadedConfig()));
-        auto* item = new QListWidgetItem(text, list_);
+        if (entry.keyboardSerial.isEmpty())
+            withoutSerial = true;
+        else
+            serials.insert(entry.keyboardSerial);
+    }
+    for (const QString& serial : serials)
+        keyboards_->addItem(serial, serial);
+    // Backups made before serial numbers were recorded.
+    if (withoutSerial && !serials.empty())
+        //% "Keyboard not recorded"
+        keyboards_->addItem(qtTrId("history.keyboards.unknown"), QString());
+    // One keyboard has nothing to choose between.
+    keyboards_->setVisible(keyboards_->count() > 2);
+}
+
+void HistoryDialog::fill() {
+    list_->clear();
+    const config::BackupStore& store = *state_.loadedConfig().backups();
+    std::vector<config::BackupEntry> entries = store.list();
+    // The first choice, all keyboards, has no data.
+    if (const QVariant chosen = keyboards_->currentData(); chosen.isValid()) {
+        std::erase_if(entries, [&chosen](const config::BackupEntry& entry) {
+            return entry.keyboardSerial != chosen.toString();
+        });
+    }
+    for (const config::BackupEntry& entry : entries) {
+        QString heading =
+            QStringLiteral("%1  \u00b7  %2")
+                .arg(QLocale().toString(entry.time, QLocale::ShortFormat), operationText(entry.operation));
+        if (!entry.keyboardSerial.isEmpty())
+            heading += QStringLiteral("  \u00b7  ") + entry.keyboardSerial;
+        auto* item =
+            new QListWidgetItem(heading + u'\n' + summaryOf(store, entry.path, state_.loadedConfig()), list_);
         item->setData(Qt::UserRole, entry.path);
         item->setToolTip(entry.path);
     }
@@ -151,9 +194,17 @@ void HistoryDialog::openSelected() {
 
 void HistoryDialog::restoreSelected() {
     const QString path = selectedPath();
+    if (path.isEmpty())
+        return;
     //% "Write this backup to the connected keyboard? What the keyboard holds now is backed up first."
-    if (path.isEmpty() ||
-        !confirm(this, qtTrId("history.restore"), qtTrId("history.restore.dialog.content")) ||
+    QString content = qtTrId("history.restore.dialog.content");
+    const QString serial = config::backupKeyboardSerial(path);
+    if (const QString other = otherKeyboardQuestion(
+            serial.isEmpty() ? std::nullopt : std::optional(config::KeyboardIdentity{serial, {}}),
+            state_.keyboardChoice());
+        !other.isEmpty())
+        content += QStringLiteral("\n\n") + other;
+    if (!confirm(this, qtTrId("history.restore"), content) ||
         !mayReplaceEdits(this, state_, ReplacedPart::everything))
         return;
     accept();

@@ -8,7 +8,7 @@
 #include "ui/dialogs/content_dialog.h"
 #include "ui/dialogs/edit_questions.h"
 #include "ui/dialogs/history_dialog.h"
-#include "ui/dialogs/repaired_upload_question.h"
+#include "ui/dialogs/upload_questions.h"
 #include "ui/shell/menu_key_opener.h"
 #include "ui/theme/icons.h"
 #include "ui/theme/theme_colors.h"
@@ -60,8 +60,8 @@ GlobalActionMenu::GlobalActionMenu(config::AppState& state, QWidget* parent)
     connect(upload_, &QAction::triggered, this, [this] {
         //% "Upload all settings being edited to the connected keyboard."
         QString content = qtTrId("globalActionMenu.keyboard.upload.dialog.content");
-        if (const QString note = repairedUploadNote(state_.loadedConfig()); !note.isEmpty()) {
-            content += QStringLiteral("\n\n") + note;
+        if (const QString notes = uploadNotes(state_); !notes.isEmpty()) {
+            content += QStringLiteral("\n\n") + notes;
         }
         if (confirm(window(), qtTrId("globalActionMenu.keyboard.upload.dialog.button"), content)) {
             state_.controller().uploadAll();

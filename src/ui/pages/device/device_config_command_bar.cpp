@@ -7,7 +7,7 @@
 #include "config/operations/loaded_config.h"
 #include "ui/dialogs/content_dialog.h"
 #include "ui/dialogs/edit_questions.h"
-#include "ui/dialogs/repaired_upload_question.h"
+#include "ui/dialogs/upload_questions.h"
 
 #include <QAction>
 
@@ -46,7 +46,7 @@ DeviceConfigCommandBar::DeviceConfigCommandBar(config::AppState& state, QWidget*
 
     config::AppPageController& controller = state_.controller();
     connect(upload_, &QAction::triggered, this, [this] {
-        if (mayUploadRepaired(window(), state_.loadedConfig(), upload_->text())) {
+        if (mayUpload(window(), state_, upload_->text())) {
             state_.controller().uploadDeviceConfig();
         }
     });

@@ -8,7 +8,7 @@
 #include "config/operations/loaded_config.h"
 #include "ui/dialogs/config_file_questions.h"
 #include "ui/dialogs/content_dialog.h"
-#include "ui/dialogs/repaired_upload_question.h"
+#include "ui/dialogs/upload_questions.h"
 #include "ui/pages/keymap/keymap_comparison.h"
 
 #include <QAction>
@@ -112,7 +112,7 @@ KeymapCommandBar::KeymapCommandBar(config::AppState& state, KeymapComparison& co
 void KeymapCommandBar::connectCommands() {
     config::AppPageController& controller = state_.controller();
     connect(upload_, &QAction::triggered, this, [this] {
-        if (mayUploadRepaired(window(), state_.loadedConfig(), upload_->text(), questions_.confirm)) {
+        if (mayUpload(window(), state_, upload_->text(), questions_.confirm)) {
             state_.controller().uploadKeymap();
         }
     });
