@@ -1873,6 +1873,10 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>found by the search</source>
         <translation>found by the search</translation>
     </message>
+    <message id="layerKey.accessible.tested">
+        <source>tested</source>
+        <translation>tested</translation>
+    </message>
     <message id="layerKey.accessible.attention">
         <source>needs attention</source>
         <translation>needs attention</translation>

@@ -1860,6 +1860,10 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>found by the search</source>
         <translation>検索に一致</translation>
     </message>
+    <message id="layerKey.accessible.tested">
+        <source>tested</source>
+        <translation>テスト済み</translation>
+    </message>
     <message id="layerKey.accessible.attention">
         <source>needs attention</source>
         <translation>要確認</translation>

@@ -27,10 +27,13 @@
 namespace ruzedor::ui {
 
 KeyTesterPage::KeyTesterPage(config::AppState& state,
-                             const preferences::KeyboardPreferences& keyboardSettings, QWidget* parent)
+                             const preferences::KeyboardPreferences& keyboardSettings, QWidget* parent,
+                             std::shared_ptr<const Clock> clock)
     //% "KEY TESTER"
     : PageScaffold(qtTrId("keyTesterPage.title"), parent)
-    , state_(state) {
+    , state_(state)
+    , clock_(std::move(clock))
+    , start_(clock_->now()) {
     legends_ = new KeyLegends(keyboardSettings, this);
     // The page itself holds the focus while keys are tested: a screen reader names it.
     setFocusPolicy(Qt::StrongFocus);
@@ -169,7 +172,7 @@ void KeyTesterPage::take(const QKeyEvent& event, bool pressed) {
     if (!stroke) {
         return;
     }
-    const auto at = static_cast<std::int64_t>(event.timestamp());
+    const std::int64_t at = elapsedMilliseconds(*clock_, start_);
     const bool changed = pressed ? tester_->press(stroke->key, at) : tester_->release(stroke->key, at);
     if (!changed) {
         return;
@@ -220,7 +223,7 @@ void KeyTesterPage::showPresses() {
 
 void KeyTesterPage::showMarks() {
     picture_->setMarkedKeys(
-        [this](int index) { return tester_->seen().contains(index) ? CapMark::found : CapMark::none; });
+        [this](int index) { return tester_->seen().contains(index) ? CapMark::tested : CapMark::none; });
     for (const LayerKeyView* view : picture_->findChildren<LayerKeyView*>()) {
         const int index = view->position().index;
         picture_->keyView(index)->setFocusMarked(std::find(held_.begin(), held_.end(), index) != held_.end());

@@ -99,6 +99,10 @@ QString LayerKeyView::spokenState() const {
         //% "found by the search"
         parts << qtTrId("layerKey.accessible.found");
         break;
+    case CapMark::tested:
+        //% "tested"
+        parts << qtTrId("layerKey.accessible.tested");
+        break;
     case CapMark::attention:
         //% "needs attention"
         parts << qtTrId("layerKey.accessible.attention");
