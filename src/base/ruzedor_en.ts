@@ -1873,6 +1873,10 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>found by the search</source>
         <translation>found by the search</translation>
     </message>
+    <message id="marksLegend.text">
+        <source>Marks, the first that applies: %1</source>
+        <translation>Marks, the first that applies: %1</translation>
+    </message>
     <message id="layerKey.accessible.tested">
         <source>tested</source>
         <translation>tested</translation>

@@ -1860,6 +1860,10 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>found by the search</source>
         <translation>検索に一致</translation>
     </message>
+    <message id="marksLegend.text">
+        <source>Marks, the first that applies: %1</source>
+        <translation>マーク（最初に当てはまるもの）: %1</translation>
+    </message>
     <message id="layerKey.accessible.tested">
         <source>tested</source>
         <translation>テスト済み</translation>
