@@ -1,5 +1,6 @@
 #include "ui/pages/tester/key_tester_page.h"
 
+#include "base/clock.h"
 #include "config/app_state.h"
 #include "config/edits/layers_editor.h"
 #include "config/operations/loaded_config.h"
@@ -32,8 +33,7 @@ KeyTesterPage::KeyTesterPage(config::AppState& state,
     //% "KEY TESTER"
     : PageScaffold(qtTrId("keyTesterPage.title"), parent)
     , state_(state)
-    , clock_(std::move(clock))
-    , start_(clock_->now()) {
+    , clock_(clock ? std::move(clock) : steadyClock()) {
     legends_ = new KeyLegends(keyboardSettings, this);
     // The page itself holds the focus while keys are tested: a screen reader names it.
     setFocusPolicy(Qt::StrongFocus);
@@ -172,7 +172,8 @@ void KeyTesterPage::take(const QKeyEvent& event, bool pressed) {
     if (!stroke) {
         return;
     }
-    const std::int64_t at = elapsedMilliseconds(*clock_, start_);
+    // Milliseconds since the clock's start, one clock for every event.
+    const std::int64_t at = elapsedMilliseconds(*clock_, Clock::TimePoint{});
     const bool changed = pressed ? tester_->press(stroke->key, at) : tester_->release(stroke->key, at);
     if (!changed) {
         return;

@@ -2,7 +2,10 @@
 // light and mark the caps bound to the physical key, the list shows hold times and chatter, the
 // count, the layer choice and Reset. The page reads its times on a clock the test moves; the
 // events carry timestamps of other clocks, as the window system's and the toolkit's do.
+// moc cannot read <chrono>.
+#ifndef Q_MOC_RUN
 #include "base/clock.h"
+#endif
 #include "keymap_fixture.h"
 #include "support/child_widget.h"
 #include "ui/pages/keymap/picture/keyboard_picture.h"
