@@ -1610,6 +1610,18 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>%1: %2 → %3: %4</source>
         <translation>%1: %2 → %3: %4</translation>
     </message>
+    <message id="repairs.value.seconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="repairs.value.milliseconds">
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message id="repairs.value.unknownKey">
+        <source>unknown key code %1</source>
+        <translation>unknown key code %1</translation>
+    </message>
     <message id="repairs.refusedBinding">
         <source>%1 (%2): %3. %4</source>
         <translation>%1 (%2): %3. %4</translation>
@@ -1896,6 +1908,18 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="layerKey.accessible.found">
         <source>found by the search</source>
         <translation>found by the search</translation>
+    </message>
+    <message id="marksLegend.text">
+        <source>Marks, the first that applies: %1</source>
+        <translation>Marks, the first that applies: %1</translation>
+    </message>
+    <message id="layerKey.accessible.undefined">
+        <source>Undefined</source>
+        <translation>Undefined</translation>
+    </message>
+    <message id="layerKey.accessible.tested">
+        <source>tested</source>
+        <translation>tested</translation>
     </message>
     <message id="layerKey.accessible.attention">
         <source>needs attention</source>

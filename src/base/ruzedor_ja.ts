@@ -1602,6 +1602,18 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>%1: %2 → %3: %4</source>
         <translation>%1: %2 → %3: %4</translation>
     </message>
+    <message id="repairs.value.seconds">
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message id="repairs.value.milliseconds">
+        <source>%1 ms</source>
+        <translation>%1 ミリ秒</translation>
+    </message>
+    <message id="repairs.value.unknownKey">
+        <source>unknown key code %1</source>
+        <translation>不明なキーコード %1</translation>
+    </message>
     <message id="repairs.refusedBinding">
         <source>%1 (%2): %3. %4</source>
         <translation>%1（%2）: %3。%4</translation>
@@ -1883,6 +1895,18 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="layerKey.accessible.found">
         <source>found by the search</source>
         <translation>検索に一致</translation>
+    </message>
+    <message id="marksLegend.text">
+        <source>Marks, the first that applies: %1</source>
+        <translation>マーク（最初に当てはまるもの）: %1</translation>
+    </message>
+    <message id="layerKey.accessible.undefined">
+        <source>Undefined</source>
+        <translation>未定義</translation>
+    </message>
+    <message id="layerKey.accessible.tested">
+        <source>tested</source>
+        <translation>テスト済み</translation>
     </message>
     <message id="layerKey.accessible.attention">
         <source>needs attention</source>

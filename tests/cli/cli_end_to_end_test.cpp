@@ -183,8 +183,9 @@ TEST_F(CliEndToEndTest, TimesTheToolDoesNotWriteDownloadAsTheyAreAndUploadClampe
     const CliRun download = cli({QStringLiteral("download"), path("held.config")});
 
     EXPECT_EQ(download.exitCode, 0) << download.err.toStdString();
-    EXPECT_EQ(download.err, QStringLiteral("macro 0, tap time: 20000 → 10000: the time is out of range\n"
-                                           "macro 3, wait time: 65535 → 10000: the time is out of range\n"));
+    EXPECT_EQ(download.err,
+              QStringLiteral("macro 0, tap time: 20000 ms → 10000 ms: the time is out of range\n"
+                             "macro 3, wait time: 65535 ms → 10000 ms: the time is out of range\n"));
     EXPECT_EQ(configIn(path("held.config")).keymap, state.keymap);
 
     const CliRun upload = cli({QStringLiteral("upload"), path("held.config")});
@@ -774,6 +775,22 @@ TEST_F(CliEndToEndTest, DiffPrintsExactlyTheChangedKeyAndMacroStep) {
     EXPECT_TRUE(lines[0].endsWith(QStringLiteral(" \u2192 B"))) << lines[0].toStdString();
     EXPECT_EQ(lines[1], QStringLiteral("Macro 0, step 1: E \u2192 B"));
     EXPECT_EQ(missing.exitCode, 2);
+}
+
+TEST_F(CliEndToEndTest, DiffNamesTheKeyCodeAFileHeldWhereReadingItRepairedTheKey) {
+    ASSERT_EQ(cli({QStringLiteral("download"), path("factory.config")}).exitCode, 0);
+    nlohmann::ordered_json json = readJson("factory.config");
+    json["config"]["keymap"]["layerMap"]["0"][0]["parameter1"] = 0x07FFFF;
+    writeJson("unknown.config", json);
+
+    const CliRun forward = cli({QStringLiteral("diff"), QStringLiteral("keyboard"), path("unknown.config")});
+    const CliRun backward = cli({QStringLiteral("diff"), path("unknown.config"), QStringLiteral("keyboard")});
+
+    EXPECT_EQ(forward.exitCode, 1) << forward.err.toStdString();
+    EXPECT_TRUE(forward.out.trimmed().endsWith(QStringLiteral(" \u2192 unknown key code 0x07FFFF")))
+        << forward.out.toStdString();
+    EXPECT_TRUE(backward.out.startsWith(QStringLiteral("Layer 0, key 0: unknown key code 0x07FFFF \u2192 ")))
+        << backward.out.toStdString();
 }
 
 TEST_F(CliEndToEndTest, DiffAgainstFactoryShowsWhatTheUserChanged) {

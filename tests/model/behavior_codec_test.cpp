@@ -113,23 +113,33 @@ struct UnknownKeyCase {
     BehaviorRaw raw;
     Behavior expected;
     const char* logLine;
+    // What unknownKeyUsages finds: the usages as stored, which the decoded behavior has lost.
+    std::vector<std::uint32_t> unknown;
 };
 
 TEST(BehaviorDecoding, UnknownKeyBecomesKeyZeroAndIsLogged) {
     const UnknownKeyCase cases[] = {
-        {"key press", {6, 0, 0x070000, 0}, KeyPressBehavior{}, "Unknown keycode: 458752"},
+        {"key press", {6, 0, 0x070000, 0}, KeyPressBehavior{}, "Unknown keycode: 458752", {0x070000}},
+        {"a usage past the table",
+         {6, 0, 0x07FFFF, 0},
+         KeyPressBehavior{},
+         "Unknown keycode: 524287",
+         {0x07FFFF}},
         {"modifiers are not part of the logged usage",
          {8, 0, 0x05070000, 0},
          KeyToggleBehavior{},
-         "Unknown keycode: 458752"},
+         "Unknown keycode: 458752",
+         {0x070000}},
         {"layer tap key is the second parameter",
          {9, 0, 2, 0x070001},
          LayerTapBehavior{2, {}},
-         "Unknown keycode: 458753"},
+         "Unknown keycode: 458753",
+         {0x070001}},
         {"mod tap keeps the known key",
          {11, 0, 0x0700E0, 0x0C0001},
          ModTapBehavior{{0x0700E0, 0}, {}},
-         "Unknown keycode: 786433"},
+         "Unknown keycode: 786433",
+         {0x0C0001}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -139,14 +149,20 @@ TEST(BehaviorDecoding, UnknownKeyBecomesKeyZeroAndIsLogged) {
         ASSERT_EQ(records.size(), 1u);
         EXPECT_EQ(records[0].level, logging::Level::error);
         EXPECT_EQ(records[0].message.toStdString(), c.logLine);
+        EXPECT_EQ(unknownKeyUsages(c.raw), c.unknown);
     }
 }
 
 TEST(BehaviorDecoding, KnownKeysLogNothing) {
     logging::ScopedLogCapture capture;
-    EXPECT_EQ(behaviorFromRaw({11, 0, 0x020700E1, volumeUp}),
-              Behavior(ModTapBehavior{{0x0700E1, 0x02}, {volumeUp, 0}}));
+    const BehaviorRaw modTap{11, 0, 0x020700E1, volumeUp};
+    EXPECT_EQ(behaviorFromRaw(modTap), Behavior(ModTapBehavior{{0x0700E1, 0x02}, {volumeUp, 0}}));
     EXPECT_TRUE(capture.records().empty());
+    // Numbers that are no key (a layer, a macro) are never taken for unknown keys.
+    for (const BehaviorRaw& raw :
+         {modTap, BehaviorRaw{9, 0, 0x07FFFF, 0x070004}, BehaviorRaw{10, 0, 0x07FFFF, 0}}) {
+        EXPECT_EQ(unknownKeyUsages(raw), std::vector<std::uint32_t>{}) << int(raw.id);
+    }
 }
 
 TEST(BehaviorDecoding, ColonEntryDecodesToItsUsageWithShift) {

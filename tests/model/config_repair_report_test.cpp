@@ -43,26 +43,27 @@ TEST(RepairConfigReported, NamesEachPlaceWhatItHeldWhatItBecameAndWhy) {
 
     const RepairedConfig repaired = repairConfigReported(configOf(keymap, DeviceConfig{100, 600000, true}));
 
-    EXPECT_EQ(repaired.repairs,
-              (ConfigRepairs{
-                  {{Part::layerKey, 0, 3}, text(layer12), undefinedText, RepairReason::noSuchLayer},
-                  {{Part::layerKey, 1, 7}, text(macro42), undefinedText, RepairReason::noSuchMacro},
-                  {{Part::layerKey, 2, 0}, text(profile9), undefinedText, RepairReason::noSuchProfile},
-                  {{Part::layerKey, 5, 1}, text(macroTap), undefinedText, RepairReason::unsupportedKind},
-                  {{Part::macroStep, 4, 1}, text(unknownKey), undefinedText, RepairReason::unknownKey},
-                  {{Part::idleTime, 0, 0},
-                   QStringLiteral("100"),
-                   QStringLiteral("5000"),
-                   RepairReason::timeOutOfRange},
-                  {{Part::macroTapTime, 1, 0},
-                   QStringLiteral("20000"),
-                   QStringLiteral("10000"),
-                   RepairReason::timeOutOfRange},
-                  {{Part::macroLength, 1, 0},
-                   QStringLiteral("40"),
-                   QStringLiteral("32"),
-                   RepairReason::tooManySteps},
-              }));
+    EXPECT_EQ(
+        repaired.repairs,
+        (ConfigRepairs{
+            {{Part::layerKey, 0, 3}, text(layer12), undefinedText, RepairReason::noSuchLayer},
+            {{Part::layerKey, 1, 7}, text(macro42), undefinedText, RepairReason::noSuchMacro},
+            {{Part::layerKey, 2, 0}, text(profile9), undefinedText, RepairReason::noSuchProfile},
+            {{Part::layerKey, 5, 1}, text(macroTap), undefinedText, RepairReason::unsupportedKind},
+            {{Part::macroStep, 4, 1}, QStringLiteral("0x070000"), undefinedText, RepairReason::unknownKey},
+            {{Part::idleTime, 0, 0},
+             QStringLiteral("100"),
+             QStringLiteral("5000"),
+             RepairReason::timeOutOfRange},
+            {{Part::macroTapTime, 1, 0},
+             QStringLiteral("20000"),
+             QStringLiteral("10000"),
+             RepairReason::timeOutOfRange},
+            {{Part::macroLength, 1, 0},
+             QStringLiteral("40"),
+             QStringLiteral("32"),
+             RepairReason::tooManySteps},
+        }));
     // Bindings are replaced on reading; the macro keeps what it held until it is written.
     EXPECT_EQ(repaired.config.keymap.layerMap.at(0)[3], undefinedBehaviorRaw);
     EXPECT_EQ(repaired.config.keymap.macroMap.at(4).bindings[1], undefinedBehaviorRaw);
@@ -163,6 +164,30 @@ TEST(RepairText, NamesTheKeyByItsBaseLayerLegendAndStepsFromOne) {
                           RepairReason::tooManySteps},
                          keymap, legends),
               QStringLiteral("macro 1, number of steps: 40 → 32: a macro holds at most 32 steps"));
+}
+
+// What the report shows is the value the file held, in the unit of the page that shows it.
+TEST(RepairText, ShowsTheValueReadInThePagesUnit) {
+    i18n::setCurrentLocale(i18n::AppLocale::en);
+    Keymap keymap = validKeymap();
+    keymap.layerMap[0][5] = BehaviorRaw{6, 0, 0x07FFFF, 0};
+    keymap.layerMap[1][2] = BehaviorRaw{11, 0, 0x07FFFE, 0x07FFFD};
+    keymap.macroMap[0].config.defaultWaitMs = 20000;
+    const RepairedConfig repaired = repairConfigReported(configOf(keymap, DeviceConfig{4500, 9000000, true}));
+    QStringList lines;
+    for (const ConfigRepair& repair : repaired.repairs) {
+        lines << repairText(repair, repaired.config.keymap, baseKeyTable());
+    }
+    EXPECT_EQ(lines,
+              (QStringList{
+                  QStringLiteral("layer 0, key 5: unknown key code 0x07FFFF → Undefined: the key code is "
+                                 "unknown"),
+                  QStringLiteral("layer 1, key 2 (A): unknown key code 0x07FFFE, 0x07FFFD → Undefined: "
+                                 "the key code is unknown"),
+                  QStringLiteral("idle time: 4.5 s → 5 s: the time is out of range"),
+                  QStringLiteral("sleep time: 9000 s → 7200 s: the time is out of range"),
+                  QStringLiteral("macro 0, wait time: 20000 ms → 10000 ms: the time is out of range"),
+              }));
 }
 
 } // namespace

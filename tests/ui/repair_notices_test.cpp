@@ -24,6 +24,7 @@
 #include "ui/shell/router.h"
 #include "virtual_keyboard/factory_keymap.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QFile>
 #include <QListWidget>
@@ -90,7 +91,7 @@ private Q_SLOTS:
         QVERIFY(
             list->item(0)->text().endsWith(QStringLiteral(": mo 12 → Undefined: the layer does not exist")));
         QCOMPARE(list->item(1)->text(),
-                 QStringLiteral("macro 0, wait time: 20000 → 10000: the time is out of range"));
+                 QStringLiteral("macro 0, wait time: 20000 ms → 10000 ms: the time is out of range"));
 
         // The bar stays until closed, so a live switch of the interface language reaches it.
         i18n::setCurrentLocale(i18n::AppLocale::ja);
@@ -104,6 +105,12 @@ private Q_SLOTS:
         LayerPicture* picture = child<LayerTab>(page, "layerTab")->picture();
         QCOMPARE(picture->keyView(layerKey.index)->mark(), CapMark::attention);
         QCOMPARE(picture->keyView(layerKey.index + 1)->mark(), CapMark::none);
+        // A screen reader hears what the repaired cap holds now.
+        QAccessibleInterface* cap = QAccessible::queryAccessibleInterface(picture->keyView(layerKey.index));
+        QVERIFY(cap != nullptr);
+        QVERIFY2(cap->text(QAccessible::Name).endsWith(QStringLiteral(": Undefined")),
+                 qPrintable(cap->text(QAccessible::Name)));
+        QCOMPARE(cap->text(QAccessible::Description), QStringLiteral("needs attention"));
         shell.app.state->layersEditor().setKeyBehavior(
             layerKey, model::KeyPressBehavior{model::KeyStroke{0x070005, 0}});
         QCOMPARE(picture->keyView(layerKey.index)->mark(), CapMark::none);

@@ -12,6 +12,7 @@
 #include "support/test_settings.h"
 #include "support/virtual_app.h"
 #include "ui/dialogs/content_dialog.h"
+#include "ui/dialogs/overlay_dialog.h"
 #include "ui/pages/device/device_config_command_bar.h"
 #include "ui/pages/device/device_config_page.h"
 #include "ui/pages/home/home_page.h"
@@ -576,6 +577,65 @@ private Q_SLOTS:
         }
         QTest::qWait(200);
         QCOMPARE(shown, opens);
+    }
+
+    void theWindowsKeysWaitForAnOpenDialog_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        // The action the key triggers; empty for the keys that open the menu.
+        QTest::addColumn<QString>("action");
+        QTest::newRow("F10") << int(Qt::Key_F10) << Qt::KeyboardModifiers() << QString();
+        QTest::newRow("Alt alone") << int(Qt::Key_Alt) << Qt::KeyboardModifiers(Qt::AltModifier) << QString();
+        QTest::newRow("Ctrl+O") << int(Qt::Key_O) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << QStringLiteral("openAction");
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << Qt::KeyboardModifiers(Qt::ControlModifier)
+                                << QStringLiteral("saveAction");
+    }
+    void theWindowsKeysWaitForAnOpenDialog() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        QFETCH(QString, action);
+        Shell shell;
+        shell.app.loadConfiguration();
+        QVERIFY(QTest::qWaitForWindowActive(shell.page.get()));
+        QTRY_VERIFY_WITH_TIMEOUT(shell.finished(), 20000);
+        child<QWidget>(shell.page, "navigationPane")->setFocus();
+        // Whatever the key starts asks for no file.
+        shell.app.dialogs->setPath(std::nullopt);
+        QMenu* menu = child<GlobalActionMenu>(shell.page, "globalActionMenu")->menu();
+        int menus = 0;
+        QTimer watcher;
+        connect(&watcher, &QTimer::timeout, menu, [menu, &menus] {
+            if (menu->isVisible()) {
+                ++menus;
+                menu->close();
+            }
+        });
+        watcher.start(20);
+        std::optional<QSignalSpy> triggered;
+        if (!action.isEmpty()) {
+            triggered.emplace(child<QAction>(shell.page, action.toLatin1().constData()), &QAction::triggered);
+        }
+        const auto type = [&] {
+            QTest::keyPress(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+            QTest::keyRelease(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+            QTest::qWait(200);
+            if (action.isEmpty()) {
+                return std::exchange(menus, 0);
+            }
+            const auto count = static_cast<int>(triggered->size());
+            triggered->clear();
+            return count;
+        };
+
+        auto* dialog = new OverlayDialog(shell.page.get());
+        dialog->addButton(QStringLiteral("OK"), true);
+        dialog->open();
+        QVERIFY(dialog->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(type(), 0);
+        // Closed, the dialog gives the keys back to the window.
+        dialog->reject();
+        QCOMPARE(type(), 1);
     }
 
     void destructiveQuestionsDefaultToCancel_data() {

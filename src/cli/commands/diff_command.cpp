@@ -27,9 +27,15 @@ model::RuzedorConfig factoryConfig() {
     return {.firmware = {}, .keymap = vk::factoryKeymap(), .deviceConfig = link::factoryDeviceConfig};
 }
 
+// One side of a diff: the configuration and what reading it repaired.
+struct Side {
+    model::RuzedorConfig config;
+    model::ConfigRepairs repairs;
+};
+
 // A keymap text side: what it lists over the default device settings, for the model of what was
 // loaded before (the tool's one model when nothing was).
-std::optional<model::RuzedorConfig> keymapTextSide(CliApp& cli, config::AppState& app, const QString& side) {
+std::optional<Side> keymapTextSide(CliApp& cli, config::AppState& app, const QString& side) {
     const int productCode = app.loadedConfig().config().firmware.productCode;
     const model::KeyboardModel& keyboard = productCode == model::FirmwareInfo::noProductCode
                                                ? model::keyboardModels().front()
@@ -37,14 +43,14 @@ std::optional<model::RuzedorConfig> keymapTextSide(CliApp& cli, config::AppState
     const auto document = readKeymapText(cli, side, keyboard);
     if (!document)
         return std::nullopt;
-    return model::withKeymapDocument(model::RuzedorConfig{}, *document);
+    return Side{model::withKeymapDocument(model::RuzedorConfig{}, *document), {}};
 }
 
 // One side of a diff, from the factory values, its file or the keyboard; none after reporting
 // why it could not be loaded.
-std::optional<model::RuzedorConfig> loadSide(CliApp& cli, config::AppState& app, const QString& side) {
+std::optional<Side> loadSide(CliApp& cli, config::AppState& app, const QString& side) {
     if (side == factorySide)
-        return factoryConfig();
+        return Side{factoryConfig(), {}};
     if (config::isKeymapTextPath(side))
         return keymapTextSide(cli, app, side);
     const bool loaded =
@@ -53,7 +59,7 @@ std::optional<model::RuzedorConfig> loadSide(CliApp& cli, config::AppState& app,
             : cli.perform(app, [&side](config::AppState& state) { state.controller().openConfigFile(side); });
     if (!loaded)
         return std::nullopt;
-    return app.loadedConfig().config();
+    return Side{app.loadedConfig().config(), app.loadedConfig().repairs()};
 }
 
 class DiffCommand : public CliCommand {
@@ -77,14 +83,15 @@ public:
     int execute(CliApp& cli, const CliOptions& options) const override {
         config::AppState& app = cli.app();
         // Like diff(1): errors are told apart from "different".
-        const std::optional<model::RuzedorConfig> before = loadSide(cli, app, options.operands[0]);
+        const std::optional<Side> before = loadSide(cli, app, options.operands[0]);
         if (!before)
             return exitUsage;
-        const std::optional<model::RuzedorConfig> after = loadSide(cli, app, options.operands[1]);
+        const std::optional<Side> after = loadSide(cli, app, options.operands[1]);
         if (!after)
             return exitUsage;
-        const config::ConfigComparison comparison = config::compareConfigs(*before, *after);
-        for (const QString& line : comparisonLines(comparison, cli.legends()))
+        const config::ConfigComparison comparison = config::compareConfigs(before->config, after->config);
+        for (const QString& line :
+             comparisonLines(comparison, cli.legends(), before->repairs, after->repairs))
             cli.out() << line << '\n';
         cli.out().flush();
         return comparison.isEqual() ? exitSuccess : exitFailure;

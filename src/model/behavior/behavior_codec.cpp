@@ -114,4 +114,29 @@ KeyStroke decodeKeyParameter(std::uint32_t value) {
     return KeyStroke{entry->code, static_cast<std::uint8_t>(value >> 24)};
 }
 
+std::vector<std::uint32_t> unknownKeyUsages(const BehaviorRaw& raw) {
+    const auto kind = behaviorTypeFromId(raw.id);
+    if (!kind) {
+        return {};
+    }
+    // The key parameters of the kind, in the places decode() reads them from.
+    const std::vector<std::uint32_t> keys = std::visit(
+        Overloaded{
+            [&]<BehaviorType K>(const KeyBehavior<K>&) { return std::vector<std::uint32_t>{raw.parameter1}; },
+            [&](const LayerTapBehavior&) { return std::vector<std::uint32_t>{raw.parameter2}; },
+            [&](const ModTapBehavior&) {
+                return std::vector<std::uint32_t>{raw.parameter1, raw.parameter2};
+            },
+            [](const auto&) { return std::vector<std::uint32_t>{}; },
+        },
+        defaultBehaviorFor(*kind).value());
+    std::vector<std::uint32_t> unknown;
+    for (const std::uint32_t value : keys) {
+        if (!baseKeyTable().contains(usageOf(value))) {
+            unknown.push_back(usageOf(value));
+        }
+    }
+    return unknown;
+}
+
 } // namespace ruzedor::model

@@ -1,5 +1,9 @@
 #include "model/records/config_repair_record.h"
 
+#include "model/behavior/behavior_codec.h"
+
+#include <QStringList>
+
 namespace ruzedor::model {
 
 RepairReason repairReasonOf(ParameterFault fault) {
@@ -16,6 +20,15 @@ RepairReason repairReasonOf(ParameterFault fault) {
         break;
     }
     return RepairReason::timeOutOfRange;
+}
+
+QString unknownKeyCodes(const BehaviorRaw& raw) {
+    QStringList codes;
+    for (const std::uint32_t usage : unknownKeyUsages(raw)) {
+        codes << QStringLiteral("0x") +
+                     QString::number(usage, 16).toUpper().rightJustified(6, QLatin1Char('0'));
+    }
+    return codes.join(QStringLiteral(", "));
 }
 
 } // namespace ruzedor::model

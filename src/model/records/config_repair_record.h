@@ -25,6 +25,10 @@ enum class RepairReason {
 // The reason a parameter fault gives.
 RepairReason repairReasonOf(ParameterFault fault);
 
+// The usages of a binding's unknown keys as written in the repair report: "0x07FFFF", two joined
+// with ", "; empty when every key is known.
+QString unknownKeyCodes(const BehaviorRaw& raw);
+
 // Where the changed value sits. `group` is the layer or macro number, `index` the key's binding
 // index or the macro step; the times and the step count of a macro use `group` only, the device
 // times neither.
@@ -39,7 +43,9 @@ struct RepairPlace {
 
 struct ConfigRepair {
     RepairPlace place;
-    // The value as read and as written, in the behavior's short label or as a number.
+    // The value as read and as written: the behavior's short label, or a number in the unit the
+    // record holds (milliseconds for times). A binding repaired for an unknown key holds the key
+    // codes as read instead ("0x07FFFF"), which its decoded label has lost.
     QString before;
     QString after;
     RepairReason reason = RepairReason::unsupportedKind;

@@ -20,6 +20,32 @@ QString baseLegend(const Keymap& keymap, int index, const HidKeyTable& legends) 
     return symbol.isEmpty() ? content.caption : symbol;
 }
 
+// A repaired number as the page that shows it does: device times in seconds, macro times in
+// milliseconds.
+QString valueText(RepairPlace::Part part, const QString& value) {
+    using Part = RepairPlace::Part;
+    switch (part) {
+    case Part::idleTime:
+    case Part::sleepTime:
+        //% "%1 s"
+        return qtTrId("repairs.value.seconds").arg(QString::number(value.toLongLong() / 1000.0, 'g', 12));
+    case Part::macroTapTime:
+    case Part::macroWaitTime:
+        //% "%1 ms"
+        return qtTrId("repairs.value.milliseconds").arg(value);
+    case Part::layerKey:
+    case Part::macroStep:
+    case Part::macroLength:
+        break;
+    }
+    return value;
+}
+
+QString unknownKeyCodesText(const QString& codes) {
+    //% "unknown key code %1"
+    return qtTrId("repairs.value.unknownKey").arg(codes);
+}
+
 } // namespace
 
 QString repairPlaceText(const RepairPlace& place, const Keymap& keymap, const HidKeyTable& legends) {
@@ -120,8 +146,18 @@ QString refusedBindingText(const RefusedBinding& refused, const Keymap& keymap, 
 QString repairText(const ConfigRepair& repair, const Keymap& keymap, const HidKeyTable& legends) {
     //% "%1: %2 → %3: %4"
     return qtTrId("repairs.line")
-        .arg(repairPlaceText(repair.place, keymap, legends), repair.before, repair.after,
-             repairReasonText(repair.reason));
+        .arg(repairPlaceText(repair.place, keymap, legends), repairedValueText(repair),
+             valueText(repair.place.part, repair.after), repairReasonText(repair.reason));
+}
+
+QString repairedValueText(const ConfigRepair& repair) {
+    return repair.reason == RepairReason::unknownKey ? unknownKeyCodesText(repair.before)
+                                                     : valueText(repair.place.part, repair.before);
+}
+
+QString unknownKeyText(const BehaviorRaw& raw) {
+    const QString codes = unknownKeyCodes(raw);
+    return codes.isEmpty() ? QString() : unknownKeyCodesText(codes);
 }
 
 } // namespace ruzedor::model

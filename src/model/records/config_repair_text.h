@@ -22,7 +22,13 @@ QString repairFixText(RepairReason reason);
 // The plain detail of an upload refused for a binding: "macro 2, step 6 (kp key:0): the key code
 // is unknown. Choose a key or remove it."
 QString refusedBindingText(const RefusedBinding& refused, const Keymap& keymap, const HidKeyTable& legends);
-// "layer 0, key 12 (Q): mo 12 → Undefined: the layer does not exist"
+// "layer 0, key 12 (Q): mo 12 → Undefined: the layer does not exist"; times in the unit of the
+// page that shows them ("idle time: 4 s → 5 s: …", "macro 0, wait time: 20000 ms → 10000 ms: …"),
+// an unknown key by the code read ("… unknown key code 0x07FFFF → Undefined: …").
 QString repairText(const ConfigRepair& repair, const Keymap& keymap, const HidKeyTable& legends);
+// The value a repair replaced as repairText shows it: "mo 12", "unknown key code 0x07FFFF", "4 s".
+QString repairedValueText(const ConfigRepair& repair);
+// "unknown key code 0x07FFFF" for a binding whose key codes no key has; empty for any other.
+QString unknownKeyText(const BehaviorRaw& raw);
 
 } // namespace ruzedor::model

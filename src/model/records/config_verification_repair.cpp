@@ -47,7 +47,11 @@ std::vector<BehaviorRaw> repairBindings(const std::vector<BehaviorRaw>& bindings
                              position + shortLabel(behavior));
             repaired[index] = undefinedBehaviorRaw;
             if (allowed) {
-                note(repairs, at, shortLabel(behavior), undefinedLabel, repairReasonOf(*fault));
+                const RepairReason reason = repairReasonOf(*fault);
+                // The decoded behavior holds the key (0, 0) for an unknown one: report the code read.
+                note(repairs, at,
+                     reason == RepairReason::unknownKey ? unknownKeyCodes(raw) : shortLabel(behavior),
+                     undefinedLabel, reason);
             }
         }
     }

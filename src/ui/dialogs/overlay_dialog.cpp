@@ -225,4 +225,19 @@ bool OverlayDialog::focusNextPrevChild(bool next) {
     return true;
 }
 
+bool isBehindDialog(const QWidget& widget) {
+    const QWidget* window = widget.window();
+    if (const QWidget* modal = QApplication::activeModalWidget(); modal != nullptr && modal != window) {
+        return true;
+    }
+    // Raising a dialog moves it to the end of its window's children: the last one shown is on top.
+    const OverlayDialog* top = nullptr;
+    for (QObject* child : window->children()) {
+        if (auto* dialog = qobject_cast<OverlayDialog*>(child); dialog != nullptr && dialog->isVisible()) {
+            top = dialog;
+        }
+    }
+    return top != nullptr && top != &widget && !top->isAncestorOf(&widget);
+}
+
 } // namespace ruzedor::ui

@@ -59,4 +59,8 @@ private:
     bool finished_ = false;
 };
 
+// Whether a dialog is open over `widget`: a modal window other than its own, or an overlay dialog
+// over its window that does not hold it. The window's menu and shortcuts wait for such a dialog.
+bool isBehindDialog(const QWidget& widget);
+
 } // namespace ruzedor::ui

@@ -1,5 +1,7 @@
 #include "ui/shell/menu_key_opener.h"
 
+#include "ui/dialogs/overlay_dialog.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
@@ -16,8 +18,9 @@ MenuKeyOpener::MenuKeyOpener(QToolButton& button)
 
 bool MenuKeyOpener::isForButtonsWindow(QObject* watched) const {
     // Only keys that reached the window itself count: a widget that used the key (a key capture
-    // taking Alt for a binding, say) keeps it from propagating up.
-    return watched == button_.window() && QApplication::activeModalWidget() == nullptr &&
+    // taking Alt for a binding, say) keeps it from propagating up. The keys typed in an overlay
+    // dialog's card reach the window as well, so the open dialog is asked about.
+    return watched == button_.window() && !isBehindDialog(button_) &&
            QApplication::activePopupWidget() == nullptr;
 }
 

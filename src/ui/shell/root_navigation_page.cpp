@@ -16,6 +16,7 @@
 #include "ui/shell/page_host.h"
 #include "ui/shell/repair_notices.h"
 #include "ui/shell/router.h"
+#include "ui/shell/shortcuts_behind_dialogs.h"
 #include "ui/shell/title_bar.h"
 #include "ui/widgets/busy_overlay.h"
 
@@ -88,6 +89,7 @@ RootNavigationPage::RootNavigationPage(config::AppState& state, PageFactory fact
     column->setSpacing(0);
     titleBar_ = new TitleBar(true, this);
     menu_ = new GlobalActionMenu(state_, titleBar_);
+    new ShortcutsBehindDialogs(this);
     menu_->setObjectName(QStringLiteral("globalActionMenu"));
     titleBar_->addTrailing(menu_);
     column->addWidget(titleBar_);

@@ -57,7 +57,9 @@ void LayerMarks::findAgain() {
 
 void LayerMarks::show() {
     const int layer = picture_.layer();
+    MarkSource source = MarkSource::none;
     if (search_) {
+        source = MarkSource::search;
         selector_.showCounts(model::countsPerLayer(found_), CapMark::found);
         const auto shown = found_.find(layer);
         static const std::vector<int> none;
@@ -65,27 +67,34 @@ void LayerMarks::show() {
         picture_.setMarkedKeys([&keys](int index) {
             return std::binary_search(keys.begin(), keys.end(), index) ? CapMark::found : CapMark::none;
         });
-        return;
-    }
-    if (changesShown_) {
+    } else if (comparison_ != nullptr) {
+        source = MarkSource::comparison;
+        showComparison(layer);
+    } else if (changesShown_) {
+        source = MarkSource::changes;
         showChanges(layer);
-        return;
+    } else if (showRepairs(layer)) {
+        source = MarkSource::repairs;
     }
-    if (comparison_ == nullptr) {
-        const model::BoundPlaces repaired = repairedUnedited();
-        selector_.showCounts(model::countsPerLayer(repaired), CapMark::attention);
-        const auto shown = repaired.find(layer);
-        const std::vector<int> keys = shown == repaired.end() ? std::vector<int>{} : shown->second;
-        picture_.setMarkedKeys([keys](int index) {
-            return std::find(keys.begin(), keys.end(), index) != keys.end() ? CapMark::attention
-                                                                            : CapMark::none;
-        });
-        return;
-    }
+    Q_EMIT sourceShown(source);
+}
+
+void LayerMarks::showComparison(int layer) {
     selector_.showCounts(comparison_->keyChangesPerLayer(), CapMark::differs);
     picture_.setMarkedKeys([this, layer](int index) {
         return comparison_->keyDiffers(layer, index) ? CapMark::differs : CapMark::none;
     });
+}
+
+bool LayerMarks::showRepairs(int layer) {
+    const model::BoundPlaces repaired = repairedUnedited();
+    selector_.showCounts(model::countsPerLayer(repaired), CapMark::attention);
+    const auto shown = repaired.find(layer);
+    const std::vector<int> keys = shown == repaired.end() ? std::vector<int>{} : shown->second;
+    picture_.setMarkedKeys([keys](int index) {
+        return std::find(keys.begin(), keys.end(), index) != keys.end() ? CapMark::attention : CapMark::none;
+    });
+    return !repaired.empty();
 }
 
 void LayerMarks::showChanges(int layer) {

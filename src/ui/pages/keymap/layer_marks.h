@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/records/where_bound.h"
+#include "ui/pages/keymap/marks_legend.h"
 #include "ui/pages/keymap/picture/cap_marks.h"
 
 #include <optional>
@@ -17,13 +18,13 @@ namespace ruzedor::ui {
 class LayerPicture;
 class LayerSelector;
 
-// What the layer buttons badge and the shown layer's caps outline. While the palette search has
-// text: the keys bound to what it finds, counted on every layer; the search is what the user
-// looks at now, so it takes the place of a comparison's marks, which come back when the search is
-// cleared. Otherwise, while the user asks what changed: the keys edited and not yet on the
-// keyboard, and the keys that differ from the factory keymap, each counted on its own badge.
-// Otherwise the keys that differ from the compared file, if any; without a comparison, the keys
-// repaired when the configuration was read, until they are edited.
+// What the layer buttons badge and the shown layer's caps outline: one kind of marks at a time, in
+// the order of MarkSource, and the kind below comes back when the one above ends. While the palette
+// search has text: the keys bound to what it finds, counted on every layer. Otherwise, during a
+// comparison: the keys that differ from the compared file (asked for once, it outranks the
+// standing What changed). Otherwise, while the user asks what changed: the keys edited and not yet
+// on the keyboard, and the keys that differ from the factory keymap, each counted on its own badge.
+// Otherwise the keys repaired when the configuration was read, until they are edited.
 class LayerMarks : public QObject {
     Q_OBJECT
 public:
@@ -39,12 +40,19 @@ public:
     // Shows the marks again, e.g. for another layer.
     void show();
 
+Q_SIGNALS:
+    // The kind of marks shown now, after each show().
+    void sourceShown(ruzedor::ui::MarkSource source);
+
 private:
     // The search's places in the keymap as edited now.
     void findAgain();
     // The repaired keys whose binding is still the one the repair left.
     model::BoundPlaces repairedUnedited() const;
     void showChanges(int layer);
+    void showComparison(int layer);
+    // Shows the repaired keys; false when there are none.
+    bool showRepairs(int layer);
 
     const config::LayersEditor& editor_;
     const config::LoadedConfig& loaded_;

@@ -16,6 +16,7 @@
 #include "ui/pages/keymap/layer_marks.h"
 #include "ui/pages/keymap/layer_selector.h"
 #include "ui/pages/keymap/layers_overview.h"
+#include "ui/pages/keymap/marks_legend.h"
 #include "ui/pages/keymap/page_scroller.h"
 #include "ui/pages/keymap/palette/key_palette.h"
 #include "ui/pages/keymap/palette/palette_key.h"
@@ -61,6 +62,9 @@ LayerTab::LayerTab(config::AppState& state, const KeyLegends& legends, QWidget* 
     toolRow_->setSpacing(4);
     toolRow_->addWidget(autoAdvance_, 1);
     column->addLayout(toolRow_);
+    auto* legend = new MarksLegend(this);
+    legend->setObjectName(QStringLiteral("marksLegend"));
+    column->addWidget(legend);
     auto* line = new QFrame(this);
     line->setProperty("role", QStringLiteral("divider"));
     column->addWidget(line);
@@ -74,6 +78,7 @@ LayerTab::LayerTab(config::AppState& state, const KeyLegends& legends, QWidget* 
     column->addWidget(palette_, 1);
 
     marks_ = new LayerMarks(state_.layersEditor(), state_.loadedConfig(), *selector_, *picture_, this);
+    connect(marks_, &LayerMarks::sourceShown, legend, &MarksLegend::setShown);
     new KeyClipboardCommands(*picture_, state_.layersEditor(), this);
     new KeySwapDrag(*picture_, state_.layersEditor(), this);
     new LayerCommands(*selector_, state_.layersEditor(), this);

@@ -1,5 +1,6 @@
 #include "ui/pages/tester/key_tester_page.h"
 
+#include "base/clock.h"
 #include "config/app_state.h"
 #include "config/edits/layers_editor.h"
 #include "config/operations/loaded_config.h"
@@ -27,10 +28,12 @@
 namespace ruzedor::ui {
 
 KeyTesterPage::KeyTesterPage(config::AppState& state,
-                             const preferences::KeyboardPreferences& keyboardSettings, QWidget* parent)
+                             const preferences::KeyboardPreferences& keyboardSettings, QWidget* parent,
+                             std::shared_ptr<const Clock> clock)
     //% "KEY TESTER"
     : PageScaffold(qtTrId("keyTesterPage.title"), parent)
-    , state_(state) {
+    , state_(state)
+    , clock_(clock ? std::move(clock) : steadyClock()) {
     legends_ = new KeyLegends(keyboardSettings, this);
     // The page itself holds the focus while keys are tested: a screen reader names it.
     setFocusPolicy(Qt::StrongFocus);
@@ -169,7 +172,8 @@ void KeyTesterPage::take(const QKeyEvent& event, bool pressed) {
     if (!stroke) {
         return;
     }
-    const auto at = static_cast<std::int64_t>(event.timestamp());
+    // Milliseconds since the clock's start, one clock for every event.
+    const std::int64_t at = elapsedMilliseconds(*clock_, Clock::TimePoint{});
     const bool changed = pressed ? tester_->press(stroke->key, at) : tester_->release(stroke->key, at);
     if (!changed) {
         return;
@@ -220,7 +224,7 @@ void KeyTesterPage::showPresses() {
 
 void KeyTesterPage::showMarks() {
     picture_->setMarkedKeys(
-        [this](int index) { return tester_->seen().contains(index) ? CapMark::found : CapMark::none; });
+        [this](int index) { return tester_->seen().contains(index) ? CapMark::tested : CapMark::none; });
     for (const LayerKeyView* view : picture_->findChildren<LayerKeyView*>()) {
         const int index = view->position().index;
         picture_->keyView(index)->setFocusMarked(std::find(held_.begin(), held_.end(), index) != held_.end());

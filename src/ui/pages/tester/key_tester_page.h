@@ -3,6 +3,7 @@
 #include "model/keyboard/key_tester.h"
 #include "ui/widgets/page_scaffold.h"
 
+#include <memory>
 #include <optional>
 
 class QComboBox;
@@ -11,6 +12,9 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+namespace ruzedor {
+class Clock;
+}
 namespace ruzedor::preferences {
 class KeyboardPreferences;
 }
@@ -29,11 +33,16 @@ class LayerPicture;
 // time and flags chatter. Only this window's own key events are read: nothing is captured from the
 // rest of the desktop, and the keys still do what they do in the window. It needs no keyboard
 // connection: it tests what the keyboard sends against the layer as it is loaded and edited.
+//
+// Hold times and chatter are read on `clock` (the process's monotonic clock when null) as each key
+// event arrives, never from the events' own timestamps: those come from whoever made the event (the
+// X server's time for what the server sends, the toolkit's time since the start of the process for
+// the events it makes itself), so a press and its release can carry times of two clocks.
 class KeyTesterPage : public PageScaffold {
     Q_OBJECT
 public:
     KeyTesterPage(config::AppState& state, const preferences::KeyboardPreferences& keyboardSettings,
-                  QWidget* parent = nullptr);
+                  QWidget* parent = nullptr, std::shared_ptr<const Clock> clock = nullptr);
     ~KeyTesterPage() override;
 
 protected:
@@ -49,6 +58,7 @@ private:
     void showMarks();
 
     config::AppState& state_;
+    std::shared_ptr<const Clock> clock_;
     KeyLegends* legends_ = nullptr;
     QComboBox* layerBox_ = nullptr;
     QPushButton* reset_ = nullptr;

@@ -1,6 +1,11 @@
 // The key tester page against the factory keymap of the virtual keyboard: key events of the window
 // light and mark the caps bound to the physical key, the list shows hold times and chatter, the
-// count, the layer choice and Reset.
+// count, the layer choice and Reset. The page reads its times on a clock the test moves; the
+// events carry timestamps of other clocks, as the window system's and the toolkit's do.
+// moc cannot read <chrono>.
+#ifndef Q_MOC_RUN
+#include "base/clock.h"
+#endif
 #include "keymap_fixture.h"
 #include "support/child_widget.h"
 #include "ui/pages/keymap/picture/keyboard_picture.h"
@@ -8,6 +13,7 @@
 #include "ui/pages/tester/key_tester_page.h"
 #include "ui_actions.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -28,6 +34,25 @@ constexpr quint32 scanQ = 24;
 constexpr int capA = 55;
 constexpr int capQ = 37;
 
+// What the X server stamps on the presses it sends, against the toolkit's time since the start
+// of the process on the releases: two clocks 1971795 ms apart.
+constexpr ulong serverClockAhead = 1971795;
+
+// A clock set by the test; nothing here waits on it.
+class SetClock final : public Clock {
+public:
+    TimePoint now() const override { return now_; }
+    void sleepFor(Duration duration) override { now_ += duration; }
+    bool waitUntil(std::unique_lock<std::mutex>&, std::condition_variable&, TimePoint,
+                   const std::function<bool()>& ready) override {
+        return ready();
+    }
+    void set(long long milliseconds) { now_ = TimePoint(std::chrono::milliseconds(milliseconds)); }
+
+private:
+    TimePoint now_{};
+};
+
 } // namespace
 
 class KeyTesterPageTest : public QObject {
@@ -40,6 +65,9 @@ private Q_SLOTS:
 
     void aPressLightsItsCapsAndTheListShowsItsHoldTime();
     void aPressSoonAfterTheReleaseIsFlaggedAsChatter();
+    void chatterEndsEightMillisecondsAfterTheRelease_data();
+    void chatterEndsEightMillisecondsAfterTheRelease();
+    void aTestedCapIsDescribedAsTested();
     void anotherLayerAndResetStartAfresh();
 
 private:
@@ -47,18 +75,24 @@ private:
     QString countText() { return child<QLabel>(page_, "testerCount")->text(); }
     QStringList listed();
 
-    void send(QEvent::Type type, Qt::Key key, quint32 scanCode, ulong at,
+    // The page's clock reads `at` when the event arrives; a press carries the server's time, a
+    // release the toolkit's.
+    void send(QEvent::Type type, Qt::Key key, quint32 scanCode, long long at,
               Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-        testing::sendHostKey(page_.get(), type, key, scanCode, at, modifiers);
+        clock_->set(at);
+        const ulong stamp = type == QEvent::KeyRelease ? ulong(at) : ulong(at) + serverClockAhead;
+        testing::sendHostKey(page_.get(), type, key, scanCode, stamp, modifiers);
     }
 
+    std::shared_ptr<SetClock> clock_ = std::make_shared<SetClock>();
     std::unique_ptr<testing::KeymapFixture> fixture_;
     std::unique_ptr<KeyTesterPage> page_;
 };
 
 void KeyTesterPageTest::init() {
     fixture_ = std::make_unique<testing::KeymapFixture>();
-    page_ = std::make_unique<KeyTesterPage>(fixture_->state(), fixture_->keyboardSettings());
+    clock_->set(0);
+    page_ = std::make_unique<KeyTesterPage>(fixture_->state(), fixture_->keyboardSettings(), nullptr, clock_);
     page_->resize(1300, 890);
     page_->show();
     QVERIFY(QTest::qWaitForWindowActive(page_.get()));
@@ -85,12 +119,12 @@ void KeyTesterPageTest::aPressLightsItsCapsAndTheListShowsItsHoldTime() {
     // The Qt key is that of another layout: the scan code decides.
     send(QEvent::KeyPress, Qt::Key_Q, scanA, 1000);
     QVERIFY(picture()->keyView(capA)->isFocusMarked());
-    QCOMPARE(picture()->keyView(capA)->mark(), CapMark::found);
+    QCOMPARE(picture()->keyView(capA)->mark(), CapMark::tested);
     QCOMPARE(picture()->keyView(capQ)->mark(), CapMark::none);
     QCOMPARE(listed(), QStringList{QStringLiteral("A — down")});
     send(QEvent::KeyRelease, Qt::Key_Q, scanA, 1085);
     QVERIFY(!picture()->keyView(capA)->isFocusMarked());
-    QCOMPARE(picture()->keyView(capA)->mark(), CapMark::found);
+    QCOMPARE(picture()->keyView(capA)->mark(), CapMark::tested);
     QCOMPARE(listed(), QStringList{QStringLiteral("A — held 85 ms")});
     QCOMPARE(countText(), QStringLiteral("1 of 86 keys seen"));
 }
@@ -108,6 +142,35 @@ void KeyTesterPageTest::aPressSoonAfterTheReleaseIsFlaggedAsChatter() {
                      QStringLiteral("A — held 14 ms — chatter: pressed again within 8 ms of its release"),
                      QStringLiteral("A — held 50 ms")}));
     QCOMPARE(countText(), QStringLiteral("1 of 86 keys seen"));
+}
+
+void KeyTesterPageTest::chatterEndsEightMillisecondsAfterTheRelease_data() {
+    QTest::addColumn<int>("gap");
+    QTest::addColumn<bool>("chatter");
+    QTest::newRow("0 ms") << 0 << true;
+    QTest::newRow("1 ms") << 1 << true;
+    QTest::newRow("8 ms") << 8 << true;
+    QTest::newRow("9 ms") << 9 << false;
+}
+
+void KeyTesterPageTest::chatterEndsEightMillisecondsAfterTheRelease() {
+    QFETCH(int, gap);
+    QFETCH(bool, chatter);
+    send(QEvent::KeyPress, Qt::Key_A, scanA, 1000);
+    send(QEvent::KeyRelease, Qt::Key_A, scanA, 1040);
+    send(QEvent::KeyPress, Qt::Key_A, scanA, 1040 + gap);
+    const QString flag = QStringLiteral(" — chatter: pressed again within 8 ms of its release");
+    QCOMPARE(listed(), (QStringList{QStringLiteral("A — down") + (chatter ? flag : QString()),
+                                    QStringLiteral("A — held 40 ms")}));
+}
+
+void KeyTesterPageTest::aTestedCapIsDescribedAsTested() {
+    QAccessibleInterface* cap = QAccessible::queryAccessibleInterface(picture()->keyView(capA));
+    QVERIFY(cap != nullptr);
+    QCOMPARE(cap->text(QAccessible::Description), QString());
+    send(QEvent::KeyPress, Qt::Key_A, scanA, 1000);
+    send(QEvent::KeyRelease, Qt::Key_A, scanA, 1050);
+    QCOMPARE(cap->text(QAccessible::Description), QStringLiteral("tested"));
 }
 
 void KeyTesterPageTest::anotherLayerAndResetStartAfresh() {

@@ -11,6 +11,7 @@ QColor capMarkColor(CapMark mark) {
     case CapMark::differs:
         return currentTheme().severity(Severity::warning).icon;
     case CapMark::found:
+    case CapMark::tested:
         // Green, apart from the warning's yellow and from the accent that fills edited caps.
         return currentTheme().severity(Severity::success).icon;
     case CapMark::attention:
@@ -30,7 +31,7 @@ QColor capOutlineColor(CapMark mark) {
         // Edited caps are filled with the accent: the lightest shade sets the outline apart.
         return shade(currentTheme().accentShades, AccentShade::lightest);
     }
-    if (mark != CapMark::found || currentTheme().dark) {
+    if ((mark != CapMark::found && mark != CapMark::tested) || currentTheme().dark) {
         return badge;
     }
     return shade(shadesAround(badge), AccentShade::lighter);

@@ -11,6 +11,8 @@ enum class CapMark {
     differs,
     // The key is bound to what the palette search matches.
     found,
+    // The key tester saw a press of a key this cap sends.
+    tested,
     // The binding cannot be written as it is (a macro step without a key), or was repaired when
     // the configuration was read and not edited since.
     attention,
@@ -23,7 +25,7 @@ enum class CapMark {
 // The colour of a mark's badge on the layer buttons in the current theme; invalid for none.
 QColor capMarkColor(CapMark mark);
 // The colour of a mark's outline around a cap: the caps sit on the dark keyboard body in both
-// themes, so the found mark takes a lighter green there than on the light theme's buttons.
+// themes, so the found and tested marks take a lighter green there than on the light theme's buttons.
 QColor capOutlineColor(CapMark mark);
 
 } // namespace ruzedor::ui

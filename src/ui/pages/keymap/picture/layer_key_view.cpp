@@ -80,8 +80,14 @@ QString LayerKeyView::spokenName() const {
         //% "number %1"
         place = qtTrId("layerKey.accessible.keyNumber").arg(position_.index);
     }
+    QString binding = KeycapView::spokenName();
+    if (binding.isEmpty()) {
+        // An undefined binding draws an empty cap (a repaired one among them): say so.
+        //% "Undefined"
+        binding = qtTrId("layerKey.accessible.undefined");
+    }
     //% "Layer %1, key %2: %3"
-    return qtTrId("layerKey.accessible.name").arg(position_.layer).arg(place, KeycapView::spokenName());
+    return qtTrId("layerKey.accessible.name").arg(position_.layer).arg(place, binding);
 }
 
 QString LayerKeyView::spokenState() const {
@@ -98,6 +104,10 @@ QString LayerKeyView::spokenState() const {
     case CapMark::found:
         //% "found by the search"
         parts << qtTrId("layerKey.accessible.found");
+        break;
+    case CapMark::tested:
+        //% "tested"
+        parts << qtTrId("layerKey.accessible.tested");
         break;
     case CapMark::attention:
         //% "needs attention"
