@@ -351,6 +351,14 @@ Install the udev rule that gives the logged-in user access to it, then reconnect
 로그인한 사용자에게 접근 권한을 주는 udev 규칙을 설치한 다음 키보드를 다시 연결하십시오:
 %2</translation>
     </message>
+    <message id="core.error.hidDisconnected">
+        <source>The keyboard was disconnected.</source>
+        <translation>키보드 연결이 끊어졌습니다.</translation>
+    </message>
+    <message id="core.error.hidNoReason">
+        <source>The HID library reported a failure without giving a reason.</source>
+        <translation>HID 라이브러리가 이유를 알리지 않고 실패를 보고했습니다.</translation>
+    </message>
     <message id="core.behaviors.bluetooth.help">
         <source>The bluetooth behavior allows management of various settings and states related to the bluetooth connection(s) between the keyboard and the host.
 By default, Ruzedor supports five profiles for selecting which bonded host computer/laptop/keyboard should receive the keyboard input; many of the commands here operate on those profiles.</source>
@@ -1595,6 +1603,18 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>%1: %2 → %3: %4</source>
         <translation>%1: %2 → %3: %4</translation>
     </message>
+    <message id="repairs.value.seconds">
+        <source>%1 s</source>
+        <translation>%1초</translation>
+    </message>
+    <message id="repairs.value.milliseconds">
+        <source>%1 ms</source>
+        <translation>%1밀리초</translation>
+    </message>
+    <message id="repairs.value.unknownKey">
+        <source>unknown key code %1</source>
+        <translation>알 수 없는 키 코드 %1</translation>
+    </message>
     <message id="repairs.refusedBinding">
         <source>%1 (%2): %3. %4</source>
         <translation>%1 (%2): %3. %4</translation>
@@ -1692,6 +1712,22 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="history.compare.tooltip">
         <source>Show the keymap being edited against this backup.</source>
         <translation>편집 중인 키맵을 이 백업과 비교해 보여 줍니다.</translation>
+    </message>
+    <message id="upload.otherKeyboard.question">
+        <source>Loaded from %1; write it to %2?</source>
+        <translation>%1 키보드에서 불러온 설정입니다. %2 키보드에 쓰시겠습니까?</translation>
+    </message>
+    <message id="history.keyboards.tooltip">
+        <source>Show the backups of one keyboard only.</source>
+        <translation>한 키보드의 백업만 표시합니다.</translation>
+    </message>
+    <message id="history.keyboards.all">
+        <source>All keyboards</source>
+        <translation>모든 키보드</translation>
+    </message>
+    <message id="history.keyboards.unknown">
+        <source>Keyboard not recorded</source>
+        <translation>기록되지 않은 키보드</translation>
     </message>
     <message id="macroEditor.removeStep">
         <source>Remove step %1</source>
@@ -1861,6 +1897,18 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>found by the search</source>
         <translation>검색으로 찾음</translation>
     </message>
+    <message id="marksLegend.text">
+        <source>Marks, the first that applies: %1</source>
+        <translation>표시(처음 해당하는 하나만 적용): %1</translation>
+    </message>
+    <message id="layerKey.accessible.undefined">
+        <source>Undefined</source>
+        <translation>정의되지 않음</translation>
+    </message>
+    <message id="layerKey.accessible.tested">
+        <source>tested</source>
+        <translation>테스트 완료</translation>
+    </message>
     <message id="layerKey.accessible.attention">
         <source>needs attention</source>
         <translation>확인 필요</translation>
@@ -1904,6 +1952,86 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="keymapEditor.tabs.accessibleName">
         <source>Keymap editor</source>
         <translation>키맵 편집기</translation>
+    </message>
+    <message id="keymapText.error.behavior">
+        <source>unknown behavior '%1'; expected one of %2</source>
+        <translation>알 수 없는 동작 '%1'. 다음 중 하나여야 합니다: %2</translation>
+    </message>
+    <message id="keymapText.error.binding">
+        <source>expected a binding such as &amp;kp A, found '%1'</source>
+        <translation>&amp;kp A 같은 할당이 와야 하는데 '%1' 값이 있습니다</translation>
+    </message>
+    <message id="keymapText.error.brace">
+        <source>'}' closes no block</source>
+        <translation>'}' 기호로 닫을 블록이 없습니다</translation>
+    </message>
+    <message id="keymapText.error.extraRow">
+        <source>layer %1 has more rows than the keyboard's %2</source>
+        <translation>레이어 %1 행 수가 키보드의 %2개 행보다 많습니다</translation>
+    </message>
+    <message id="keymapText.error.form">
+        <source>'%1' expects the form %2</source>
+        <translation>'%1' 항목은 %2 형식으로 써야 합니다</translation>
+    </message>
+    <message id="keymapText.error.keyName">
+        <source>unknown key name '%1'; expected a name such as A, N1, SPACE or LC(C), or a usage such as 0x070004</source>
+        <translation>알 수 없는 키 이름 '%1'. A, N1, SPACE, LC(C) 같은 이름이나 0x070004 같은 usage 값이어야 합니다</translation>
+    </message>
+    <message id="keymapText.error.keyNameClose">
+        <source>unknown key name '%1'; did you mean %2?</source>
+        <translation>알 수 없는 키 이름 '%1'. %2 키를 뜻하셨습니까?</translation>
+    </message>
+    <message id="keymapText.error.keyboard">
+        <source>this file is for the keyboard '%1'; expected %2</source>
+        <translation>이 파일은 '%1' 키보드용입니다. %2 키보드용 파일이어야 합니다</translation>
+    </message>
+    <message id="keymapText.error.layerNumber">
+        <source>this keyboard has layers 0 to %2; '%1' is not one of them</source>
+        <translation>이 키보드의 레이어는 0번부터 %2번까지입니다. '%1' 레이어는 없습니다</translation>
+    </message>
+    <message id="keymapText.error.macroLength">
+        <source>macro %1 has more steps than the %2 the keyboard holds</source>
+        <translation>매크로 %1 단계 수가 키보드에 저장할 수 있는 %2개 단계보다 많습니다</translation>
+    </message>
+    <message id="keymapText.error.macroNumber">
+        <source>this keyboard has macros 0 to %2; '%1' is not one of them</source>
+        <translation>이 키보드의 매크로는 0번부터 %2번까지입니다. '%1' 매크로는 없습니다</translation>
+    </message>
+    <message id="keymapText.error.number">
+        <source>'%1' is not a number from 0 to %2</source>
+        <translation>'%1' 값은 0~%2 범위의 숫자가 아닙니다</translation>
+    </message>
+    <message id="keymapText.error.openQuote">
+        <source>a text in quotes is not closed with '&quot;'</source>
+        <translation>따옴표로 시작한 텍스트가 '&quot;' 기호로 닫히지 않았습니다</translation>
+    </message>
+    <message id="keymapText.error.range">
+        <source>'%1' is not a number from %2 to %3</source>
+        <translation>'%1' 값은 %2~%3 범위의 숫자가 아닙니다</translation>
+    </message>
+    <message id="keymapText.error.rowCount">
+        <source>layer %1 has %2 rows; the keyboard has %3</source>
+        <translation>레이어 %1 행은 %2개이지만 키보드의 행은 %3개입니다</translation>
+    </message>
+    <message id="keymapText.error.rowLength">
+        <source>this row has %1 bindings; the keyboard has %2 keys in it</source>
+        <translation>이 행의 할당은 %1개이지만 키보드의 이 행에 있는 키는 %2개입니다</translation>
+    </message>
+    <message id="keymapText.error.statement">
+        <source>expected 'keyboard NAME', 'layer N {', 'macro N {' or 'device {', found '%1'</source>
+        <translation>'keyboard NAME', 'layer N {', 'macro N {', 'device {' 중 하나가 와야 하는데 '%1' 값이 있습니다</translation>
+    </message>
+    <message id="keymapText.error.twice">
+        <source>%1 is written twice</source>
+        <translation>%1 항목이 두 번 쓰였습니다</translation>
+    </message>
+    <message id="keymapText.error.unclosed">
+        <source>the block opened here is not closed with '}'</source>
+        <translation>여기서 연 블록이 '}' 기호로 닫히지 않았습니다</translation>
+    </message>
+    <message id="core.configs.keymapTextTypeGroup.label">
+        <source>Keymap Text</source>
+        <translation>키맵 텍스트</translation>
     </message>
 </context>
 </TS>

@@ -358,6 +358,14 @@ Install the udev rule that gives the logged-in user access to it, then reconnect
 Instale a regra do udev que dá acesso a ele ao usuário da sessão atual e reconecte o teclado:
 %2</translation>
     </message>
+    <message id="core.error.hidDisconnected">
+        <source>The keyboard was disconnected.</source>
+        <translation>O teclado foi desconectado.</translation>
+    </message>
+    <message id="core.error.hidNoReason">
+        <source>The HID library reported a failure without giving a reason.</source>
+        <translation>A biblioteca HID informou uma falha sem dar um motivo.</translation>
+    </message>
     <message id="core.behaviors.bluetooth.help">
         <source>The bluetooth behavior allows management of various settings and states related to the bluetooth connection(s) between the keyboard and the host.
 By default, Ruzedor supports five profiles for selecting which bonded host computer/laptop/keyboard should receive the keyboard input; many of the commands here operate on those profiles.</source>
@@ -1602,6 +1610,18 @@ Esta configuração só afeta a exibição na ferramenta. Os códigos de tecla e
         <source>%1: %2 → %3: %4</source>
         <translation>%1: %2 → %3: %4</translation>
     </message>
+    <message id="repairs.value.seconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="repairs.value.milliseconds">
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message id="repairs.value.unknownKey">
+        <source>unknown key code %1</source>
+        <translation>código de tecla desconhecido %1</translation>
+    </message>
     <message id="repairs.refusedBinding">
         <source>%1 (%2): %3. %4</source>
         <translation>%1 (%2): %3. %4</translation>
@@ -1700,6 +1720,22 @@ Esta configuração só afeta a exibição na ferramenta. Os códigos de tecla e
     <message id="history.compare.tooltip">
         <source>Show the keymap being edited against this backup.</source>
         <translation>Mostra o mapa de teclas em edição comparado com este backup.</translation>
+    </message>
+    <message id="upload.otherKeyboard.question">
+        <source>Loaded from %1; write it to %2?</source>
+        <translation>Configuração carregada de %1; gravá-la em %2?</translation>
+    </message>
+    <message id="history.keyboards.tooltip">
+        <source>Show the backups of one keyboard only.</source>
+        <translation>Mostra os backups de um único teclado.</translation>
+    </message>
+    <message id="history.keyboards.all">
+        <source>All keyboards</source>
+        <translation>Todos os teclados</translation>
+    </message>
+    <message id="history.keyboards.unknown">
+        <source>Keyboard not recorded</source>
+        <translation>Teclado não registrado</translation>
     </message>
     <message id="macroEditor.removeStep">
         <source>Remove step %1</source>
@@ -1873,6 +1909,18 @@ Esta configuração só afeta a exibição na ferramenta. Os códigos de tecla e
         <source>found by the search</source>
         <translation>encontrada pela pesquisa</translation>
     </message>
+    <message id="marksLegend.text">
+        <source>Marks, the first that applies: %1</source>
+        <translation>Marcas, vale a primeira que se aplica: %1</translation>
+    </message>
+    <message id="layerKey.accessible.undefined">
+        <source>Undefined</source>
+        <translation>Não definida</translation>
+    </message>
+    <message id="layerKey.accessible.tested">
+        <source>tested</source>
+        <translation>testada</translation>
+    </message>
     <message id="layerKey.accessible.attention">
         <source>needs attention</source>
         <translation>requer atenção</translation>
@@ -1916,6 +1964,86 @@ Esta configuração só afeta a exibição na ferramenta. Os códigos de tecla e
     <message id="keymapEditor.tabs.accessibleName">
         <source>Keymap editor</source>
         <translation>Editor do mapa de teclas</translation>
+    </message>
+    <message id="keymapText.error.behavior">
+        <source>unknown behavior '%1'; expected one of %2</source>
+        <translation>comportamento desconhecido '%1'; esperado um destes: %2</translation>
+    </message>
+    <message id="keymapText.error.binding">
+        <source>expected a binding such as &amp;kp A, found '%1'</source>
+        <translation>esperada uma atribuição como &amp;kp A, encontrado '%1'</translation>
+    </message>
+    <message id="keymapText.error.brace">
+        <source>'}' closes no block</source>
+        <translation>'}' não fecha nenhum bloco</translation>
+    </message>
+    <message id="keymapText.error.extraRow">
+        <source>layer %1 has more rows than the keyboard's %2</source>
+        <translation>a camada %1 tem mais linhas que as %2 do teclado</translation>
+    </message>
+    <message id="keymapText.error.form">
+        <source>'%1' expects the form %2</source>
+        <translation>'%1' espera a forma %2</translation>
+    </message>
+    <message id="keymapText.error.keyName">
+        <source>unknown key name '%1'; expected a name such as A, N1, SPACE or LC(C), or a usage such as 0x070004</source>
+        <translation>nome de tecla desconhecido '%1'; esperado um nome como A, N1, SPACE ou LC(C), ou um código de uso como 0x070004</translation>
+    </message>
+    <message id="keymapText.error.keyNameClose">
+        <source>unknown key name '%1'; did you mean %2?</source>
+        <translation>nome de tecla desconhecido '%1'; você quis dizer %2?</translation>
+    </message>
+    <message id="keymapText.error.keyboard">
+        <source>this file is for the keyboard '%1'; expected %2</source>
+        <translation>este arquivo é para o teclado '%1'; esperado %2</translation>
+    </message>
+    <message id="keymapText.error.layerNumber">
+        <source>this keyboard has layers 0 to %2; '%1' is not one of them</source>
+        <translation>este teclado tem as camadas 0 a %2; '%1' não é uma delas</translation>
+    </message>
+    <message id="keymapText.error.macroLength">
+        <source>macro %1 has more steps than the %2 the keyboard holds</source>
+        <translation>a macro %1 tem mais passos que os %2 que o teclado comporta</translation>
+    </message>
+    <message id="keymapText.error.macroNumber">
+        <source>this keyboard has macros 0 to %2; '%1' is not one of them</source>
+        <translation>este teclado tem as macros 0 a %2; '%1' não é uma delas</translation>
+    </message>
+    <message id="keymapText.error.number">
+        <source>'%1' is not a number from 0 to %2</source>
+        <translation>'%1' não é um número de 0 a %2</translation>
+    </message>
+    <message id="keymapText.error.openQuote">
+        <source>a text in quotes is not closed with '&quot;'</source>
+        <translation>um texto entre aspas não foi fechado com '&quot;'</translation>
+    </message>
+    <message id="keymapText.error.range">
+        <source>'%1' is not a number from %2 to %3</source>
+        <translation>'%1' não é um número de %2 a %3</translation>
+    </message>
+    <message id="keymapText.error.rowCount">
+        <source>layer %1 has %2 rows; the keyboard has %3</source>
+        <translation>a camada %1 tem %2 linhas; o teclado tem %3</translation>
+    </message>
+    <message id="keymapText.error.rowLength">
+        <source>this row has %1 bindings; the keyboard has %2 keys in it</source>
+        <translation>esta linha tem %1 atribuições; o teclado tem %2 teclas nela</translation>
+    </message>
+    <message id="keymapText.error.statement">
+        <source>expected 'keyboard NAME', 'layer N {', 'macro N {' or 'device {', found '%1'</source>
+        <translation>esperado 'keyboard NAME', 'layer N {', 'macro N {' ou 'device {', encontrado '%1'</translation>
+    </message>
+    <message id="keymapText.error.twice">
+        <source>%1 is written twice</source>
+        <translation>%1 está escrito duas vezes</translation>
+    </message>
+    <message id="keymapText.error.unclosed">
+        <source>the block opened here is not closed with '}'</source>
+        <translation>o bloco aberto aqui não foi fechado com '}'</translation>
+    </message>
+    <message id="core.configs.keymapTextTypeGroup.label">
+        <source>Keymap Text</source>
+        <translation>Texto do mapa de teclas</translation>
     </message>
 </context>
 </TS>

@@ -351,6 +351,14 @@ Install the udev rule that gives the logged-in user access to it, then reconnect
 请安装允许当前登录用户访问它的 udev 规则，然后重新连接键盘：
 %2</translation>
     </message>
+    <message id="core.error.hidDisconnected">
+        <source>The keyboard was disconnected.</source>
+        <translation>键盘已断开连接。</translation>
+    </message>
+    <message id="core.error.hidNoReason">
+        <source>The HID library reported a failure without giving a reason.</source>
+        <translation>HID 库报告了失败，但未给出原因。</translation>
+    </message>
     <message id="core.behaviors.bluetooth.help">
         <source>The bluetooth behavior allows management of various settings and states related to the bluetooth connection(s) between the keyboard and the host.
 By default, Ruzedor supports five profiles for selecting which bonded host computer/laptop/keyboard should receive the keyboard input; many of the commands here operate on those profiles.</source>
@@ -1595,6 +1603,18 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>%1: %2 → %3: %4</source>
         <translation>%1：%2 → %3：%4</translation>
     </message>
+    <message id="repairs.value.seconds">
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message id="repairs.value.milliseconds">
+        <source>%1 ms</source>
+        <translation>%1 毫秒</translation>
+    </message>
+    <message id="repairs.value.unknownKey">
+        <source>unknown key code %1</source>
+        <translation>未知键码 %1</translation>
+    </message>
     <message id="repairs.refusedBinding">
         <source>%1 (%2): %3. %4</source>
         <translation>%1（%2）：%3。%4</translation>
@@ -1692,6 +1712,22 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="history.compare.tooltip">
         <source>Show the keymap being edited against this backup.</source>
         <translation>将正在编辑的键位映射与此备份对照显示。</translation>
+    </message>
+    <message id="upload.otherKeyboard.question">
+        <source>Loaded from %1; write it to %2?</source>
+        <translation>此配置从 %1 加载；要写入 %2 吗？</translation>
+    </message>
+    <message id="history.keyboards.tooltip">
+        <source>Show the backups of one keyboard only.</source>
+        <translation>只显示一个键盘的备份。</translation>
+    </message>
+    <message id="history.keyboards.all">
+        <source>All keyboards</source>
+        <translation>所有键盘</translation>
+    </message>
+    <message id="history.keyboards.unknown">
+        <source>Keyboard not recorded</source>
+        <translation>未记录的键盘</translation>
     </message>
     <message id="macroEditor.removeStep">
         <source>Remove step %1</source>
@@ -1861,6 +1897,18 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>found by the search</source>
         <translation>与搜索匹配</translation>
     </message>
+    <message id="marksLegend.text">
+        <source>Marks, the first that applies: %1</source>
+        <translation>标记（取第一个适用的）：%1</translation>
+    </message>
+    <message id="layerKey.accessible.undefined">
+        <source>Undefined</source>
+        <translation>未定义</translation>
+    </message>
+    <message id="layerKey.accessible.tested">
+        <source>tested</source>
+        <translation>已测试</translation>
+    </message>
     <message id="layerKey.accessible.attention">
         <source>needs attention</source>
         <translation>需要注意</translation>
@@ -1904,6 +1952,86 @@ This setting only affects the notation on the tool. The key codes sent to the ho
     <message id="keymapEditor.tabs.accessibleName">
         <source>Keymap editor</source>
         <translation>键位映射编辑器</translation>
+    </message>
+    <message id="keymapText.error.behavior">
+        <source>unknown behavior '%1'; expected one of %2</source>
+        <translation>未知行为 '%1'；应为以下之一：%2</translation>
+    </message>
+    <message id="keymapText.error.binding">
+        <source>expected a binding such as &amp;kp A, found '%1'</source>
+        <translation>应为 &amp;kp A 这样的绑定，但找到的是 '%1'</translation>
+    </message>
+    <message id="keymapText.error.brace">
+        <source>'}' closes no block</source>
+        <translation>'}' 没有可关闭的块</translation>
+    </message>
+    <message id="keymapText.error.extraRow">
+        <source>layer %1 has more rows than the keyboard's %2</source>
+        <translation>第 %1 层的行数多于键盘的 %2 行</translation>
+    </message>
+    <message id="keymapText.error.form">
+        <source>'%1' expects the form %2</source>
+        <translation>'%1' 应写成 %2 的形式</translation>
+    </message>
+    <message id="keymapText.error.keyName">
+        <source>unknown key name '%1'; expected a name such as A, N1, SPACE or LC(C), or a usage such as 0x070004</source>
+        <translation>未知键名 '%1'；应为 A、N1、SPACE 或 LC(C) 这样的名称，或 0x070004 这样的用法值</translation>
+    </message>
+    <message id="keymapText.error.keyNameClose">
+        <source>unknown key name '%1'; did you mean %2?</source>
+        <translation>未知键名 '%1'；您是指 %2 吗？</translation>
+    </message>
+    <message id="keymapText.error.keyboard">
+        <source>this file is for the keyboard '%1'; expected %2</source>
+        <translation>此文件适用于键盘 '%1'；应为 %2</translation>
+    </message>
+    <message id="keymapText.error.layerNumber">
+        <source>this keyboard has layers 0 to %2; '%1' is not one of them</source>
+        <translation>此键盘的层为 0 到 %2；'%1' 不在其中</translation>
+    </message>
+    <message id="keymapText.error.macroLength">
+        <source>macro %1 has more steps than the %2 the keyboard holds</source>
+        <translation>宏 %1 的步骤多于键盘可保存的 %2 步</translation>
+    </message>
+    <message id="keymapText.error.macroNumber">
+        <source>this keyboard has macros 0 to %2; '%1' is not one of them</source>
+        <translation>此键盘的宏为 0 到 %2；'%1' 不在其中</translation>
+    </message>
+    <message id="keymapText.error.number">
+        <source>'%1' is not a number from 0 to %2</source>
+        <translation>'%1' 不是 0 到 %2 之间的数字</translation>
+    </message>
+    <message id="keymapText.error.openQuote">
+        <source>a text in quotes is not closed with '&quot;'</source>
+        <translation>引号中的文本没有用 '&quot;' 结束</translation>
+    </message>
+    <message id="keymapText.error.range">
+        <source>'%1' is not a number from %2 to %3</source>
+        <translation>'%1' 不是 %2 到 %3 之间的数字</translation>
+    </message>
+    <message id="keymapText.error.rowCount">
+        <source>layer %1 has %2 rows; the keyboard has %3</source>
+        <translation>第 %1 层有 %2 行；键盘有 %3 行</translation>
+    </message>
+    <message id="keymapText.error.rowLength">
+        <source>this row has %1 bindings; the keyboard has %2 keys in it</source>
+        <translation>此行有 %1 个绑定；键盘的这一行有 %2 个键</translation>
+    </message>
+    <message id="keymapText.error.statement">
+        <source>expected 'keyboard NAME', 'layer N {', 'macro N {' or 'device {', found '%1'</source>
+        <translation>应为 'keyboard NAME'、'layer N {'、'macro N {' 或 'device {'，但找到的是 '%1'</translation>
+    </message>
+    <message id="keymapText.error.twice">
+        <source>%1 is written twice</source>
+        <translation>%1 写了两次</translation>
+    </message>
+    <message id="keymapText.error.unclosed">
+        <source>the block opened here is not closed with '}'</source>
+        <translation>此处开始的块没有用 '}' 结束</translation>
+    </message>
+    <message id="core.configs.keymapTextTypeGroup.label">
+        <source>Keymap Text</source>
+        <translation>键位映射文本</translation>
     </message>
 </context>
 </TS>
