@@ -151,9 +151,11 @@ void HistoryDialog::openSelected() {
 
 void HistoryDialog::restoreSelected() {
     const QString path = selectedPath();
-    //% "Write this backup to the connected keyboard? What the keyboard holds now is backed up first."
     if (path.isEmpty() ||
-        !confirm(this, qtTrId("history.restore"), qtTrId("history.restore.dialog.content")) ||
+        !confirm(this, qtTrId("history.restore"),
+                 //% "Write this backup to the connected keyboard? What the keyboard holds now is backed "
+                 //% "up first."
+                 qtTrId("history.restore.dialog.content")) ||
         !mayReplaceEdits(this, state_, ReplacedPart::everything))
         return;
     accept();
