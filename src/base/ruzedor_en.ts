@@ -1917,5 +1917,9 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Keymap editor</source>
         <translation>Keymap editor</translation>
     </message>
+    <message id="language.name">
+        <source>English</source>
+        <translation>English</translation>
+    </message>
 </context>
 </TS>

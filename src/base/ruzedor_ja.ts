@@ -1904,5 +1904,9 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Keymap editor</source>
         <translation>キーマップエディター</translation>
     </message>
+    <message id="language.name">
+        <source>English</source>
+        <translation>日本語</translation>
+    </message>
 </context>
 </TS>
