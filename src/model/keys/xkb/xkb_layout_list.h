@@ -15,7 +15,7 @@ class MoCatalog;
 struct XkbLayoutEntry {
     QString name;
     QString description;
-    QString translated;
+    QString translated{};
 
     QString shownDescription() const { return translated.isEmpty() ? description : translated; }
 
