@@ -153,15 +153,16 @@ void SettingsPage::buildLanguageRow() {
     auto* row = new SettingsRow(qtTrId("settingsTheme.language.title"), QString(), this);
     language_ = new QComboBox(row);
     language_->setObjectName(QStringLiteral("languageBox"));
-    // The item data is the language's tag; the system choice has none.
+    // The item data is the language's tag, which no language has for the system choice.
+    const QString systemChoice = QStringLiteral("system");
     //% "System"
-    language_->addItem(qtTrId("settingsTheme.language.system"), QString());
+    language_->addItem(qtTrId("settingsTheme.language.system"), systemChoice);
     // Each language by its own name, readable whatever the current language is.
     for (const i18n::AppLocale locale : i18n::availableLocales()) {
         language_->addItem(locale.nativeName(), locale.tag());
     }
     const preferences::InterfaceLanguage chosen = languagePreferences_.language();
-    language_->setCurrentIndex(std::max(0, language_->findData(chosen ? chosen->tag() : QString())));
+    language_->setCurrentIndex(std::max(0, language_->findData(chosen ? chosen->tag() : systemChoice)));
     row->addControl(language_);
     bodyLayout()->addWidget(row);
     connect(language_, &QComboBox::activated, this, [this](int index) {
