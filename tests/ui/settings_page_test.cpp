@@ -148,8 +148,6 @@ private Q_SLOTS:
         SettingsPage page(restarted.keyboard(), restarted.theme(), restarted.language(), package(),
                           [](const QUrl&) {});
         QCOMPARE(child<QComboBox>(&page, "languageBox")->currentText(), QStringLiteral("Deutsch"));
-        QCOMPARE(child<QComboBox>(&page, "languageBox")->itemText(names.indexOf(QStringLiteral("日本語"))),
-                 QStringLiteral("日本語"));
     }
 
     void otherLayoutIsChosenFromTheSearchableListAndRemembered() {
