@@ -296,6 +296,8 @@ TEST(XkbLayoutList, InstalledLayoutsComeInEachLanguageXkeyboardConfigTranslates)
         ASSERT_NE(german, nullptr);
         EXPECT_EQ(german->shownDescription(), QString::fromUtf8(c.german));
         EXPECT_EQ(german->description, QStringLiteral("German"));
+        // Spanish holds "á" decomposed; the list shows and searches it composed, as typed.
+        EXPECT_TRUE(matchesLayoutSearch(*german, QString::fromUtf8(c.german).toLower()));
     }
 }
 

@@ -69,7 +69,10 @@ MoCatalog MoCatalog::read(QIODevice& file) {
         }
         // Plural entries hold their forms after a NUL; the layout names have none, the header is empty.
         if (!english->isEmpty() && !english->contains(QChar(0)) && !translated->isEmpty()) {
-            catalog.texts_.insert(*english, translated->section(QChar(0), 0, 0));
+            // Some catalogs hold decomposed accents ("a" and a combining acute); composed, they show
+            // and match a typed search like every other text.
+            catalog.texts_.insert(
+                *english, translated->section(QChar(0), 0, 0).normalized(QString::NormalizationForm_C));
         }
     }
     return catalog;
