@@ -1,11 +1,12 @@
 #include "base/app_locale.h"
 
-#include <atomic>
+#include <algorithm>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
 
@@ -13,12 +14,20 @@ namespace ruzedor::i18n {
 
 namespace {
 
+const QString qmPrefix = QStringLiteral("ruzedor_");
+
 QString qmPath(AppLocale locale) {
-    return locale == AppLocale::ja ? QStringLiteral(":/i18n/ruzedor_ja.qm")
-                                   : QStringLiteral(":/i18n/ruzedor_en.qm");
+    return QStringLiteral(":/i18n/") + qmPrefix + locale.tag() + QStringLiteral(".qm");
 }
 
-std::atomic<AppLocale> current{AppLocale::en};
+// A language tag as the translation file names carry it: letters and at most one country.
+bool isFileTag(const QString& tag) {
+    static const QRegularExpression pattern(QStringLiteral("^[a-z]{2,3}(_[A-Z]{2})?$"));
+    return pattern.match(tag).hasMatch();
+}
+
+std::mutex currentMutex;
+AppLocale current = AppLocale::en;
 
 // The translator installed into the application; owned here so it can be removed again.
 std::unique_ptr<QTranslator>& installedTranslator() {
@@ -33,13 +42,14 @@ std::unique_ptr<QTranslator>& installedQtTranslator() {
 }
 
 std::unique_ptr<QTranslator> qtTranslatorFor(AppLocale locale) {
-    if (locale != AppLocale::ja) {
+    if (locale == AppLocale::en) {
         return nullptr;
     }
     auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QStringLiteral("qtbase_ja"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    if (!translator->load(QStringLiteral("qtbase_") + locale.tag(),
+                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         // Without Qt's translations its dialogs stay English; the application's own texts still switch.
-        qWarning("Qt's Japanese translations are missing");
+        qWarning("Qt's translations for %s are missing", qPrintable(locale.tag()));
         return nullptr;
     }
     return translator;
@@ -60,27 +70,77 @@ void replaceTranslator(std::unique_ptr<QTranslator>& installed, std::unique_ptr<
 // One translator per locale that is never installed, for lookups in a fixed language.
 const QTranslator& lookupTranslator(AppLocale locale) {
     static std::once_flag once;
-    static QTranslator en;
-    static QTranslator ja;
+    static std::map<QString, std::unique_ptr<QTranslator>> translators;
     std::call_once(once, [] {
-        (void)en.load(qmPath(AppLocale::en));
-        (void)ja.load(qmPath(AppLocale::ja));
+        for (const AppLocale available : availableLocales()) {
+            auto translator = std::make_unique<QTranslator>();
+            (void)translator->load(qmPath(available));
+            translators.emplace(available.tag(), std::move(translator));
+        }
     });
-    return locale == AppLocale::ja ? ja : en;
+    const auto found = translators.find(locale.tag());
+    return found != translators.end() ? *found->second : *translators.at(AppLocale::en.tag());
+}
+
+// Whether a desktop locale is of the language of `locale`: the same language, and the same country
+// when the translation is for one country only.
+bool sameLanguage(AppLocale locale, const QLocale& desktop) {
+    const QLocale language(locale.tag());
+    return language.language() == desktop.language() &&
+           (!locale.tag().contains(QLatin1Char('_')) || language.territory() == desktop.territory());
 }
 
 } // namespace
+
+std::optional<AppLocale> AppLocale::fromFileTag(const QString& tag) {
+    const auto& locales = availableLocales();
+    const auto found = std::find_if(locales.begin(), locales.end(),
+                                    [&tag](AppLocale locale) { return locale.tag() == tag; });
+    return found != locales.end() ? std::optional(*found) : std::nullopt;
+}
+
+QString AppLocale::nativeName() const {
+    //% "English"
+    static const char* const nameId = QT_TRID_NOOP("language.name");
+    return textIn(*this, nameId);
+}
+
+const std::vector<AppLocale>& availableLocales() {
+    static const std::vector<AppLocale> locales = [] {
+        std::vector<AppLocale> found{AppLocale::en};
+        const QStringList files =
+            QDir(QStringLiteral(":/i18n"))
+                .entryList({qmPrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+        for (const QString& file : files) {
+            const QString tag = file.mid(qmPrefix.size()).chopped(3);
+            if (isFileTag(tag) && tag != AppLocale::en.tag()) {
+                found.push_back(AppLocale(tag.toLatin1().constData()));
+            }
+        }
+        return found;
+    }();
+    return locales;
+}
 
 AppLocale localeFromSystem() {
     return localeFromTag(QLocale::system().name());
 }
 
 AppLocale localeFromTag(const QString& tag) {
-    // Only the language part decides: ja is the one supported locale of its language, and every
-    // other language falls back to the base locale. Accepts "ja_JP", "ja-JP", "ja_JP.UTF-8".
-    static const QRegularExpression separators(QStringLiteral("[-_.@]"));
-    const QString language = tag.section(separators, 0, 0).toLower();
-    return language == QLatin1String("ja") ? AppLocale::ja : AppLocale::en;
+    // The encoding and modifier say nothing about the language: "de_DE.UTF-8@euro".
+    static const QRegularExpression suffix(QStringLiteral("[.@].*$"));
+    QString name = tag;
+    name.remove(suffix);
+    if (name.isEmpty()) {
+        return AppLocale::en;
+    }
+    const QLocale desktop(name);
+    for (const AppLocale locale : availableLocales()) {
+        if (sameLanguage(locale, desktop)) {
+            return locale;
+        }
+    }
+    return AppLocale::en;
 }
 
 void setCurrentLocale(AppLocale locale) {
@@ -89,19 +149,23 @@ void setCurrentLocale(AppLocale locale) {
         qWarning("Translations for the selected language are missing");
         return;
     }
-    current = locale;
+    {
+        const std::lock_guard lock(currentMutex);
+        current = locale;
+    }
     QLocale::setDefault(formatLocaleFor(locale, QLocale::system()));
     replaceTranslator(installedQtTranslator(), qtTranslatorFor(locale));
     replaceTranslator(installedTranslator(), std::move(translator));
 }
 
 QLocale formatLocaleFor(AppLocale locale, const QLocale& system) {
-    const QLocale::Language language = locale == AppLocale::ja ? QLocale::Japanese : QLocale::English;
     // The system's own variant of the language keeps its conventions (en_GB dates stay British).
-    return system.language() == language ? system : QLocale(language);
+    const QLocale language(locale.tag());
+    return system.language() == language.language() ? system : language;
 }
 
 AppLocale currentLocale() {
+    const std::lock_guard lock(currentMutex);
     return current;
 }
 

@@ -2045,5 +2045,9 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Keymap Text</source>
         <translation>Keymap Text</translation>
     </message>
+    <message id="language.name">
+        <source>English</source>
+        <translation>English</translation>
+    </message>
 </context>
 </TS>

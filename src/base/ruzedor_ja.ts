@@ -2032,5 +2032,9 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Keymap Text</source>
         <translation>キーマップテキスト</translation>
     </message>
+    <message id="language.name">
+        <source>English</source>
+        <translation>日本語</translation>
+    </message>
 </context>
 </TS>

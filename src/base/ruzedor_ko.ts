@@ -2033,5 +2033,9 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Keymap Text</source>
         <translation>키맵 텍스트</translation>
     </message>
+    <message id="language.name">
+        <source>English</source>
+        <translation>한국어</translation>
+    </message>
 </context>
 </TS>

@@ -2045,5 +2045,9 @@ Esta configuração só afeta a exibição na ferramenta. Os códigos de tecla e
         <source>Keymap Text</source>
         <translation>Texto do mapa de teclas</translation>
     </message>
+    <message id="language.name">
+        <source>English</source>
+        <translation>Português (Brasil)</translation>
+    </message>
 </context>
 </TS>

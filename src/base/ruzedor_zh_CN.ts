@@ -2033,5 +2033,9 @@ This setting only affects the notation on the tool. The key codes sent to the ho
         <source>Keymap Text</source>
         <translation>键位映射文本</translation>
     </message>
+    <message id="language.name">
+        <source>English</source>
+        <translation>简体中文</translation>
+    </message>
 </context>
 </TS>

@@ -28,12 +28,18 @@ public:
 
 const HelpCommand helpCommand;
 
+// "en|ja|de|…": the tags of every language there is a translation file for.
+QString languageTags() {
+    QStringList tags;
+    for (const i18n::AppLocale locale : i18n::availableLocales())
+        tags << locale.tag();
+    return tags.join(QLatin1Char('|'));
+}
+
 i18n::AppLocale localeOption(const QString& value) {
-    if (value == QStringLiteral("en"))
-        return i18n::AppLocale::en;
-    if (value == QStringLiteral("ja"))
-        return i18n::AppLocale::ja;
-    throw UsageError(QStringLiteral("--lang takes en or ja, not \"%1\".").arg(value));
+    if (const auto locale = i18n::AppLocale::fromFileTag(value))
+        return *locale;
+    throw UsageError(QStringLiteral("--lang takes one of %1, not \"%2\".").arg(languageTags(), value));
 }
 
 QString layoutOption(const QString& value) {
@@ -89,7 +95,7 @@ struct OptionSet {
     QCommandLineOption verbose{QStringList{QStringLiteral("v"), QStringLiteral("verbose")}};
     QCommandLineOption virtualKeyboard = vk::virtualKeyboardOption();
     QCommandLineOption device{QStringLiteral("device"), QString(), QStringLiteral("PATH|SERIAL")};
-    QCommandLineOption lang{QStringLiteral("lang"), QString(), QStringLiteral("en|ja")};
+    QCommandLineOption lang{QStringLiteral("lang"), QString(), languageTags()};
     QCommandLineOption file{QStringLiteral("file"), QString(), QStringLiteral("FILE")};
     QCommandLineOption layer{QStringLiteral("layer"), QString(), QStringLiteral("N")};
     QCommandLineOption layout{QStringLiteral("layout"), QString(), QStringLiteral("LAYOUT")};
@@ -207,7 +213,7 @@ QString helpText() {
     for (const CliCommand* command : allCommands())
         commands += command->help();
     return QStringLiteral(
-               "Usage: ruzedor-cli [--virtual-keyboard STATE_FILE] [--device PATH|SERIAL] [--lang en|ja]\n"
+               "Usage: ruzedor-cli [--virtual-keyboard STATE_FILE] [--device PATH|SERIAL] [--lang LANG]\n"
                "                   [--verbose] COMMAND\n"
                "\n"
                "Reads, writes, backs up and resets the configuration of a Ruzedor keyboard connected by "
@@ -224,7 +230,11 @@ QString helpText() {
                "  --device PATH|SERIAL   Talk to the keyboard of that device path or serial number (as list\n"
                "                         prints them, matched exactly); needed when several keyboards are\n"
                "                         connected.\n"
-               "  --lang en|ja           Language of messages (default: the system's language).\n"
+               "  --lang LANG            Language of messages (default: the system's language):\n"
+               "                         ") +
+           languageTags().replace(QLatin1Char('|'), QStringLiteral(", ")) +
+           QStringLiteral(
+               ".\n"
                "  --no-backup            upload, reset, restore, apply, set: write without first saving what "
                "the\n"
                "                         keyboard holds to the backup history.\n"

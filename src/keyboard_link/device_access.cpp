@@ -22,8 +22,8 @@ QString udevRuleInstallCommand() {
 }
 
 QString permissionDeniedDetail(const QString& path) {
-    //% "No permission to open the keyboard device %1.\nInstall the udev rule that gives the logged-in user
-    // access to it, then reconnect the keyboard:\n%2"
+    //% "No permission to open the keyboard device %1.\nInstall the udev rule that gives the logged-in user "
+    //% "access to it, then reconnect the keyboard:\n%2"
     return qtTrId("core.error.hidrawPermissionDenied").arg(path, udevRuleInstallCommand());
 }
 

@@ -32,11 +32,12 @@ void waitForStorage(KeyboardCommands& commands) {
     if (status.saveError != 0) {
         logging::warning(QStringLiteral("The keyboard reported a save error: ") + status.toString());
         // The status record means nothing to the user; what may help does.
-        throw model::KeyboardException(
-            model::KeyboardErrorType::storageError,
-            //% "The keyboard could not keep the settings in its memory. Unplug the USB cable and plug it in
-            // again, then write again. If it keeps failing, reset the keyboard and write the settings again."
-            qtTrId("core.error.storageError.advice"));
+        throw model::KeyboardException(model::KeyboardErrorType::storageError,
+                                       //% "The keyboard could not keep the settings in its memory. "
+                                       //% "Unplug the USB cable and plug it in again, then write again. "
+                                       //% "If it keeps failing, reset the keyboard and write the "
+                                       //% "settings again."
+                                       qtTrId("core.error.storageError.advice"));
     }
 }
 

@@ -2,22 +2,25 @@
 
 #include "base/app_locale.h"
 
+#include <optional>
 #include <QObject>
 
 class QSettings;
 
 namespace ruzedor::preferences {
 
-// The interface language the user chose: the operating system's, or one of the tool's own.
-enum class InterfaceLanguage { system, english, japanese };
+// The interface language the user chose: one of the tool's languages, or none to follow the
+// operating system's.
+using InterfaceLanguage = std::optional<i18n::AppLocale>;
 
 // Holds the interface language, stored as a word under "interfaceLanguage" in the preferences
-// store, and installs its texts: a change shows at once in every open window.
+// store ("system" or the language's tag), and installs its texts: a change shows at once in every
+// open window.
 class LanguagePreferences : public QObject {
     Q_OBJECT
 public:
-    // Reads the stored choice (system when nothing or something unknown is stored). The store must
-    // outlive this object.
+    // Reads the stored choice (system when nothing, or a language the tool no longer has, is stored).
+    // The store must outlive this object.
     explicit LanguagePreferences(QSettings& store, QObject* parent = nullptr);
 
     InterfaceLanguage language() const { return language_; }
@@ -29,7 +32,7 @@ public:
 
 private:
     QSettings& store_;
-    InterfaceLanguage language_ = InterfaceLanguage::system;
+    InterfaceLanguage language_;
 };
 
 } // namespace ruzedor::preferences

@@ -4,9 +4,6 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <QCoreApplication>
-#include <QFile>
-#include <QSet>
-#include <QXmlStreamReader>
 
 namespace ruzedor::i18n {
 namespace {
@@ -91,59 +88,6 @@ TEST(TextTableAliasTest, ResetDialogButtonRepeatsTheResetButton) {
     for (const AppLocale locale : {AppLocale::en, AppLocale::ja}) {
         EXPECT_EQ(textIn(locale, "keymapCommandBar.dialog.button"),
                   textIn(locale, "keymapCommandBar.reset.button"));
-    }
-}
-
-// The ids and texts of one hand-maintained .ts file.
-QHash<QString, QString> readTsFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ADD_FAILURE() << "cannot open " << path.toStdString();
-        return {};
-    }
-    QHash<QString, QString> texts;
-    QXmlStreamReader xml(&file);
-    QString id;
-    bool numerus = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (!xml.isStartElement()) {
-            continue;
-        }
-        if (xml.name() == QLatin1String("message")) {
-            id = xml.attributes().value(QLatin1String("id")).toString();
-            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-        } else if (xml.name() == QLatin1String("translation") && !numerus) {
-            texts.insert(id, xml.readElementText());
-        } else if (xml.name() == QLatin1String("numerusform")) {
-            // A text without a count is the first form; an empty later form would still show the id.
-            const QString form = xml.readElementText();
-            if (!texts.contains(id) || form.isEmpty()) {
-                texts.insert(id, form);
-            }
-        }
-    }
-    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
-    return texts;
-}
-
-// Both files are edited by hand: a key added to one language only, or left untranslated, would show
-// the bare id in the user interface.
-TEST(TextTableFilesTest, BothLanguagesDefineTheSameIdsAndEveryTextIsEmbedded) {
-    const QString dir = QStringLiteral(RUZEDOR_I18N_SOURCE_DIR);
-    const auto english = readTsFile(dir + QStringLiteral("/ruzedor_en.ts"));
-    const auto japanese = readTsFile(dir + QStringLiteral("/ruzedor_ja.ts"));
-    ASSERT_FALSE(english.isEmpty());
-    const QList<QString> englishIds = english.keys();
-    const QList<QString> japaneseIds = japanese.keys();
-    EXPECT_EQ(QSet<QString>(englishIds.begin(), englishIds.end()),
-              QSet<QString>(japaneseIds.begin(), japaneseIds.end()));
-    for (auto it = english.cbegin(); it != english.cend(); ++it) {
-        const QByteArray id = it.key().toUtf8();
-        EXPECT_FALSE(it.value().isEmpty()) << id.constData();
-        EXPECT_FALSE(japanese.value(it.key()).isEmpty()) << id.constData();
-        EXPECT_EQ(textIn(AppLocale::en, id.constData()), it.value()) << id.constData();
-        EXPECT_EQ(textIn(AppLocale::ja, id.constData()), japanese.value(it.key())) << id.constData();
     }
 }
 

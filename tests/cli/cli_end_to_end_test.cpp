@@ -462,9 +462,17 @@ TEST_F(CliEndToEndTest, MessagesFollowTheChosenLanguage) {
     vk::KeyboardState unplugged = vk::factoryState();
     unplugged.faults.noKeyboard = true;
     setStoredState(unplugged);
-    const CliRun run = cli({QStringLiteral("--lang"), QStringLiteral("ja"), QStringLiteral("status")});
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_EQ(run.err, i18n::textIn(i18n::AppLocale::ja, "core.error.deviceNotFound") + QLatin1Char('\n'));
+    const QString english = i18n::textIn(i18n::AppLocale::en, "core.error.deviceNotFound");
+    for (const char* tag : {"ja", "de", "fr", "es"}) {
+        SCOPED_TRACE(tag);
+        const auto locale = i18n::AppLocale::fromFileTag(QString::fromLatin1(tag));
+        ASSERT_TRUE(locale);
+        const CliRun run =
+            cli({QStringLiteral("--lang"), QString::fromLatin1(tag), QStringLiteral("status")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.err, i18n::textIn(*locale, "core.error.deviceNotFound") + QLatin1Char('\n'));
+        EXPECT_NE(run.err, english + QLatin1Char('\n'));
+    }
 }
 
 TEST_F(CliEndToEndTest, AMissingStateFileStartsAFactoryKeyboard) {

@@ -143,7 +143,8 @@ TEST(CliOptions, WrongCommandLinesAreUsageErrors) {
         {args({"reset"}), "Usage: ruzedor-cli [options] reset keymap|device|all"},
         {args({"reset", "macros"}), "reset takes keymap, device or all, not \"macros\"."},
         {args({"status", "extra"}), "Usage: ruzedor-cli [options] status"},
-        {args({"--lang", "de", "status"}), "--lang takes en or ja, not \"de\"."},
+        {args({"--lang", "it", "status"}), "--lang takes one of en|de|es|fr|ja|ko|pt_BR|zh_CN, not \"it\"."},
+        {args({"--lang", "pt", "status"}), "--lang takes one of en|de|es|fr|ja|ko|pt_BR|zh_CN, not \"pt\"."},
         {args({"status", "--virtual-keyboard"}), "--virtual-keyboard needs a value."},
         {args({"show", "--layer", "x"}), "--layer takes a layer number from 0, not \"x\"."},
         {args({"download", "a.config", "--layer", "1"}),
@@ -187,13 +188,26 @@ TEST(CliOptions, WrongCommandLinesAreUsageErrors) {
 
 TEST(CliOptions, HelpNamesEveryCommandAndOption) {
     const QString help = helpText();
-    for (const char* word :
-         {"status", "download FILE", "upload FILE", "reset keymap|device|all",
-          "show [--file FILE] [--layer N] [--json] [--layout LAYOUT]",
-          "export [--file FILE] [--layer N] [--dark] [--all-layers] [--layout LAYOUT]", "--dark",
-          "--all-layers", "diff [--layout LAYOUT] A B", "layouts", "--layout LAYOUT",
-          "--virtual-keyboard STATE_FILE", "list", "--device PATH|SERIAL", "--lang en|ja", "--verbose",
-          "--help", "--version", "Exit status"}) {
+    for (const char* word : {"status",
+                             "download FILE",
+                             "upload FILE",
+                             "reset keymap|device|all",
+                             "show [--file FILE] [--layer N] [--json] [--layout LAYOUT]",
+                             "export [--file FILE] [--layer N] [--dark] [--all-layers] [--layout LAYOUT]",
+                             "--dark",
+                             "--all-layers",
+                             "diff [--layout LAYOUT] A B",
+                             "layouts",
+                             "--layout LAYOUT",
+                             "--virtual-keyboard STATE_FILE",
+                             "list",
+                             "--device PATH|SERIAL",
+                             "--lang LANG",
+                             "en, de, es, fr, ja, ko, pt_BR, zh_CN",
+                             "--verbose",
+                             "--help",
+                             "--version",
+                             "Exit status"}) {
         SCOPED_TRACE(word);
         EXPECT_TRUE(help.contains(QString::fromUtf8(word)));
     }

@@ -5,10 +5,12 @@
 #include "model/behavior/keycap_content.h"
 #include "model/keys/host_layout.h"
 #include "model/keys/host_layout_tables.h"
+#include "model/keys/xkb/mo_catalog.h"
 #include "model/keys/xkb/xkb_layout_list.h"
 
 #include <gtest/gtest.h>
 #include <QBuffer>
+#include <QtEndian>
 
 namespace ruzedor::model {
 namespace {
@@ -272,6 +274,93 @@ TEST(XkbLayoutList, ReadsLayoutsAndVariantsWithTheirUntranslatedDescriptions) {
     const auto& installed = installedXkbLayouts();
     ASSERT_NE(findXkbLayout(installed, QStringLiteral("us(dvorak)")), nullptr);
     EXPECT_EQ(findXkbLayout(installed, QStringLiteral("de"))->description, QStringLiteral("German"));
+}
+
+// A gettext catalog of `messages` (English, translation) in either byte order, with the header
+// entry every catalog starts with.
+QByteArray moFile(const std::vector<std::pair<QByteArray, QByteArray>>& messages, bool littleEndian) {
+    std::vector<std::pair<QByteArray, QByteArray>> entries{
+        {QByteArray(), QByteArrayLiteral("Language: xx\n")}};
+    entries.insert(entries.end(), messages.begin(), messages.end());
+    const auto count = static_cast<quint32>(entries.size());
+    QByteArray words;
+    const auto put = [&words, littleEndian](quint32 value) {
+        char bytes[4];
+        littleEndian ? qToLittleEndian(value, bytes) : qToBigEndian(value, bytes);
+        words.append(bytes, 4);
+    };
+    // The header, then the table of English texts and the table of translations (length and offset
+    // of each), then the texts.
+    const quint32 originals = 28;
+    const quint32 translations = originals + count * 8;
+    const quint32 stringsStart = translations + count * 8;
+    std::vector<quint32> tables;
+    QByteArray strings;
+    for (const bool translated : {false, true}) {
+        for (const auto& [english, text] : entries) {
+            const QByteArray& string = translated ? text : english;
+            tables.push_back(static_cast<quint32>(string.size()));
+            tables.push_back(stringsStart + static_cast<quint32>(strings.size()));
+            strings.append(string).append('\0');
+        }
+    }
+    for (const quint32 word : {0x950412deu, 0u, count, originals, translations, 0u, 0u}) {
+        put(word);
+    }
+    for (const quint32 word : tables) {
+        put(word);
+    }
+    return words + strings;
+}
+
+TEST(XkbLayoutList, DescriptionsComeInTheCatalogsLanguageAndAreFoundByEitherName) {
+    for (const bool littleEndian : {true, false}) {
+        SCOPED_TRACE(littleEndian ? "little endian" : "big endian");
+        QByteArray bytes = moFile(
+            {{"German", "Deutsch"}, {"German (no dead keys)", "Deutsch (ohne Akzenttasten)"}}, littleEndian);
+        QBuffer buffer(&bytes);
+        ASSERT_TRUE(buffer.open(QIODevice::ReadOnly));
+        const MoCatalog catalog = MoCatalog::read(buffer);
+        const std::vector<XkbLayoutEntry> layouts =
+            translatedLayouts({{QStringLiteral("de"), QStringLiteral("German")},
+                               {QStringLiteral("de(nodeadkeys)"), QStringLiteral("German (no dead keys)")},
+                               {QStringLiteral("gb"), QStringLiteral("English (UK)")}},
+                              catalog);
+        EXPECT_EQ(layouts.at(0).shownDescription(), QStringLiteral("Deutsch"));
+        EXPECT_EQ(layouts.at(1).shownDescription(), QStringLiteral("Deutsch (ohne Akzenttasten)"));
+        // Without a translation the English description shows.
+        EXPECT_EQ(layouts.at(2).shownDescription(), QStringLiteral("English (UK)"));
+        EXPECT_TRUE(matchesLayoutSearch(layouts.at(1), QStringLiteral("deutsch akzent")));
+        EXPECT_TRUE(matchesLayoutSearch(layouts.at(1), QStringLiteral("german")));
+    }
+    // A file that is not a catalog, or one cut short, translates nothing and reads no further.
+    QByteArray junk = QByteArrayLiteral("not a catalog at all, not at all");
+    QBuffer junkBuffer(&junk);
+    ASSERT_TRUE(junkBuffer.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(MoCatalog::read(junkBuffer).isEmpty());
+    QByteArray cut = moFile({{"German", "Deutsch"}}, true).left(40);
+    QBuffer cutBuffer(&cut);
+    ASSERT_TRUE(cutBuffer.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(MoCatalog::read(cutBuffer).isEmpty());
+}
+
+TEST(XkbLayoutList, InstalledLayoutsComeInEachLanguageXkeyboardConfigTranslates) {
+    struct Case {
+        const char* tag;
+        const char* german;
+    };
+    for (const Case& c :
+         {Case{"de", "Deutsch"}, Case{"fr", "Allemand"}, Case{"es", "Alemán"}, Case{"pt_BR", "Alemão"},
+          Case{"zh_CN", "德语"}, Case{"ko", "독일어"}, Case{"en", "German"}}) {
+        SCOPED_TRACE(c.tag);
+        const XkbLayoutEntry* german =
+            findXkbLayout(installedXkbLayoutsIn(QString::fromLatin1(c.tag)), QStringLiteral("de"));
+        ASSERT_NE(german, nullptr);
+        EXPECT_EQ(german->shownDescription(), QString::fromUtf8(c.german));
+        EXPECT_EQ(german->description, QStringLiteral("German"));
+        // Spanish holds "á" decomposed; the list shows and searches it composed, as typed.
+        EXPECT_TRUE(matchesLayoutSearch(*german, QString::fromUtf8(c.german).toLower()));
+    }
 }
 
 } // namespace

@@ -136,12 +136,12 @@ private Q_SLOTS:
 
         const Switch steps[] = {
             {"dark", ThemeMode::dark, std::nullopt},
-            {"Japanese", std::nullopt, InterfaceLanguage::japanese},
-            {"English", std::nullopt, InterfaceLanguage::english},
+            {"Japanese", std::nullopt, i18n::AppLocale::ja},
+            {"English", std::nullopt, i18n::AppLocale::en},
             {"light", ThemeMode::light, std::nullopt},
-            {"Japanese again", std::nullopt, InterfaceLanguage::japanese},
+            {"Japanese again", std::nullopt, i18n::AppLocale::ja},
             {"dark again", ThemeMode::dark, std::nullopt},
-            {"English and light", ThemeMode::light, InterfaceLanguage::english},
+            {"English and light", ThemeMode::light, i18n::AppLocale::en},
         };
         for (const Switch& step : steps) {
             if (step.theme) {

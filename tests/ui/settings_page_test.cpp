@@ -117,6 +117,39 @@ private Q_SLOTS:
         QVERIFY(child<AccentColorExpander>(&page, "accentColorExpander")->isExpanded());
     }
 
+    // Each language by its own name whatever the current language is; a choice is stored as the
+    // language and installed at once.
+    void languagesAreListedByTheirOwnNamesAndChosenLanguageIsKept() {
+        const QStringList names{QStringLiteral("System"),   QStringLiteral("English"),
+                                QStringLiteral("Deutsch"),  QStringLiteral("Español"),
+                                QStringLiteral("Français"), QStringLiteral("日本語"),
+                                QStringLiteral("한국어"),   QStringLiteral("Português (Brasil)"),
+                                QStringLiteral("简体中文")};
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("settings.ini"));
+        {
+            test::TestSettings settings(file);
+            SettingsPage page(settings.keyboard(), settings.theme(), settings.language(), package(),
+                              [](const QUrl&) {});
+            page.show();
+            auto* box = child<QComboBox>(&page, "languageBox");
+            QStringList listed;
+            for (int index = 0; index < box->count(); ++index) {
+                listed << box->itemText(index);
+            }
+            QCOMPARE(listed, names);
+            choose(box, QStringLiteral("Deutsch"));
+            QCOMPARE(i18n::currentLocale(), *i18n::AppLocale::fromFileTag(QStringLiteral("de")));
+            QCOMPARE(qtTrId("common.widget.cancel"), QStringLiteral("Abbrechen"));
+            settings.store().sync();
+        }
+        test::TestSettings restarted(file);
+        QVERIFY(restarted.language().language() == i18n::AppLocale::fromFileTag(QStringLiteral("de")));
+        SettingsPage page(restarted.keyboard(), restarted.theme(), restarted.language(), package(),
+                          [](const QUrl&) {});
+        QCOMPARE(child<QComboBox>(&page, "languageBox")->currentText(), QStringLiteral("Deutsch"));
+    }
+
     void otherLayoutIsChosenFromTheSearchableListAndRemembered() {
         QTemporaryDir folder;
         const QString file = folder.filePath(QStringLiteral("settings.ini"));

@@ -752,7 +752,7 @@ private Q_SLOTS:
                      ->entryButton(RootNavigationPage::home)
                      ->accessibleName(),
                  i18n::textIn(i18n::AppLocale::ja, "rootNavigationPage.panel.home.title"));
-        QCOMPARE(shell.settings.language().language(), preferences::InterfaceLanguage::japanese);
+        QVERIFY(shell.settings.language().language() == i18n::AppLocale::ja);
         // The title bar's menu follows too, and focus stays on the language choice of the new page.
         QCOMPARE(child<QAction>(shell.page, "uploadAllAction")->text(),
                  i18n::textIn(i18n::AppLocale::ja, "globalActionMenu.keyboard.upload.label"));

@@ -63,12 +63,14 @@ FileAccessError::FileAccessError(Access access, QString path, QString reason)
     , reason_(std::move(reason)) {}
 
 model::KeyboardException FileAccessError::userError() const {
-    const QString detail = access_ == Access::read
-                               //% "\"%1\" could not be opened: %2"
-                               ? qtTrId("core.error.fileAccessError.read").arg(path_, reason_)
-                               //% "\"%1\" could not be saved: %2"
-                               : qtTrId("core.error.fileAccessError.write").arg(path_, reason_);
-    return model::KeyboardException(KeyboardErrorType::fileAccessError, detail);
+    if (access_ == Access::read) {
+        //% "\"%1\" could not be opened: %2"
+        return model::KeyboardException(KeyboardErrorType::fileAccessError,
+                                        qtTrId("core.error.fileAccessError.read").arg(path_, reason_));
+    }
+    //% "\"%1\" could not be saved: %2"
+    return model::KeyboardException(KeyboardErrorType::fileAccessError,
+                                    qtTrId("core.error.fileAccessError.write").arg(path_, reason_));
 }
 
 // Writes through a temporary file in the same folder that replaces the target only once it is

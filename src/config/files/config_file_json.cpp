@@ -71,8 +71,8 @@ ConfigFile decodeConfigFile(const QByteArray& bytes, std::string_view fileName) 
             // The member the reader missed means nothing to someone who picked the wrong file;
             // it stays at the end for whoever looks into it.
             throw model::KeyboardException(model::KeyboardErrorType::jsonParseError,
-                                           //% "\"%1\" is not a configuration file: it is JSON, but holds no
-                                           // keyboard configuration.\n(%2)"
+                                           //% "\"%1\" is not a configuration file: it is JSON, but holds "
+                                           //% "no keyboard configuration.\n(%2)"
                                            qtTrId("core.error.jsonParseError.notConfiguration")
                                                .arg(name, QString::fromUtf8(error.what())));
         }

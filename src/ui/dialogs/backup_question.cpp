@@ -26,9 +26,9 @@ void offerRepairOfInterruptedWrite(QWidget* parent, config::AppState& state) {
         return;
     const std::optional<QString> backup = state.loadedConfig().lastWriteBackup();
     //% "Connect the keyboard again, then write again, or restore the backup made before this write."
-    const QString advice = backup ? qtTrId("interruptedWrite.content.withBackup")
-                                  //% "Connect the keyboard again, then write again."
-                                  : qtTrId("interruptedWrite.content.withoutBackup");
+    const QString restoreAdvice = qtTrId("interruptedWrite.content.withBackup");
+    //% "Connect the keyboard again, then write again."
+    const QString advice = backup ? restoreAdvice : qtTrId("interruptedWrite.content.withoutBackup");
     //% "The keyboard may hold a half-written configuration"
     ContentDialog dialog(qtTrId("interruptedWrite.title"),
                          outcome.error->detailText() + QStringLiteral("\n\n") + advice,

@@ -100,7 +100,10 @@ bool confirmDestructive(QWidget* parent, const QString& actionLabel, const QStri
 }
 
 bool confirmDiscardEdits(QWidget* parent) {
-    return confirmDestructive(parent, qtTrId("common.widget.discardDialog.button"),
+    return confirmDestructive(parent,
+                              //% "Discard and reload"
+                              qtTrId("common.widget.discardDialog.button"),
+                              //% "The state being edited will be discarded. Discard and reload?"
                               qtTrId("common.widget.discardDialog.content"));
 }
 

@@ -196,7 +196,8 @@ void HistoryDialog::restoreSelected() {
     const QString path = selectedPath();
     if (path.isEmpty())
         return;
-    //% "Write this backup to the connected keyboard? What the keyboard holds now is backed up first."
+    //% "Write this backup to the connected keyboard? What the keyboard holds now is backed "
+    //% "up first."
     QString content = qtTrId("history.restore.dialog.content");
     const QString serial = config::backupKeyboardSerial(path);
     if (const QString other = otherKeyboardQuestion(

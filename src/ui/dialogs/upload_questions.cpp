@@ -14,8 +14,8 @@ QString repairedUploadNote(const config::LoadedConfig& loaded) {
     if (count == 0) {
         return {};
     }
-    //% "This configuration was repaired when it was read: %n value(s) will be uploaded as repaired, not as
-    // they were read."
+    //% "This configuration was repaired when it was read: %n value(s) will be uploaded as repaired, "
+    //% "not as they were read."
     return qtTrId("repairs.upload.note", count);
 }
 

@@ -63,22 +63,28 @@ GlobalActionMenu::GlobalActionMenu(config::AppState& state, QWidget* parent)
         if (const QString notes = uploadNotes(state_); !notes.isEmpty()) {
             content += QStringLiteral("\n\n") + notes;
         }
+        //% "Upload All"
         if (confirm(window(), qtTrId("globalActionMenu.keyboard.upload.dialog.button"), content)) {
             state_.controller().uploadAll();
         }
     });
     connect(download_, &QAction::triggered, this, [this] {
-        //% "Download all settings from the connected keyboard."
-        if (confirm(window(), qtTrId("globalActionMenu.keyboard.download.dialog.button"),
+        if (confirm(window(),
+                    //% "Download All"
+                    qtTrId("globalActionMenu.keyboard.download.dialog.button"),
+                    //% "Download all settings from the connected keyboard."
                     qtTrId("globalActionMenu.keyboard.download.dialog.content")) &&
             mayReplaceEdits(window(), state_, ReplacedPart::everything)) {
             state_.controller().downloadAll();
         }
     });
     connect(reset_, &QAction::triggered, this, [this] {
-        //% "Reset all settings of the connected keyboard to the initial factory defaults."
-        if (confirmDestructive(window(), qtTrId("globalActionMenu.keyboard.reset.dialog.button"),
-                               qtTrId("globalActionMenu.keyboard.reset.dialog.content"))) {
+        if (confirmDestructive(
+                window(),
+                //% "Reset All"
+                qtTrId("globalActionMenu.keyboard.reset.dialog.button"),
+                //% "Reset all settings of the connected keyboard to the initial factory defaults."
+                qtTrId("globalActionMenu.keyboard.reset.dialog.content"))) {
             state_.controller().resetAll();
         }
     });

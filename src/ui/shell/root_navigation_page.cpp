@@ -250,9 +250,9 @@ bool RootNavigationPage::askQuit() {
     quitQuestionOpen_ = true;
     const config::PendingChanges::Parts unsaved = state_.pendingChanges().unsaved();
     //% "Quit and lose the edits"
-    const QString quitLabel = unsaved ? qtTrId("common.widget.appQuitEdits.button")
-                                      //% "Yes"
-                                      : qtTrId("common.widget.yes");
+    const QString quitLosingEdits = qtTrId("common.widget.appQuitEdits.button");
+    //% "Yes"
+    const QString quitLabel = unsaved ? quitLosingEdits : qtTrId("common.widget.yes");
     // Quitting is never the default, least of all when it loses edits.
     //% "Quit"
     ContentDialog dialog(qtTrId("common.widget.appQuit.title"), quitQuestion(unsaved), quitLabel,

@@ -86,9 +86,15 @@ void WindowButtons::refresh() {
             maximized ? QStringLiteral("square_multiple") : QStringLiteral("maximize"), color, 12));
         close_->setIcon(tintedIcon(QStringLiteral("dismiss"), color, 12));
     }
+    //% "Restore"
+    const QString restore = qtTrId("shell.window.restore");
+    //% "Maximize"
+    const QString maximize = qtTrId("shell.window.maximize");
     const std::pair<QToolButton*, QString> names[] = {
+        //% "Minimize"
         {minimize_, qtTrId("shell.window.minimize")},
-        {maximize_, maximized ? qtTrId("shell.window.restore") : qtTrId("shell.window.maximize")},
+        {maximize_, maximized ? restore : maximize},
+        //% "Close"
         {close_, qtTrId("shell.window.close")},
     };
     for (const auto& [button, name] : names) {

@@ -1,6 +1,10 @@
 #include "model/keys/xkb/xkb_layout_list.h"
 
+#include "model/keys/xkb/mo_catalog.h"
+
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <QFile>
 #include <QXmlStreamReader>
 
@@ -89,11 +93,35 @@ const std::vector<XkbLayoutEntry>& installedXkbLayouts() {
     return list;
 }
 
+const std::vector<XkbLayoutEntry>& installedXkbLayoutsIn(const QString& languageTag) {
+    static std::mutex mutex;
+    static std::map<QString, std::vector<XkbLayoutEntry>> byLanguage;
+    const std::lock_guard lock(mutex);
+    auto found = byLanguage.find(languageTag);
+    if (found == byLanguage.end()) {
+        found = byLanguage
+                    .emplace(languageTag,
+                             translatedLayouts(
+                                 installedXkbLayouts(),
+                                 MoCatalog::installed(QStringLiteral("xkeyboard-config"), languageTag)))
+                    .first;
+    }
+    return found->second;
+}
+
+std::vector<XkbLayoutEntry> translatedLayouts(std::vector<XkbLayoutEntry> list, const MoCatalog& catalog) {
+    for (XkbLayoutEntry& entry : list) {
+        entry.translated = catalog.translate(entry.description);
+    }
+    return list;
+}
+
 bool matchesLayoutSearch(const XkbLayoutEntry& entry, const QString& search) {
     const QStringList words = search.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     return std::all_of(words.begin(), words.end(), [&entry](const QString& word) {
         return entry.name.contains(word, Qt::CaseInsensitive) ||
-               entry.description.contains(word, Qt::CaseInsensitive);
+               entry.description.contains(word, Qt::CaseInsensitive) ||
+               entry.translated.contains(word, Qt::CaseInsensitive);
     });
 }
 

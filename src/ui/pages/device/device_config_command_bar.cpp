@@ -63,8 +63,11 @@ DeviceConfigCommandBar::DeviceConfigCommandBar(config::AppState& state, QWidget*
     connect(undo_, &QAction::triggered, &controller.discardedEdits(),
             &config::DiscardedEdits::undoDeviceDiscard);
     connect(reset_, &QAction::triggered, this, [this] {
-        //% "Reset the device settings of the currently connected keyboard to the initial factory defaults."
-        if (confirmDestructive(window(), qtTrId("deviceConfigCommandBar.dialog.button"),
+        if (confirmDestructive(window(),
+                               //% "Manufacture Reset"
+                               qtTrId("deviceConfigCommandBar.dialog.button"),
+                               //% "Reset the device settings of the currently connected keyboard "
+                               //% "to the initial factory defaults."
                                qtTrId("deviceConfigCommandBar.dialog.content"))) {
             state_.controller().resetDeviceConfig();
         }

@@ -150,7 +150,8 @@ void DeviceConfigPage::refresh() {
         sleepSwitch_->setChecked(on);
     }
     //% "Off"
-    sleepState_->setText(on ? qtTrId("common.widget.on") : qtTrId("common.widget.off"));
+    const QString off = qtTrId("common.widget.off");
+    sleepState_->setText(on ? qtTrId("common.widget.on") : off);
     sleep_->setEnabled(on);
 }
 

@@ -35,8 +35,8 @@ AutoAdvanceBar::AutoAdvanceBar(KeyboardPicture& picture, QWidget& shortcutScope,
     //% "Bind by typing"
     toggle_ = new QPushButton(qtTrId("autoAdvanceBar.button"), this);
     toggle_->setCheckable(true);
-    //% "Press keys on your keyboard to bind them to the keys of the picture in turn, from the focused key on
-    //(%1)"
+    //% "Press keys on your keyboard to bind them to the keys of the picture in turn, "
+    //% "from the focused key on (%1)"
     toggle_->setToolTip(
         qtTrId("autoAdvanceBar.button.tooltip").arg(toggleShortcut().toString(QKeySequence::NativeText)));
     // A click must not take the focus from the picture, which holds it while keys are captured.

@@ -153,9 +153,12 @@ void KeymapCommandBar::discard() {
 }
 
 void KeymapCommandBar::reset() {
-    //% "Reset the keymap of the currently connected keyboard to the initial factory defaults."
-    if (questions_.confirm(window(), qtTrId("keymapCommandBar.dialog.button"),
-                           qtTrId("keymapCommandBar.dialog.content"))) {
+    if (questions_.confirm(
+            window(),
+            //% "Manufacture Reset"
+            qtTrId("keymapCommandBar.dialog.button"),
+            //% "Reset the keymap of the currently connected keyboard to the initial factory defaults."
+            qtTrId("keymapCommandBar.dialog.content"))) {
         state_.controller().resetKeymap();
     }
 }

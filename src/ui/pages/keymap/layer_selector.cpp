@@ -40,7 +40,6 @@ QLabel* badgeOf(const QPushButton* button, std::size_t row = 0) {
 LayerSelector::LayerSelector(QWidget* parent)
     : QWidget(parent) {
     //% "Edit layer %1 ."
-    //% "Layer %1"
     buttons_ = new IndexButtons([](int layer) { return qtTrId("layerIndexSelectView.tooltip").arg(layer); },
                                 [](int layer) { return qtTrId("layerCommands.layer").arg(layer); }, this);
     connect(buttons_, &IndexButtons::pressed, this, &LayerSelector::layerPressed);

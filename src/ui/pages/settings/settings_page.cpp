@@ -12,6 +12,7 @@
 #include "ui/theme/theme_colors.h"
 #include "ui/widgets/settings_row.h"
 
+#include <algorithm>
 #include <QComboBox>
 #include <QEvent>
 #include <QLabel>
@@ -85,7 +86,7 @@ void SettingsPage::buildKeyboardSection() {
     layout_->addItem(qtTrId("settingsAppKeyboard.layout.other"), otherLayoutChoice);
     layoutRow->addControl(layout_);
     bodyLayout()->addWidget(layoutRow);
-    otherLayouts_ = new XkbLayoutPicker(model::installedXkbLayouts(), this);
+    otherLayouts_ = new XkbLayoutPicker(model::installedXkbLayoutsIn(i18n::currentLocale().tag()), this);
     otherLayouts_->setObjectName(QStringLiteral("otherLayouts"));
     otherLayouts_->hide();
     bodyLayout()->addWidget(otherLayouts_);
@@ -148,21 +149,24 @@ void SettingsPage::buildThemeSection() {
 }
 
 void SettingsPage::buildLanguageRow() {
-    using preferences::InterfaceLanguage;
     //% "Interface Language"
     auto* row = new SettingsRow(qtTrId("settingsTheme.language.title"), QString(), this);
     language_ = new QComboBox(row);
     language_->setObjectName(QStringLiteral("languageBox"));
+    // The item data is the language's tag, which no language has for the system choice.
+    const QString systemChoice = QStringLiteral("system");
     //% "System"
-    language_->addItem(qtTrId("settingsTheme.language.system"), static_cast<int>(InterfaceLanguage::system));
+    language_->addItem(qtTrId("settingsTheme.language.system"), systemChoice);
     // Each language by its own name, readable whatever the current language is.
-    language_->addItem(QStringLiteral("English"), static_cast<int>(InterfaceLanguage::english));
-    language_->addItem(QStringLiteral("日本語"), static_cast<int>(InterfaceLanguage::japanese));
-    select(language_, static_cast<int>(languagePreferences_.language()));
+    for (const i18n::AppLocale locale : i18n::availableLocales()) {
+        language_->addItem(locale.nativeName(), locale.tag());
+    }
+    const preferences::InterfaceLanguage chosen = languagePreferences_.language();
+    language_->setCurrentIndex(std::max(0, language_->findData(chosen ? chosen->tag() : systemChoice)));
     row->addControl(language_);
     bodyLayout()->addWidget(row);
     connect(language_, &QComboBox::activated, this, [this](int index) {
-        languagePreferences_.setLanguage(static_cast<InterfaceLanguage>(language_->itemData(index).toInt()));
+        languagePreferences_.setLanguage(i18n::AppLocale::fromFileTag(language_->itemData(index).toString()));
     });
 }
 

@@ -31,7 +31,7 @@ XkbLayoutPicker::XkbLayoutPicker(const std::vector<model::XkbLayoutEntry>& layou
     list_->setMinimumHeight(220);
     for (const model::XkbLayoutEntry& entry : layouts_) {
         auto* item =
-            new QListWidgetItem(entry.description + QStringLiteral("  \u2014  ") + entry.name, list_);
+            new QListWidgetItem(entry.shownDescription() + QStringLiteral("  \u2014  ") + entry.name, list_);
         item->setData(Qt::UserRole, entry.name);
     }
     column->addWidget(list_);

@@ -27,8 +27,8 @@ QCheckBox* blankLayersBox(QWidget* parent) {
 std::optional<ExportChoice> askExportChoice(QWidget* parent) {
     //% "Export layers"
     ContentDialog dialog(qtTrId("keymapExport.dialog.title"),
-                         //% "Write a cheat sheet of the keymap as shown, with its unsaved edits: one page per
-                         // layer with the macros its keys run."
+                         //% "Write a cheat sheet of the keymap as shown, with its unsaved edits: one page "
+                         //% "per layer with the macros its keys run."
                          qtTrId("keymapExport.dialog.content"),
                          //% "Export…"
                          qtTrId("keymapExport.dialog.export"), qtTrId("common.widget.cancel"), parent);

@@ -36,8 +36,8 @@ QString failedTitle() {
 }
 
 QString everyLayerBlankText() {
-    //% "Every layer is blank: all its keys are transparent or none. Tick “Blank layers too” to write them
-    //anyway."
+    //% "Every layer is blank: all its keys are transparent or none. Tick “Blank layers too” to write "
+    //% "them anyway."
     return qtTrId("keymapExport.everyLayerBlank");
 }
 
@@ -97,8 +97,8 @@ void LayerExport::exportLayers() {
         Q_EMIT finished(Severity::error, failedTitle(), error);
         return;
     }
-    //% "Wrote the cheat sheet to “%1”."
     Q_EMIT finished(Severity::success, qtTrId("shell.infoBar.success"),
+                    //% "Wrote the cheat sheet to “%1”."
                     qtTrId("keymapExport.written").arg(*path));
 }
 

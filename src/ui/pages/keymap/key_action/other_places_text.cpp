@@ -12,12 +12,14 @@ QString otherPlacesText(const model::BoundPlaces& places) {
     QStringList layers;
     for (const auto& [layer, keys] : places) {
         const int count = static_cast<int>(keys.size());
-        layers.append(count == 1
-                          //% "layer %1"
-                          ? qtTrId("editDialog.otherPlaces.layer").arg(layer)
-                          // "×" reads the same for any count: no plural forms.
-                          //% "layer %1 (%2×)"
-                          : qtTrId("editDialog.otherPlaces.layerKeys").arg(layer).arg(count));
+        if (count == 1) {
+            //% "layer %1"
+            layers.append(qtTrId("editDialog.otherPlaces.layer").arg(layer));
+        } else {
+            // "×" reads the same for any count: no plural forms.
+            //% "layer %1 (%2×)"
+            layers.append(qtTrId("editDialog.otherPlaces.layerKeys").arg(layer).arg(count));
+        }
     }
     //% ", "
     const QString separator = qtTrId("editDialog.otherPlaces.separator");

@@ -58,10 +58,10 @@ MacroEditorView::MacroEditorView(config::MacrosEditor& editor, const config::Loa
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 12, 0, 0);
     column->setSpacing(12);
-    //% "Edit macro %1 ."
-    //% "Macro %1"
     selector_ = new IndexButtons(
+        //% "Edit macro %1 ."
         [](int macro) { return qtTrId("macroIndexSelectView.tooltip").arg(macro); },
+        //% "Macro %1"
         [](int macro) { return qtTrId("macroIndexSelectView.accessibleName").arg(macro); }, this);
     connect(selector_, &IndexButtons::pressed, this, &MacroEditorView::selectMacro);
     selectorRow_ = new QWidget(this);
