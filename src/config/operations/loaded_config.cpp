@@ -155,6 +155,13 @@ void LoadedConfig::publish(RuzedorConfig next) {
         Q_EMIT isLoadedChanged(isLoaded());
 }
 
+void LoadedConfig::setLayerNames(model::LayerNames names) {
+    if (names == layerNames_)
+        return;
+    layerNames_ = std::move(names);
+    Q_EMIT layerNamesChanged();
+}
+
 void LoadedConfig::setRepairs(model::ConfigRepairs repairs) {
     if (repairs == repairs_)
         return;
@@ -274,10 +281,10 @@ void LoadedConfig::loadConfigAll() {
 void LoadedConfig::loadConfigFromFile(const QString& path) {
     if (isKeymapTextPath(path)) {
         // A keymap text lists what it changes: the rest stays as loaded.
-        publishFile([this, path] { return openKeymapTextFile(path, config()); });
+        publishFile([this, path] { return openKeymapTextFile(path, config(), layerNames_); });
         return;
     }
-    publishFile([this, path] { return fileIo_->readRepairedConfigFile(path); });
+    publishFile([this, path] { return fileIo_->openConfigFile(path); });
 }
 
 void LoadedConfig::readComparisonFile(const QString& path) {
@@ -302,13 +309,14 @@ void LoadedConfig::deliverComparison(const std::function<RuzedorConfig()>& read)
     Q_EMIT operationFinished(error);
 }
 
-void LoadedConfig::publishFile(const std::function<model::RepairedConfig()>& read) {
+void LoadedConfig::publishFile(const std::function<OpenedFile()>& read) {
     std::exception_ptr error;
     try {
-        model::RepairedConfig opened = read();
-        rememberFile(opened.config);
-        publish(std::move(opened.config));
-        setRepairs(std::move(opened.repairs));
+        OpenedFile opened = read();
+        rememberFile(opened.repaired.config);
+        publish(std::move(opened.repaired.config));
+        setLayerNames(std::move(opened.layerNames));
+        setRepairs(std::move(opened.repaired.repairs));
     } catch (...) {
         error = std::current_exception();
     }
@@ -319,9 +327,9 @@ void LoadedConfig::saveConfigToFile(const RuzedorConfig& config, const QString& 
     std::exception_ptr error;
     try {
         if (isKeymapTextPath(path)) {
-            saveKeymapTextFile(config, path);
+            saveKeymapTextFile(config, layerNames_, path);
         } else {
-            fileIo_->writeConfigFile(config, path);
+            fileIo_->writeConfigFile(config, path, layerNames_);
         }
         rememberFile(config);
     } catch (...) {
@@ -456,9 +464,12 @@ void LoadedConfig::resetAndReload(DeleteStep remove, int deleteCommands, Keyboar
             remove(keyboardIo, target, progress);
             logging::info(QStringLiteral("Reload."));
         },
-        [this](RuzedorConfig read) {
+        [this, reset](RuzedorConfig read) {
             rememberKeyboard(read.keymap, read.deviceConfig);
             publish(std::move(read));
+            // The factory's layers are not the ones the user named.
+            if (reset & keymapPart)
+                setLayerNames({});
             setRepairs({});
             return std::optional<RuzedorConfig>();
         },
