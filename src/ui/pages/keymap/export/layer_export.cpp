@@ -37,7 +37,7 @@ QString failedTitle() {
 
 QString everyLayerBlankText() {
     //% "Every layer is blank: all its keys are transparent or none. Tick “Blank layers too” to write them
-    //anyway."
+    // anyway."
     return qtTrId("keymapExport.everyLayerBlank");
 }
 
@@ -63,6 +63,7 @@ bool LayerExport::canPrint() {
 picture::CheatSheet LayerExport::sheet(const ExportChoice& choice) const {
     picture::CheatSheet sheet{.layoutConfig = shownKeyboardModel(state_.loadedConfig()).layoutConfig,
                               .keymap = state_.pendingChanges().editedKeymap(),
+                              .layerNames = state_.loadedConfig().layerNames(),
                               .legends = &legends_.table(),
                               .layers = {},
                               .palette = {},
