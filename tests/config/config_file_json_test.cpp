@@ -44,12 +44,14 @@ TEST(ConfigFileJson, LayerNamesTravelBesideTheKeymapOnlyWhenGiven) {
 
     const ConfigFile named{
         QStringLiteral("1.0.0"), config,
-        model::LayerNames{{1, QStringLiteral("Symbols")}, {3, QStringLiteral("ナビ # 2")}}};
+        model::LayerNames{{1, QStringLiteral("Symbols")}, {3, QStringLiteral("\u30ca\u30d3 # 2")}}};
     const QByteArray bytes = encodeConfigFile(named);
-    EXPECT_TRUE(bytes.endsWith(R"("sleepEnabled":true},"layerNames":{"1":"Symbols","3":"ナビ # 2"}}})"))
+    EXPECT_TRUE(
+        bytes.endsWith(R"("sleepEnabled":true},"layerNames":{"1":"Symbols","3":"\u30ca\u30d3 # 2"}}})"))
         << bytes.toStdString();
     EXPECT_EQ(decodeConfigFile(bytes), named);
-    EXPECT_EQ(bytes.replace(R"(,"layerNames":{"1":"Symbols","3":"ナビ # 2"})", ""), unnamed);
+    EXPECT_EQ(QByteArray(bytes).replace(R"(,"layerNames":{"1":"Symbols","3":"\u30ca\u30d3 # 2"})", ""),
+              unnamed);
 
     const QByteArray written = R"({"toolVersion":"1.0.0","config":{"layerNames":{"0":"a\"b\nc\td","2":""}}})";
     EXPECT_EQ(decodeConfigFile(written).layerNames,

@@ -67,7 +67,10 @@ TEST(KeymapTextFiles, FactoryKeymapAndEveryOpenableFixtureTravelThroughTheText) 
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             model::RuzedorConfig config;
             try {
-                config = loadConfigFile(file.readAll(), toolVersionText(), name);
+                const OpenedFile opened = loadOpenedConfigFile(file.readAll(), toolVersionText(), name);
+                config = opened.repaired.config;
+                // Files from before layer names read as they always did: without names.
+                EXPECT_TRUE(opened.layerNames.empty()) << name.toStdString();
             } catch (const model::KeyboardException&) {
                 continue; // a broken file kept to test refusals
             }
