@@ -34,7 +34,7 @@ struct CheatSheet {
     model::LayoutConfig layoutConfig;
     model::Keymap keymap;
     // The names the user gave layers, shown in their titles.
-    model::LayerNames layerNames;
+    model::LayerNames layerNames{};
     const model::HidKeyTable* legends = nullptr;
     // The layers that get a page, in page order.
     std::vector<int> layers;
