@@ -814,6 +814,14 @@ Please update the firmware.</translation>
         <source>Edit layer %1 .</source>
         <translation>Edit layer %1 .</translation>
     </message>
+    <message id="layerIndexSelectView.namedTooltip">
+        <source>Edit layer %1: %2</source>
+        <translation>Edit layer %1: %2</translation>
+    </message>
+    <message id="layerNames.title">
+        <source>Layer %1: %2</source>
+        <translation>Layer %1: %2</translation>
+    </message>
     <message id="layerIndexSelectView.listName">
         <source>Layers</source>
         <translation>Layers</translation>

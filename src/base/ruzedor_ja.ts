@@ -806,6 +806,14 @@ Please update the firmware.</source>
         <source>Edit layer %1 .</source>
         <translation>%1 番目のレイヤー編集します。</translation>
     </message>
+    <message id="layerIndexSelectView.namedTooltip">
+        <source>Edit layer %1: %2</source>
+        <translation>レイヤー %1「%2」を編集します。</translation>
+    </message>
+    <message id="layerNames.title">
+        <source>Layer %1: %2</source>
+        <translation>レイヤー %1: %2</translation>
+    </message>
     <message id="layerIndexSelectView.listName">
         <source>Layers</source>
         <translation>レイヤー</translation>

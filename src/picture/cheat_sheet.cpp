@@ -62,11 +62,6 @@ QString stepText(const model::BehaviorRaw& step, const model::HidKeyTable& legen
     return parts.isEmpty() ? QStringLiteral("?") : parts.join(QLatin1Char(' '));
 }
 
-QString titleText(int layer) {
-    //% "Layer %1"
-    return qtTrId("cheatSheet.layerTitle").arg(layer);
-}
-
 QString macrosHeading() {
     //% "Macros"
     return qtTrId("cheatSheet.macrosHeading");
@@ -125,6 +120,11 @@ void paintMacros(QPainter& painter, const CheatSheet& sheet, const std::vector<M
 }
 
 } // namespace
+
+QString cheatSheetLayerTitle(const CheatSheet& sheet, int layer) {
+    //% "Layer %1"
+    return model::layerTitle(layer, sheet.layerNames, qtTrId("cheatSheet.layerTitle").arg(layer));
+}
 
 std::vector<int> sheetLayers(const model::Keymap& keymap, bool withBlankLayers) {
     std::vector<int> layers;
@@ -195,7 +195,8 @@ void paintCheatSheetPage(QPainter& painter, const CheatSheet& sheet, int layer) 
     const QFont title = pageFont(titlePixelSize, QFont::DemiBold);
     painter.setFont(title);
     painter.setPen(sheet.palette.text);
-    painter.drawText(QRectF(margin, margin, textWidth(sheet), titleHeight()), wrap, titleText(layer));
+    painter.drawText(QRectF(margin, margin, textWidth(sheet), titleHeight()), wrap,
+                     cheatSheetLayerTitle(sheet, layer));
     const double keyboardTop = margin + titleHeight() + titleGap;
     painter.save();
     painter.translate(margin, keyboardTop);

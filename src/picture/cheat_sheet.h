@@ -3,6 +3,7 @@
 #include "model/keyboard/keyboard_model.h"
 #include "model/keys/hid_key_table.h"
 #include "model/records/keymap.h"
+#include "model/records/layer_names.h"
 
 #include <QColor>
 #include <QSizeF>
@@ -32,6 +33,8 @@ enum class SheetLook { light, dark };
 struct CheatSheet {
     model::LayoutConfig layoutConfig;
     model::Keymap keymap;
+    // The names the user gave layers, shown in their titles.
+    model::LayerNames layerNames{};
     const model::HidKeyTable* legends = nullptr;
     // The layers that get a page, in page order.
     std::vector<int> layers;
@@ -42,6 +45,9 @@ struct CheatSheet {
 // The layers a sheet of `keymap` shows, in layer order: every layer, or only those that bind
 // something of their own (see model::isBlankLayer).
 std::vector<int> sheetLayers(const model::Keymap& keymap, bool withBlankLayers);
+
+// The title above a layer's page: "Layer 1", or "Layer 1: Symbols" for a named layer.
+QString cheatSheetLayerTitle(const CheatSheet& sheet, int layer);
 
 // One macro of a page: its title and its steps as the key caps label them.
 struct MacroListing {

@@ -34,6 +34,30 @@ TEST(ConfigFileJson, RoundTripsWholeConfigurationsAndNonAsciiVersions) {
     EXPECT_EQ(decodeConfigFile(bytes), file);
 }
 
+// Names go beside the keymap only when a layer has one, so files without names stay as they were
+// written before names existed; they come back as written, one line without double quotes each.
+TEST(ConfigFileJson, LayerNamesTravelBesideTheKeymapOnlyWhenGiven) {
+    const model::RuzedorConfig config{model::FirmwareInfo{1, 2, 3}, model::Keymap{}, model::DeviceConfig{}};
+    const QByteArray unnamed = encodeConfigFile(ConfigFile{QStringLiteral("1.0.0"), config});
+    EXPECT_FALSE(unnamed.contains("layerNames"));
+    EXPECT_EQ(decodeConfigFile(unnamed).layerNames, model::LayerNames{});
+
+    const ConfigFile named{
+        QStringLiteral("1.0.0"), config,
+        model::LayerNames{{1, QStringLiteral("Symbols")}, {3, QStringLiteral("\u30ca\u30d3 # 2")}}};
+    const QByteArray bytes = encodeConfigFile(named);
+    EXPECT_TRUE(
+        bytes.endsWith(R"("sleepEnabled":true},"layerNames":{"1":"Symbols","3":"\u30ca\u30d3 # 2"}}})"))
+        << bytes.toStdString();
+    EXPECT_EQ(decodeConfigFile(bytes), named);
+    EXPECT_EQ(QByteArray(bytes).replace(R"(,"layerNames":{"1":"Symbols","3":"\u30ca\u30d3 # 2"})", ""),
+              unnamed);
+
+    const QByteArray written = R"({"toolVersion":"1.0.0","config":{"layerNames":{"0":"a\"b\nc\td","2":""}}})";
+    EXPECT_EQ(decodeConfigFile(written).layerNames,
+              (model::LayerNames{{0, QStringLiteral("a'b c d")}, {2, QString()}}));
+}
+
 TEST(ConfigFileJson, ReadsAnyKeyOrderAndMissingPartsAsDefaults) {
     const QByteArray bytes =
         R"({"extra":[1],"config":{"deviceConfig":{"sleepEnabled":false},"firmware":null},"toolVersion":"0.9.0"})";
@@ -61,6 +85,12 @@ TEST(ConfigFileJson, EveryMalformedDocumentIsAJsonParseError) {
         {R"({"toolVersion":"1.0.0","config":{"keymap":{"layerMap":{"one":[]}}}})", R"("layerMap" key "one")"},
         {R"({"toolVersion":"1.0.0","config":{"firmware":{"appVersionLeft":1e20}}})",
          R"("appVersionLeft" value)"},
+        {R"({"toolVersion":"1.0.0","config":{"layerNames":["Base"]}})",
+         R"(config: "layerNames" must be an object)"},
+        {R"({"toolVersion":"1.0.0","config":{"layerNames":{"1":5}}})",
+         "config: layerNames 1 must be a string"},
+        {R"({"toolVersion":"1.0.0","config":{"layerNames":{"first":"Base"}}})",
+         R"("layerNames" key "first")"},
         {"1e400", "[json.exception.out_of_range.406] number overflow"},
         {R"({"toolVersion":"1.0.0","config":{"firmware":{"productCode":-6e606}}})",
          "[json.exception.out_of_range.406] number overflow"},

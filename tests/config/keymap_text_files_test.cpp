@@ -67,7 +67,10 @@ TEST(KeymapTextFiles, FactoryKeymapAndEveryOpenableFixtureTravelThroughTheText) 
             ASSERT_TRUE(file.open(QIODevice::ReadOnly));
             model::RuzedorConfig config;
             try {
-                config = loadConfigFile(file.readAll(), toolVersionText(), name);
+                const OpenedFile opened = loadOpenedConfigFile(file.readAll(), toolVersionText(), name);
+                config = opened.repaired.config;
+                // Files from before layer names read as they always did: without names.
+                EXPECT_TRUE(opened.layerNames.empty()) << name.toStdString();
             } catch (const model::KeyboardException&) {
                 continue; // a broken file kept to test refusals
             }
@@ -91,6 +94,42 @@ TEST(KeymapTextFiles, DocumentedSampleIsTheFactoryKeymapAsWritten) {
     const model::KeymapDocument factory = model::keymapDocumentOf(factoryConfig());
     EXPECT_EQ(sample, model::writeKeymapText(factory, keyboard()));
     EXPECT_EQ(model::parseKeymapText(sample, keyboard(), QStringLiteral("sample")), factory);
+}
+
+// The keyboard keeps no layer names, so a text's names must survive a detour through a
+// configuration file: opened, saved as a configuration file, opened again and saved as a text.
+TEST(KeymapTextFiles, NamesOfATextSurviveAConfigurationFileInBetween) {
+    QTemporaryDir dir;
+    model::KeymapDocument named = model::keymapDocumentOf(factoryConfig());
+    named.layerNames = {{0, QStringLiteral("Base")}, {1, QStringLiteral("Fn & \u8a18\u53f7 # keys")}};
+    const QString text = model::writeKeymapText(named, keyboard());
+    const QString first = dir.filePath(QStringLiteral("first.keymap"));
+    writeKeymapTextFile(named, keyboard(), first);
+
+    const model::RuzedorConfig loaded = factoryConfig().withFirmware({1, 0, 0});
+    const OpenedFile fromText = openKeymapTextFile(first, loaded, {{5, QStringLiteral("kept")}});
+    EXPECT_EQ(fromText.layerNames, named.layerNames) << "layer 5 is listed without a name";
+
+    const ConfigFileIo fileIo(toolVersionText());
+    const QString config = dir.filePath(QStringLiteral("middle.config"));
+    fileIo.writeConfigFile(fromText.repaired.config, config, fromText.layerNames);
+    const OpenedFile fromConfig = fileIo.openConfigFile(config);
+    EXPECT_EQ(fromConfig.layerNames, named.layerNames);
+
+    const QString last = dir.filePath(QStringLiteral("last.keymap"));
+    saveKeymapTextFile(fromConfig.repaired.config, fromConfig.layerNames, last);
+    EXPECT_EQ(readText(last), text);
+}
+
+// A text that lists some layers names those alone; the others keep the names they had.
+TEST(KeymapTextFiles, ATextNamesTheLayersItListsOnly) {
+    model::KeymapDocument document;
+    document.keymap.layerMap[1] = factoryConfig().keymap.layerMap.at(1);
+    document.keymap.layerMap[2] = factoryConfig().keymap.layerMap.at(2);
+    document.layerNames = {{2, QStringLiteral("Mouse")}};
+    const model::LayerNames before{{0, QStringLiteral("Base")}, {1, QStringLiteral("Old")}};
+    EXPECT_EQ(model::withDocumentNames(before, document),
+              (model::LayerNames{{0, QStringLiteral("Base")}, {2, QStringLiteral("Mouse")}}));
 }
 
 TEST(KeymapTextFiles, WrittenFileReadsBackAndMistakesNameTheFile) {

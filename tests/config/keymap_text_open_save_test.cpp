@@ -25,9 +25,10 @@ QString readFile(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
-// Layer 2 alone, every key with a cap `binding`.
-QString layer2Text(const model::BehaviorRaw& binding) {
+// Layer 2 alone, every key with a cap `binding`, named `names`.
+QString layer2Text(const model::BehaviorRaw& binding, const model::LayerNames& names = {}) {
     model::KeymapDocument document;
+    document.layerNames = names;
     document.keymap.layerMap[2] = std::vector<model::BehaviorRaw>(108);
     for (const model::TextRow& row : model::textRows(model::modelByProductCode(1)).rows) {
         for (const int index : row.indices)
@@ -54,6 +55,37 @@ TEST_F(KeymapTextOpenSaveTest, SaveWritesTheTextAndOpenPutsWhatItListsInPlace) {
 
     ASSERT_EQ(await([&] { loaded().loadConfigFromFile(saved); }), nullptr);
     EXPECT_EQ(loaded().config(), keyboard);
+}
+
+// Names are the files': opening one sets them, saving in either format writes them, a download
+// keeps the names the user gave, and a factory reset of the keymap drops them with its layers.
+TEST_F(KeymapTextOpenSaveTest, LayerNamesTravelWithTheLoadedConfiguration) {
+    loadFromKeyboard();
+    const model::LayerNames named{{2, QStringLiteral("Symbols")}};
+    const QString text = tempPath(QStringLiteral("named.keymap"));
+    writeFile(text, layer2Text(model::BehaviorRaw{6, 0, 0x01070006, 0}, named));
+    ASSERT_EQ(await([&] { loaded().loadConfigFromFile(text); }), nullptr);
+    EXPECT_EQ(loaded().layerNames(), named);
+
+    const QString config = tempPath(QStringLiteral("named.config"));
+    ASSERT_EQ(await([&] { loaded().saveConfigToFile(loaded().config(), config); }), nullptr);
+    ASSERT_EQ(await([&] { loaded().loadConfigAll(); }), nullptr);
+    EXPECT_EQ(loaded().layerNames(), named) << "a download";
+    ASSERT_EQ(await([&] { loaded().factoryResetKeymap(); }), nullptr);
+    EXPECT_EQ(loaded().layerNames(), model::LayerNames{}) << "a factory reset of the keymap";
+
+    ASSERT_EQ(await([&] { loaded().loadConfigFromFile(config); }), nullptr);
+    EXPECT_EQ(loaded().layerNames(), named);
+    const QString again = tempPath(QStringLiteral("again.keymap"));
+    ASSERT_EQ(await([&] { loaded().saveConfigToFile(loaded().config(), again); }), nullptr);
+    EXPECT_TRUE(readFile(again).contains(QStringLiteral("\nlayer 2 \"Symbols\" {\n")));
+
+    const QString unnamed = tempPath(QStringLiteral("unnamed.config"));
+    ASSERT_EQ(await([&] { loaded().factoryResetKeymap(); }), nullptr);
+    ASSERT_EQ(await([&] { loaded().saveConfigToFile(loaded().config(), unnamed); }), nullptr);
+    ASSERT_EQ(await([&] { loaded().loadConfigFromFile(config); }), nullptr);
+    ASSERT_EQ(await([&] { loaded().loadConfigFromFile(unnamed); }), nullptr);
+    EXPECT_EQ(loaded().layerNames(), model::LayerNames{}) << "a file without names";
 }
 
 TEST_F(KeymapTextOpenSaveTest, AMistakeIsAKeymapErrorNamingItsPlaceAndKeepsWhatIsLoaded) {

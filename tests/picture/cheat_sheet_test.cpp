@@ -90,6 +90,17 @@ TEST_F(CheatSheetTest, TheSvgHoldsTheLegendsAndTitlesOfItsLayers) {
     EXPECT_FALSE(texts.contains(QStringLiteral("F13")));
 }
 
+TEST_F(CheatSheetTest, ANamedLayerIsTitledWithItsName) {
+    CheatSheet sheet = factorySheet({0, 1, 2});
+    sheet.layerNames = {{1, QStringLiteral("Symbols")}, {2, QString()}};
+    EXPECT_EQ(cheatSheetLayerTitle(sheet, 1), QStringLiteral("Layer 1: Symbols"));
+    const QStringList texts = svgTexts(write(sheet, "named.svg"));
+    for (const char* title : {"Layer 0", "Layer 1: Symbols", "Layer 2"}) {
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(title))) << title;
+    }
+    EXPECT_FALSE(texts.contains(QStringLiteral("Layer 1")));
+}
+
 TEST_F(CheatSheetTest, AChangedKeyShowsItsNewLegend) {
     CheatSheet sheet = factorySheet({0});
     sheet.keymap.layerMap[0][escapeIndex] = keyF13;

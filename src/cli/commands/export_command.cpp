@@ -16,10 +16,12 @@ namespace {
 
 // The keymap text of the loaded configuration; with --layer, that layer alone.
 int exportText(CliApp& cli, const config::LoadedConfig& loaded, const CliOptions& options) {
-    model::KeymapDocument document = model::keymapDocumentOf(loaded.config());
+    model::KeymapDocument document = model::keymapDocumentOf(loaded.config(), loaded.layerNames());
     if (options.layer) {
         document = model::KeymapDocument{};
         document.keymap.layerMap[*options.layer] = loaded.keymap().layerMap.at(*options.layer);
+        if (const auto name = loaded.layerNames().find(*options.layer); name != loaded.layerNames().end())
+            document.layerNames.insert(*name);
     }
     config::writeKeymapTextFile(document, loaded.keyboardModel(), options.operands.front());
     return cli.succeed();
@@ -69,6 +71,7 @@ public:
             return exportText(cli, loaded, options);
         picture::CheatSheet sheet{.layoutConfig = loaded.keyboardModel().layoutConfig,
                                   .keymap = loaded.keymap(),
+                                  .layerNames = loaded.layerNames(),
                                   .legends = &cli.legends(),
                                   .layers = {},
                                   .palette = {},

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/records/layer_names.h"
 #include "model/records/ruzedor_config.h"
 
 #include <cstdint>
@@ -9,10 +10,12 @@
 
 namespace ruzedor::config {
 
-// A configuration file's content: the version of the tool that wrote it and the configuration.
+// A configuration file's content: the version of the tool that wrote it, the configuration and
+// the names the user gave its layers (which the keyboard does not store).
 struct ConfigFile {
     QString toolVersion;
     model::RuzedorConfig config;
+    model::LayerNames layerNames{};
 
     friend bool operator==(const ConfigFile&, const ConfigFile&) = default;
 

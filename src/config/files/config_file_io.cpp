@@ -112,34 +112,39 @@ std::vector<FileTypeGroup> ConfigFileIo::typeGroups() {
 
 model::RuzedorConfig loadConfigFile(const QByteArray& bytes, const QString& toolVersion,
                                     const QString& fileName) {
-    return loadRepairedConfigFile(bytes, toolVersion, fileName).config;
+    return loadOpenedConfigFile(bytes, toolVersion, fileName).repaired.config;
 }
 
-model::RepairedConfig loadRepairedConfigFile(const QByteArray& bytes, const QString& toolVersion,
-                                             const QString& fileName) {
+OpenedFile loadOpenedConfigFile(const QByteArray& bytes, const QString& toolVersion,
+                                const QString& fileName) {
     const ConfigFile file = decodeConfigFile(bytes, fileName.toStdString());
     logging::trace([&] { return file.toString(); });
     checkFileVersion(toolVersion, file.toolVersion);
     model::RepairedConfig repaired = model::repairConfigReported(file.config);
     model::verifyConfig(repaired.config, false);
-    return repaired;
+    return OpenedFile{std::move(repaired), file.layerNames};
 }
 
 model::RuzedorConfig ConfigFileIo::readConfigFile(const QString& path) const {
-    return readRepairedConfigFile(path).config;
+    return openConfigFile(path).repaired.config;
 }
 
 model::RepairedConfig ConfigFileIo::readRepairedConfigFile(const QString& path) const {
+    return openConfigFile(path).repaired;
+}
+
+OpenedFile ConfigFileIo::openConfigFile(const QString& path) const {
     const QByteArray bytes = readAll(path);
     const QString fileName = path.section(QLatin1Char('/'), -1);
     logging::info(QStringLiteral("Load file name is ") + fileName);
-    return loadRepairedConfigFile(bytes, toolVersion_, fileName);
+    return loadOpenedConfigFile(bytes, toolVersion_, fileName);
 }
 
-void ConfigFileIo::writeConfigFile(const model::RuzedorConfig& config, const QString& path) const {
+void ConfigFileIo::writeConfigFile(const model::RuzedorConfig& config, const QString& path,
+                                   const model::LayerNames& layerNames) const {
     model::verifyConfig(config, false);
     warnAboutValuesToRepair(config);
-    writeFileAtomically(path, encodeConfigFile(ConfigFile{toolVersion_, config}));
+    writeFileAtomically(path, encodeConfigFile(ConfigFile{toolVersion_, config, layerNames}));
     logging::info(QStringLiteral("Save to ") + path);
 }
 

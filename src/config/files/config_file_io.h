@@ -3,6 +3,7 @@
 #include "config/files/file_type_group.h"
 #include "model/keyboard/keyboard_error.h"
 #include "model/records/config_repair_record.h"
+#include "model/records/layer_names.h"
 #include "model/records/ruzedor_config.h"
 
 #include <functional>
@@ -38,14 +39,20 @@ private:
 // only once complete, so a failed write never leaves a truncated file behind. Throws FileAccessError.
 void writeFileAtomically(const QString& path, const QByteArray& bytes);
 
+// A file as File > Open takes it: the repaired configuration, what the repair changed and the
+// names of its layers.
+struct OpenedFile {
+    model::RepairedConfig repaired;
+    model::LayerNames layerNames;
+};
+
 // A configuration file's bytes as Open takes them: decoded, version-checked against the tool's
 // `toolVersion`, repaired and leniently verified. Fails like readConfigFile; `fileName` names the file
 // in the messages that need it.
 model::RuzedorConfig loadConfigFile(const QByteArray& bytes, const QString& toolVersion,
                                     const QString& fileName);
-// The same, with what the repair changed.
-model::RepairedConfig loadRepairedConfigFile(const QByteArray& bytes, const QString& toolVersion,
-                                             const QString& fileName);
+// The same, with what the repair changed and the layer names.
+OpenedFile loadOpenedConfigFile(const QByteArray& bytes, const QString& toolVersion, const QString& fileName);
 
 // Backup files of whole configurations, at the paths the caller chose (the user in a dialog, or the
 // command line). Failures are KeyboardExceptions, except FileAccessError for the file system
@@ -62,10 +69,14 @@ public:
     model::RuzedorConfig readConfigFile(const QString& path) const;
     // The same, with what the repair changed.
     model::RepairedConfig readRepairedConfigFile(const QString& path) const;
+    // The same, with the layer names too.
+    OpenedFile openConfigFile(const QString& path) const;
     // Writes `config` to `path` as it is: a backup keeps what the keyboard holds. Refused only
     // when no file could be opened again (an unknown model, a keymap of the wrong shape); values
-    // out of range are saved with a warning, and opening the file repairs them.
-    void writeConfigFile(const model::RuzedorConfig& config, const QString& path) const;
+    // out of range are saved with a warning, and opening the file repairs them. The layer names go
+    // beside the keymap.
+    void writeConfigFile(const model::RuzedorConfig& config, const QString& path,
+                         const model::LayerNames& layerNames = {}) const;
 
     // The name a save dialog suggests for a configuration of `productCode`, made now.
     QString suggestedFileName(int productCode) const;

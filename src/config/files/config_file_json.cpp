@@ -3,6 +3,7 @@
 #include "base/json_input.h"
 #include "model/keyboard/keyboard_error.h"
 #include "model/records/field_json.h"
+#include "model/records/layer_names.h"
 #include "model/records/ruzedor_config_json.h"
 
 namespace ruzedor::config {
@@ -29,9 +30,13 @@ ConfigFile configFileFromJson(const Json& json) {
                                      model::jsonValueText(version));
     }
     const Json& config = model::requireObject(model::requiredMember(json, "config"), "\"config\"");
+    const Json* names = model::optionalMember(config, "layerNames");
     return ConfigFile{
         .toolVersion = QString::fromStdString(version.get<std::string>()),
         .config = model::withJsonContext("config", [&] { return model::ruzedorConfigFromJson(config); }),
+        .layerNames = names == nullptr ? model::LayerNames{}
+                                       : model::withJsonContext(
+                                             "config", [&] { return model::layerNamesFromJson(*names); }),
     };
 }
 
@@ -41,6 +46,9 @@ QByteArray encodeConfigFile(const ConfigFile& file) {
     Json json = Json::object();
     json["toolVersion"] = file.toolVersion.toStdString();
     json["config"] = model::toJson(file.config);
+    if (!file.layerNames.empty()) {
+        json["config"]["layerNames"] = model::layerNamesToJson(file.layerNames);
+    }
     // ASCII escapes keep the one-byte-per-character file form lossless for any text.
     const std::string text = json.dump(-1, ' ', true);
     return QByteArray(text.data(), static_cast<qsizetype>(text.size()));

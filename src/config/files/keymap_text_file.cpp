@@ -32,22 +32,25 @@ void writeKeymapTextFile(const model::KeymapDocument& document, const model::Key
     writeFileAtomically(path, model::writeKeymapText(document, model).toUtf8());
 }
 
-model::RepairedConfig openKeymapTextFile(const QString& path, const model::RuzedorConfig& base) {
+OpenedFile openKeymapTextFile(const QString& path, const model::RuzedorConfig& base,
+                              const model::LayerNames& baseNames) {
     model::RuzedorConfig target = base;
     if (target.firmware.productCode == model::FirmwareInfo::noProductCode) {
         target.firmware.productCode = productCodeId(model::keyboardModels().front().product.code);
     }
     const model::KeyboardModel& keyboard = model::modelByProductCode(target.firmware.productCode);
     try {
-        return model::repairConfigReported(
-            model::withKeymapDocument(target, readKeymapTextFile(path, keyboard)));
+        const model::KeymapDocument document = readKeymapTextFile(path, keyboard);
+        return OpenedFile{model::repairConfigReported(model::withKeymapDocument(target, document)),
+                          model::withDocumentNames(baseNames, document)};
     } catch (const model::KeymapTextError& error) {
         throw model::KeyboardException(model::KeyboardErrorType::keymapError, error.text());
     }
 }
 
-void saveKeymapTextFile(const model::RuzedorConfig& config, const QString& path) {
-    writeKeymapTextFile(model::keymapDocumentOf(config),
+void saveKeymapTextFile(const model::RuzedorConfig& config, const model::LayerNames& layerNames,
+                        const QString& path) {
+    writeKeymapTextFile(model::keymapDocumentOf(config, layerNames),
                         model::modelByProductCode(config.firmware.productCode), path);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/files/config_file_io.h"
 #include "model/keyboard/keyboard_model.h"
 #include "model/keymap_text/keymap_document.h"
 #include "model/records/config_repair_record.h"
@@ -24,11 +25,15 @@ void writeKeymapTextFile(const model::KeymapDocument& document, const model::Key
 
 // File > Open of a keymap text: `base` (what is loaded; nothing loaded counts as the tool's first
 // model) with what the text lists put in place, repaired and reported as an opened configuration
-// file is. Throws FileAccessError, and KeyboardException keymapError whose detail is the mistake as
+// file is; the layers it lists take its names (or none), the others keep those of `baseNames`.
+// Throws FileAccessError, and KeyboardException keymapError whose detail is the mistake as
 // "FILE:LINE:COLUMN: what is wrong".
-model::RepairedConfig openKeymapTextFile(const QString& path, const model::RuzedorConfig& base);
+OpenedFile openKeymapTextFile(const QString& path, const model::RuzedorConfig& base,
+                              const model::LayerNames& baseNames);
 
-// File > Save as a keymap text: the whole keymap and the device settings of `config`.
-void saveKeymapTextFile(const model::RuzedorConfig& config, const QString& path);
+// File > Save as a keymap text: the whole keymap and the device settings of `config`, the layers
+// named by `layerNames`.
+void saveKeymapTextFile(const model::RuzedorConfig& config, const model::LayerNames& layerNames,
+                        const QString& path);
 
 } // namespace ruzedor::config

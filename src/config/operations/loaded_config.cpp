@@ -176,6 +176,13 @@ void LoadedConfig::publish(RuzedorConfig next) {
         Q_EMIT isLoadedChanged(isLoaded());
 }
 
+void LoadedConfig::setLayerNames(model::LayerNames names) {
+    if (names == layerNames_)
+        return;
+    layerNames_ = std::move(names);
+    Q_EMIT layerNamesChanged();
+}
+
 void LoadedConfig::setRepairs(model::ConfigRepairs repairs) {
     if (repairs == repairs_)
         return;
@@ -323,15 +330,15 @@ void LoadedConfig::loadConfigAll() {
 void LoadedConfig::loadConfigFromFile(const QString& path) {
     if (isKeymapTextPath(path)) {
         // A keymap text lists what it changes: the rest stays as loaded.
-        publishFile([this, path] { return openKeymapTextFile(path, config()); }, std::nullopt);
+        publishFile([this, path] { return openKeymapTextFile(path, config(), layerNames_); }, std::nullopt);
         return;
     }
-    publishFile([this, path] { return fileIo_->readRepairedConfigFile(path); }, std::nullopt);
+    publishFile([this, path] { return fileIo_->openConfigFile(path); }, std::nullopt);
 }
 
 void LoadedConfig::loadBackup(const QString& path) {
     const QString serial = backupKeyboardSerial(path);
-    publishFile([this, path] { return fileIo_->readRepairedConfigFile(path); },
+    publishFile([this, path] { return fileIo_->openConfigFile(path); },
                 serial.isEmpty() ? std::nullopt : std::optional(KeyboardIdentity{serial, {}}));
 }
 
@@ -357,15 +364,15 @@ void LoadedConfig::deliverComparison(const std::function<RuzedorConfig()>& read)
     Q_EMIT operationFinished(error);
 }
 
-void LoadedConfig::publishFile(const std::function<model::RepairedConfig()>& read,
-                               std::optional<KeyboardIdentity> origin) {
+void LoadedConfig::publishFile(const std::function<OpenedFile()>& read, std::optional<KeyboardIdentity> origin) {
     std::exception_ptr error;
     try {
-        model::RepairedConfig opened = read();
+        OpenedFile opened = read();
         origin_ = std::move(origin);
-        rememberFile(opened.config);
-        publish(std::move(opened.config));
-        setRepairs(std::move(opened.repairs));
+        rememberFile(opened.repaired.config);
+        publish(std::move(opened.repaired.config));
+        setLayerNames(std::move(opened.layerNames));
+        setRepairs(std::move(opened.repaired.repairs));
     } catch (...) {
         error = std::current_exception();
     }
@@ -376,9 +383,9 @@ void LoadedConfig::saveConfigToFile(const RuzedorConfig& config, const QString& 
     std::exception_ptr error;
     try {
         if (isKeymapTextPath(path)) {
-            saveKeymapTextFile(config, path);
+            saveKeymapTextFile(config, layerNames_, path);
         } else {
-            fileIo_->writeConfigFile(config, path);
+            fileIo_->writeConfigFile(config, path, layerNames_);
         }
         rememberFile(config);
     } catch (...) {
@@ -509,9 +516,12 @@ void LoadedConfig::resetAndReload(DeleteStep remove, int deleteCommands, Keyboar
             remove(keyboardIo, target, progress);
             logging::info(QStringLiteral("Reload."));
         },
-        [this](RuzedorConfig read) {
+        [this, reset](RuzedorConfig read) {
             rememberKeyboard(read.keymap, read.deviceConfig);
             publish(std::move(read));
+            // The factory's layers are not the ones the user named.
+            if (reset & keymapPart)
+                setLayerNames({});
             setRepairs({});
             return std::optional<RuzedorConfig>();
         },

@@ -7,6 +7,7 @@
 #include "model/records/config_repair_record.h"
 #include "model/records/device_config.h"
 #include "model/records/keymap.h"
+#include "model/records/layer_names.h"
 #include "model/records/ruzedor_config.h"
 
 #include <exception>
@@ -22,6 +23,7 @@ class KeyboardConfigIo;
 namespace ruzedor::config {
 
 class ConfigFileIo;
+struct OpenedFile;
 
 // The one loaded configuration: nothing until the first load, then always a whole configuration
 // that every operation replaces at once. The editors take their base values from it. Saving to a
@@ -47,6 +49,12 @@ public:
     bool isLoaded() const;
     const model::Keymap& keymap() const { return config().keymap; }
     const model::DeviceConfig& deviceConfig() const { return config().deviceConfig; }
+
+    // The names the user gave the loaded configuration's layers. The keyboard stores none: opening
+    // a file (a configuration file or a keymap text) sets them, saving writes them, and the
+    // keyboard operations keep them, except a factory reset of the keymap, which drops them with
+    // the layers they named.
+    const model::LayerNames& layerNames() const { return layerNames_; }
 
     // The model of the loaded product code; throws unknownKeyboardModel while nothing is loaded.
     const model::KeyboardModel& keyboardModel() const;
@@ -128,6 +136,8 @@ Q_SIGNALS:
     void keymapChanged();
     void deviceConfigChanged();
     void isLoadedChanged(bool loaded);
+    // The layer names changed; emitted after configChanged.
+    void layerNamesChanged();
     // What the keyboard or the last file is known to hold changed.
     void knownContentChanged();
     // mayBeHalfWritten() changed; emitted before the operationFinished of the write that changed it.
@@ -196,8 +206,8 @@ private:
     // Hands what `read` opens to comparisonFileRead.
     void deliverComparison(const std::function<model::RuzedorConfig()>& read);
     // Publishes what `read` opens as the file's configuration, which comes from `origin`.
-    void publishFile(const std::function<model::RepairedConfig()>& read,
-                     std::optional<KeyboardIdentity> origin);
+    void publishFile(const std::function<OpenedFile()>& read, std::optional<KeyboardIdentity> origin);
+    void setLayerNames(model::LayerNames names);
     void publish(model::RuzedorConfig next);
     void setRepairs(model::ConfigRepairs repairs);
     void rememberKeyboard(std::optional<model::Keymap> keymap,
@@ -210,6 +220,7 @@ private:
     std::shared_ptr<BackupStore> backups_;
     bool backupsEnabled_ = true;
     std::optional<model::RuzedorConfig> state_;
+    model::LayerNames layerNames_;
     std::optional<model::Keymap> keyboardKeymap_;
     std::optional<model::DeviceConfig> keyboardDeviceConfig_;
     std::optional<model::RuzedorConfig> fileConfig_;

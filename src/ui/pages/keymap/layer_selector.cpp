@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -25,6 +26,13 @@ constexpr int buttonGap = 3;
 const QString badgeName = QStringLiteral("countBadge");
 constexpr int badgeHeight = 16;
 constexpr std::size_t maxBadgeKinds = 2;
+// What a name shown on a button leaves free on each side, for the badges in its corners.
+constexpr int nameMargin = 8;
+
+QString plainTitle(int layer) {
+    //% "Layer %1"
+    return qtTrId("layerCommands.layer").arg(layer);
+}
 
 // The badge of the kind in row `row` (0 on top); the first row keeps the plain name.
 QString badgeNameOf(std::size_t row) {
@@ -41,7 +49,7 @@ LayerSelector::LayerSelector(QWidget* parent)
     : QWidget(parent) {
     //% "Edit layer %1 ."
     buttons_ = new IndexButtons([](int layer) { return qtTrId("layerIndexSelectView.tooltip").arg(layer); },
-                                [](int layer) { return qtTrId("layerCommands.layer").arg(layer); }, this);
+                                plainTitle, this);
     connect(buttons_, &IndexButtons::pressed, this, &LayerSelector::layerPressed);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -67,6 +75,7 @@ void LayerSelector::setLayerCount(int count) {
     columnLayout_->addStretch(1);
     for (int layer = 0; layer < count; ++layer) {
         QPushButton* button = buttons[static_cast<std::size_t>(layer)];
+        labelButton(button, layer);
         button->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(button, &QWidget::customContextMenuRequested, this, [this, button, layer](const QPoint& pos) {
             Q_EMIT layerMenuRequested(layer, button->mapToGlobal(pos));
@@ -80,6 +89,30 @@ void LayerSelector::setLayerCount(int count) {
     }
     // Once laid out, start scrolled down so the lowest layers show.
     QTimer::singleShot(0, strip_, [this] { strip_->verticalScrollBar()->setValue(startScroll); });
+}
+
+void LayerSelector::setLayerNames(model::LayerNames names) {
+    names_ = std::move(names);
+    for (int layer = 0; QPushButton* layerButton = button(layer); ++layer) {
+        labelButton(layerButton, layer);
+    }
+}
+
+void LayerSelector::labelButton(QPushButton* button, int layer) const {
+    const auto found = names_.find(layer);
+    const QString name = found == names_.end() ? QString() : found->second;
+    if (name.isEmpty()) {
+        button->setToolTip(qtTrId("layerIndexSelectView.tooltip").arg(layer));
+        button->setAccessibleName(plainTitle(layer));
+        button->setText(QString::number(layer));
+        return;
+    }
+    //% "Edit layer %1: %2"
+    button->setToolTip(qtTrId("layerIndexSelectView.namedTooltip").arg(layer).arg(name));
+    button->setAccessibleName(model::layerTitle(layer, names_, plainTitle(layer)));
+    const bool fits =
+        QFontMetrics(button->font()).horizontalAdvance(name) <= button->width() - 2 * nameMargin;
+    button->setText(fits ? name : QString::number(layer));
 }
 
 void LayerSelector::setVisibleHeight(int height) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/records/layer_names.h"
 #include "ui/pages/keymap/picture/cap_marks.h"
 
 #include <map>
@@ -21,13 +22,16 @@ struct LayerBadges {
 };
 
 // The column of layer buttons beside the layer picture, stacked from the bottom: layer 0 lowest,
-// higher layers above it, scrolled so the lowest layers are in view.
+// higher layers above it, scrolled so the lowest layers are in view. A named layer's button says
+// its name in the tooltip and to assistive technology, and shows it instead of the number when
+// it fits.
 class LayerSelector : public QWidget {
     Q_OBJECT
 public:
     explicit LayerSelector(QWidget* parent = nullptr);
 
     void setLayerCount(int count);
+    void setLayerNames(model::LayerNames names);
     // The height of the button column's window; buttons beyond it scroll.
     void setVisibleHeight(int height);
     void showSelected(int layer);
@@ -52,12 +56,14 @@ protected:
 
 private:
     void placeBadges();
+    void labelButton(QPushButton* button, int layer) const;
 
     IndexButtons* buttons_ = nullptr;
     QScrollArea* strip_ = nullptr;
     QWidget* column_ = nullptr;
     QVBoxLayout* columnLayout_ = nullptr;
     std::vector<LayerBadges> kinds_;
+    model::LayerNames names_;
 };
 
 } // namespace ruzedor::ui

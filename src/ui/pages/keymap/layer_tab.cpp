@@ -87,6 +87,9 @@ LayerTab::LayerTab(config::AppState& state, const KeyLegends& legends, QWidget* 
     connect(picture_, &LayerPicture::openRequested, this, &LayerTab::openKeyDialog);
     connect(autoAdvance_, &AutoAdvanceBar::keyPressed, this, &LayerTab::bindPressedKey);
     connect(&state_.loadedConfig(), &config::LoadedConfig::keymapChanged, this, &LayerTab::refreshLayers);
+    connect(&state_.loadedConfig(), &config::LoadedConfig::layerNamesChanged, this,
+            [this] { selector_->setLayerNames(state_.loadedConfig().layerNames()); });
+    selector_->setLayerNames(state_.loadedConfig().layerNames());
     // Scroll areas show no focus ring; Tab goes to the controls inside them instead.
     for (QScrollArea* area : findChildren<QScrollArea*>()) {
         area->setFocusPolicy(Qt::NoFocus);
@@ -229,6 +232,7 @@ std::unique_ptr<LayersOverview> LayerTab::createOverview() const {
     return std::make_unique<LayersOverview>(
         picture::CheatSheet{.layoutConfig = shownKeyboardModel(state_.loadedConfig()).layoutConfig,
                             .keymap = state_.pendingChanges().editedKeymap(),
+                            .layerNames = state_.loadedConfig().layerNames(),
                             .legends = &legends_.table(),
                             .layers = {},
                             .palette = {},

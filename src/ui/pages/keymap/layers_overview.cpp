@@ -32,8 +32,8 @@ QPixmap thumbnail(const picture::CheatSheet& sheet, int layer, qreal pixelRatio)
     return pixmap;
 }
 
-QString layerName(int layer, bool blank) {
-    const QString name = qtTrId("layerCommands.layer").arg(layer);
+QString layerName(const picture::CheatSheet& sheet, int layer, bool blank) {
+    const QString name = model::layerTitle(layer, sheet.layerNames, qtTrId("layerCommands.layer").arg(layer));
     //% "%1 (blank)"
     return blank ? qtTrId("layersOverview.blankLayer").arg(name) : name;
 }
@@ -65,7 +65,7 @@ LayersOverview::LayersOverview(const picture::CheatSheet& sheet, int shownLayer,
         const QPixmap picture = thumbnail(sheet, layer, devicePixelRatioF());
         button->setIcon(QIcon(picture));
         button->setIconSize(picture.deviceIndependentSize().toSize());
-        button->setText(layerName(layer, blank));
+        button->setText(layerName(sheet, layer, blank));
         button->setAccessibleName(button->text());
         button->setCheckable(true);
         button->setProperty("toggle", true);

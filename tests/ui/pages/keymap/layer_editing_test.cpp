@@ -5,6 +5,7 @@
 #include "config/edits/layers_editor.h"
 #include "config/edits/macros_editor.h"
 #include "config/edits/pending_changes.h"
+#include "config/files/keymap_text_file.h"
 #include "config/operations/loaded_config.h"
 #include "keymap_fixture.h"
 #include "model/behavior/behavior_drop.h"
@@ -20,6 +21,7 @@
 #include "ui/pages/keymap/keymap_editor_page.h"
 #include "ui/pages/keymap/layer_selector.h"
 #include "ui/pages/keymap/layer_tab.h"
+#include "ui/pages/keymap/layers_overview.h"
 #include "ui/pages/keymap/palette/key_palette.h"
 #include "ui/pages/keymap/palette/palette_key.h"
 #include "ui/pages/keymap/picture/key_legends.h"
@@ -39,6 +41,7 @@
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QToolTip>
@@ -96,6 +99,7 @@ private Q_SLOTS:
     void pointerFindsKeysByTheirOutlines();
     void commandBarAsksBeforeReplacingEdits();
     void discardNamesWhatItDropsAndOneUndoBringsItBack();
+    void namedLayersSayTheirNames();
 
 private:
     config::LayersEditor& editor() { return fixture_->state().layersEditor(); }
@@ -509,6 +513,34 @@ void LayerEditingTest::discardNamesWhatItDropsAndOneUndoBringsItBack() {
     QVERIFY(editor().layerMapIsDirty());
     page_->setEditView(KeymapEditorPage::EditView::layer);
     QVERIFY(keyView(1)->isEdited());
+}
+
+void LayerEditingTest::namedLayersSayTheirNames() {
+    // A keymap text naming layer 1 (too long for its button) and layer 3 (short enough).
+    config::LoadedConfig& loaded = fixture_->state().loadedConfig();
+    model::KeymapDocument document;
+    for (const int layer : {1, 3}) {
+        document.keymap.layerMap[layer] = loaded.keymap().layerMap.at(layer);
+    }
+    document.layerNames = {{1, QStringLiteral("Symbols and numbers")}, {3, QStringLiteral("F")}};
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("named.keymap"));
+    config::writeKeymapTextFile(document, loaded.keyboardModel(), path);
+    loaded.loadConfigFromFile(path);
+
+    auto* selector = child<LayerSelector>(page_, "layerSelector");
+    QCOMPARE(selector->button(1)->toolTip(), QStringLiteral("Edit layer 1: Symbols and numbers"));
+    QCOMPARE(selector->button(1)->accessibleName(), QStringLiteral("Layer 1: Symbols and numbers"));
+    QCOMPARE(selector->button(1)->text(), QStringLiteral("1"));
+    QCOMPARE(selector->button(3)->accessibleName(), QStringLiteral("Layer 3: F"));
+    QCOMPARE(selector->button(3)->text(), QStringLiteral("F"));
+    QCOMPARE(selector->button(0)->toolTip(), QStringLiteral("Edit layer 0 ."));
+    QCOMPARE(selector->button(0)->accessibleName(), QStringLiteral("Layer 0"));
+    QCOMPARE(selector->button(0)->text(), QStringLiteral("0"));
+    const std::unique_ptr<LayersOverview> overview = child<LayerTab>(page_, "layerTab")->createOverview();
+    QCOMPARE(overview->layerButton(1)->text(), QStringLiteral("Layer 1: Symbols and numbers"));
+    QCOMPARE(overview->layerButton(1)->accessibleName(), QStringLiteral("Layer 1: Symbols and numbers"));
+    QCOMPARE(overview->layerButton(0)->text(), QStringLiteral("Layer 0"));
 }
 
 QTEST_MAIN(LayerEditingTest)

@@ -63,6 +63,7 @@ bool LayerExport::canPrint() {
 picture::CheatSheet LayerExport::sheet(const ExportChoice& choice) const {
     picture::CheatSheet sheet{.layoutConfig = shownKeyboardModel(state_.loadedConfig()).layoutConfig,
                               .keymap = state_.pendingChanges().editedKeymap(),
+                              .layerNames = state_.loadedConfig().layerNames(),
                               .legends = &legends_.table(),
                               .layers = {},
                               .palette = {},
