@@ -42,8 +42,10 @@ function(ruzedor_reuse_precompiled_headers from)
   endforeach()
 endfunction()
 
-# The executables defined in a folder and the folders below it.
-function(ruzedor_executables_below dir out)
+# The executables defined in one folder. QtTest gives each target the definitions
+# QT_TESTCASE_BUILDDIR and QT_TESTCASE_SOURCEDIR, its own folders, which <QTest> reads: a widget
+# test can only reuse the precompiled header of a target in its own folder.
+function(ruzedor_executables_in dir out)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   set(found "")
   foreach(target ${targets})
@@ -51,11 +53,6 @@ function(ruzedor_executables_below dir out)
     if(type STREQUAL "EXECUTABLE")
       list(APPEND found ${target})
     endif()
-  endforeach()
-  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
-  foreach(subdir ${subdirs})
-    ruzedor_executables_below(${subdir} below)
-    list(APPEND found ${below})
   endforeach()
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
