@@ -358,6 +358,14 @@ Install the udev rule that gives the logged-in user access to it, then reconnect
 Installieren Sie die udev-Regel, die dem angemeldeten Benutzer Zugriff darauf gibt, und schließen Sie die Tastatur dann neu an:
 %2</translation>
     </message>
+    <message id="core.error.hidDisconnected">
+        <source>The keyboard was disconnected.</source>
+        <translation>Die Verbindung zur Tastatur wurde getrennt.</translation>
+    </message>
+    <message id="core.error.hidNoReason">
+        <source>The HID library reported a failure without giving a reason.</source>
+        <translation>Die HID-Bibliothek hat einen Fehler gemeldet, ohne einen Grund anzugeben.</translation>
+    </message>
     <message id="core.behaviors.bluetooth.help">
         <source>The bluetooth behavior allows management of various settings and states related to the bluetooth connection(s) between the keyboard and the host.
 By default, Ruzedor supports five profiles for selecting which bonded host computer/laptop/keyboard should receive the keyboard input; many of the commands here operate on those profiles.</source>
@@ -805,6 +813,14 @@ Bitte aktualisieren Sie die Firmware.</translation>
     <message id="layerIndexSelectView.tooltip">
         <source>Edit layer %1 .</source>
         <translation>Ebene %1 bearbeiten.</translation>
+    </message>
+    <message id="layerIndexSelectView.namedTooltip">
+        <source>Edit layer %1: %2</source>
+        <translation>Ebene %1 bearbeiten: %2</translation>
+    </message>
+    <message id="layerNames.title">
+        <source>Layer %1: %2</source>
+        <translation>Ebene %1: %2</translation>
     </message>
     <message id="layerIndexSelectView.listName">
         <source>Layers</source>
@@ -1602,6 +1618,18 @@ Diese Einstellung betrifft nur die Anzeige im Programm. Die an den Rechner gesen
         <source>%1: %2 → %3: %4</source>
         <translation>%1: %2 → %3: %4</translation>
     </message>
+    <message id="repairs.value.seconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="repairs.value.milliseconds">
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message id="repairs.value.unknownKey">
+        <source>unknown key code %1</source>
+        <translation>unbekannter Tastencode %1</translation>
+    </message>
     <message id="repairs.refusedBinding">
         <source>%1 (%2): %3. %4</source>
         <translation>%1 (%2): %3. %4</translation>
@@ -1700,6 +1728,22 @@ Diese Einstellung betrifft nur die Anzeige im Programm. Die an den Rechner gesen
     <message id="history.compare.tooltip">
         <source>Show the keymap being edited against this backup.</source>
         <translation>Die bearbeitete Tastenbelegung mit dieser Sicherung vergleichen.</translation>
+    </message>
+    <message id="upload.otherKeyboard.question">
+        <source>Loaded from %1; write it to %2?</source>
+        <translation>Von %1 geladen; auf %2 schreiben?</translation>
+    </message>
+    <message id="history.keyboards.tooltip">
+        <source>Show the backups of one keyboard only.</source>
+        <translation>Nur die Sicherungen einer einzigen Tastatur anzeigen.</translation>
+    </message>
+    <message id="history.keyboards.all">
+        <source>All keyboards</source>
+        <translation>Alle Tastaturen</translation>
+    </message>
+    <message id="history.keyboards.unknown">
+        <source>Keyboard not recorded</source>
+        <translation>Tastatur nicht erfasst</translation>
     </message>
     <message id="macroEditor.removeStep">
         <source>Remove step %1</source>
@@ -1873,6 +1917,18 @@ Diese Einstellung betrifft nur die Anzeige im Programm. Die an den Rechner gesen
         <source>found by the search</source>
         <translation>von der Suche gefunden</translation>
     </message>
+    <message id="marksLegend.text">
+        <source>Marks, the first that applies: %1</source>
+        <translation>Markierungen, die erste zutreffende gilt: %1</translation>
+    </message>
+    <message id="layerKey.accessible.undefined">
+        <source>Undefined</source>
+        <translation>Nicht definiert</translation>
+    </message>
+    <message id="layerKey.accessible.tested">
+        <source>tested</source>
+        <translation>getestet</translation>
+    </message>
     <message id="layerKey.accessible.attention">
         <source>needs attention</source>
         <translation>erfordert Aufmerksamkeit</translation>
@@ -1916,6 +1972,86 @@ Diese Einstellung betrifft nur die Anzeige im Programm. Die an den Rechner gesen
     <message id="keymapEditor.tabs.accessibleName">
         <source>Keymap editor</source>
         <translation>Tastenbelegungseditor</translation>
+    </message>
+    <message id="keymapText.error.behavior">
+        <source>unknown behavior '%1'; expected one of %2</source>
+        <translation>unbekannte Aktion '%1'; erwartet wird eine von %2</translation>
+    </message>
+    <message id="keymapText.error.binding">
+        <source>expected a binding such as &amp;kp A, found '%1'</source>
+        <translation>erwartet wird eine Belegung wie &amp;kp A, gefunden wurde '%1'</translation>
+    </message>
+    <message id="keymapText.error.brace">
+        <source>'}' closes no block</source>
+        <translation>'}' schließt keinen Block</translation>
+    </message>
+    <message id="keymapText.error.extraRow">
+        <source>layer %1 has more rows than the keyboard's %2</source>
+        <translation>Ebene %1 hat mehr Reihen als die %2 der Tastatur</translation>
+    </message>
+    <message id="keymapText.error.form">
+        <source>'%1' expects the form %2</source>
+        <translation>'%1' erwartet die Form %2</translation>
+    </message>
+    <message id="keymapText.error.keyName">
+        <source>unknown key name '%1'; expected a name such as A, N1, SPACE or LC(C), or a usage such as 0x070004</source>
+        <translation>unbekannter Tastenname '%1'; erwartet wird ein Name wie A, N1, SPACE oder LC(C) oder ein Usage-Code wie 0x070004</translation>
+    </message>
+    <message id="keymapText.error.keyNameClose">
+        <source>unknown key name '%1'; did you mean %2?</source>
+        <translation>unbekannter Tastenname '%1'; meinten Sie %2?</translation>
+    </message>
+    <message id="keymapText.error.keyboard">
+        <source>this file is for the keyboard '%1'; expected %2</source>
+        <translation>diese Datei ist für die Tastatur '%1'; erwartet wird %2</translation>
+    </message>
+    <message id="keymapText.error.layerNumber">
+        <source>this keyboard has layers 0 to %2; '%1' is not one of them</source>
+        <translation>diese Tastatur hat die Ebenen 0 bis %2; '%1' gehört nicht dazu</translation>
+    </message>
+    <message id="keymapText.error.macroLength">
+        <source>macro %1 has more steps than the %2 the keyboard holds</source>
+        <translation>Makro %1 hat mehr Schritte als die %2, die die Tastatur fasst</translation>
+    </message>
+    <message id="keymapText.error.macroNumber">
+        <source>this keyboard has macros 0 to %2; '%1' is not one of them</source>
+        <translation>diese Tastatur hat die Makros 0 bis %2; '%1' gehört nicht dazu</translation>
+    </message>
+    <message id="keymapText.error.number">
+        <source>'%1' is not a number from 0 to %2</source>
+        <translation>'%1' ist keine Zahl von 0 bis %2</translation>
+    </message>
+    <message id="keymapText.error.openQuote">
+        <source>a text in quotes is not closed with '&quot;'</source>
+        <translation>ein Text in Anführungszeichen ist nicht mit '&quot;' geschlossen</translation>
+    </message>
+    <message id="keymapText.error.range">
+        <source>'%1' is not a number from %2 to %3</source>
+        <translation>'%1' ist keine Zahl von %2 bis %3</translation>
+    </message>
+    <message id="keymapText.error.rowCount">
+        <source>layer %1 has %2 rows; the keyboard has %3</source>
+        <translation>Ebene %1 hat %2 Reihen; die Tastatur hat %3</translation>
+    </message>
+    <message id="keymapText.error.rowLength">
+        <source>this row has %1 bindings; the keyboard has %2 keys in it</source>
+        <translation>diese Reihe hat %1 Belegungen; die Tastatur hat in dieser Reihe %2 Tasten</translation>
+    </message>
+    <message id="keymapText.error.statement">
+        <source>expected 'keyboard NAME', 'layer N {', 'macro N {' or 'device {', found '%1'</source>
+        <translation>erwartet wird 'keyboard NAME', 'layer N {', 'macro N {' oder 'device {', gefunden wurde '%1'</translation>
+    </message>
+    <message id="keymapText.error.twice">
+        <source>%1 is written twice</source>
+        <translation>%1 ist zweimal angegeben</translation>
+    </message>
+    <message id="keymapText.error.unclosed">
+        <source>the block opened here is not closed with '}'</source>
+        <translation>der hier geöffnete Block ist nicht mit '}' geschlossen</translation>
+    </message>
+    <message id="core.configs.keymapTextTypeGroup.label">
+        <source>Keymap Text</source>
+        <translation>Tastenbelegung als Text</translation>
     </message>
     <message id="language.name">
         <source>English</source>

@@ -358,6 +358,14 @@ Install the udev rule that gives the logged-in user access to it, then reconnect
 Instale la regla de udev que da acceso al usuario con la sesión iniciada y vuelva a conectar el teclado:
 %2</translation>
     </message>
+    <message id="core.error.hidDisconnected">
+        <source>The keyboard was disconnected.</source>
+        <translation>El teclado se desconectó.</translation>
+    </message>
+    <message id="core.error.hidNoReason">
+        <source>The HID library reported a failure without giving a reason.</source>
+        <translation>La biblioteca HID informó de un fallo sin indicar el motivo.</translation>
+    </message>
     <message id="core.behaviors.bluetooth.help">
         <source>The bluetooth behavior allows management of various settings and states related to the bluetooth connection(s) between the keyboard and the host.
 By default, Ruzedor supports five profiles for selecting which bonded host computer/laptop/keyboard should receive the keyboard input; many of the commands here operate on those profiles.</source>
@@ -805,6 +813,14 @@ Actualice el firmware.</translation>
     <message id="layerIndexSelectView.tooltip">
         <source>Edit layer %1 .</source>
         <translation>Editar la capa %1.</translation>
+    </message>
+    <message id="layerIndexSelectView.namedTooltip">
+        <source>Edit layer %1: %2</source>
+        <translation>Editar la capa %1: %2</translation>
+    </message>
+    <message id="layerNames.title">
+        <source>Layer %1: %2</source>
+        <translation>Capa %1: %2</translation>
     </message>
     <message id="layerIndexSelectView.listName">
         <source>Layers</source>
@@ -1602,6 +1618,18 @@ Este ajuste solo afecta a lo que muestra la herramienta. Los códigos de tecla e
         <source>%1: %2 → %3: %4</source>
         <translation>%1: %2 → %3: %4</translation>
     </message>
+    <message id="repairs.value.seconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="repairs.value.milliseconds">
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message id="repairs.value.unknownKey">
+        <source>unknown key code %1</source>
+        <translation>código de tecla desconocido %1</translation>
+    </message>
     <message id="repairs.refusedBinding">
         <source>%1 (%2): %3. %4</source>
         <translation>%1 (%2): %3. %4</translation>
@@ -1700,6 +1728,22 @@ Este ajuste solo afecta a lo que muestra la herramienta. Los códigos de tecla e
     <message id="history.compare.tooltip">
         <source>Show the keymap being edited against this backup.</source>
         <translation>Comparar la asignación de teclas que se está editando con esta copia de seguridad.</translation>
+    </message>
+    <message id="upload.otherKeyboard.question">
+        <source>Loaded from %1; write it to %2?</source>
+        <translation>Configuración cargada desde %1; ¿escribirla en %2?</translation>
+    </message>
+    <message id="history.keyboards.tooltip">
+        <source>Show the backups of one keyboard only.</source>
+        <translation>Mostrar solo las copias de seguridad de un teclado.</translation>
+    </message>
+    <message id="history.keyboards.all">
+        <source>All keyboards</source>
+        <translation>Todos los teclados</translation>
+    </message>
+    <message id="history.keyboards.unknown">
+        <source>Keyboard not recorded</source>
+        <translation>Teclado no registrado</translation>
     </message>
     <message id="macroEditor.removeStep">
         <source>Remove step %1</source>
@@ -1873,6 +1917,18 @@ Este ajuste solo afecta a lo que muestra la herramienta. Los códigos de tecla e
         <source>found by the search</source>
         <translation>encontrada por la búsqueda</translation>
     </message>
+    <message id="marksLegend.text">
+        <source>Marks, the first that applies: %1</source>
+        <translation>Marcas, se aplica la primera que corresponda: %1</translation>
+    </message>
+    <message id="layerKey.accessible.undefined">
+        <source>Undefined</source>
+        <translation>No definida</translation>
+    </message>
+    <message id="layerKey.accessible.tested">
+        <source>tested</source>
+        <translation>probada</translation>
+    </message>
     <message id="layerKey.accessible.attention">
         <source>needs attention</source>
         <translation>requiere atención</translation>
@@ -1916,6 +1972,86 @@ Este ajuste solo afecta a lo que muestra la herramienta. Los códigos de tecla e
     <message id="keymapEditor.tabs.accessibleName">
         <source>Keymap editor</source>
         <translation>Editor de la asignación de teclas</translation>
+    </message>
+    <message id="keymapText.error.behavior">
+        <source>unknown behavior '%1'; expected one of %2</source>
+        <translation>acción desconocida '%1'; se esperaba una de %2</translation>
+    </message>
+    <message id="keymapText.error.binding">
+        <source>expected a binding such as &amp;kp A, found '%1'</source>
+        <translation>se esperaba una asignación como &amp;kp A, pero se encontró '%1'</translation>
+    </message>
+    <message id="keymapText.error.brace">
+        <source>'}' closes no block</source>
+        <translation>'}' no cierra ningún bloque</translation>
+    </message>
+    <message id="keymapText.error.extraRow">
+        <source>layer %1 has more rows than the keyboard's %2</source>
+        <translation>la capa %1 tiene más filas que las %2 del teclado</translation>
+    </message>
+    <message id="keymapText.error.form">
+        <source>'%1' expects the form %2</source>
+        <translation>'%1' espera la forma %2</translation>
+    </message>
+    <message id="keymapText.error.keyName">
+        <source>unknown key name '%1'; expected a name such as A, N1, SPACE or LC(C), or a usage such as 0x070004</source>
+        <translation>nombre de tecla desconocido '%1'; se esperaba un nombre como A, N1, SPACE o LC(C), o un código de uso como 0x070004</translation>
+    </message>
+    <message id="keymapText.error.keyNameClose">
+        <source>unknown key name '%1'; did you mean %2?</source>
+        <translation>nombre de tecla desconocido '%1'; ¿quiso decir %2?</translation>
+    </message>
+    <message id="keymapText.error.keyboard">
+        <source>this file is for the keyboard '%1'; expected %2</source>
+        <translation>este archivo es para el teclado '%1'; se esperaba %2</translation>
+    </message>
+    <message id="keymapText.error.layerNumber">
+        <source>this keyboard has layers 0 to %2; '%1' is not one of them</source>
+        <translation>este teclado tiene las capas 0 a %2; '%1' no es una de ellas</translation>
+    </message>
+    <message id="keymapText.error.macroLength">
+        <source>macro %1 has more steps than the %2 the keyboard holds</source>
+        <translation>la macro %1 tiene más pasos que los %2 que admite el teclado</translation>
+    </message>
+    <message id="keymapText.error.macroNumber">
+        <source>this keyboard has macros 0 to %2; '%1' is not one of them</source>
+        <translation>este teclado tiene las macros 0 a %2; '%1' no es una de ellas</translation>
+    </message>
+    <message id="keymapText.error.number">
+        <source>'%1' is not a number from 0 to %2</source>
+        <translation>'%1' no es un número de 0 a %2</translation>
+    </message>
+    <message id="keymapText.error.openQuote">
+        <source>a text in quotes is not closed with '&quot;'</source>
+        <translation>un texto entre comillas no está cerrado con '&quot;'</translation>
+    </message>
+    <message id="keymapText.error.range">
+        <source>'%1' is not a number from %2 to %3</source>
+        <translation>'%1' no es un número de %2 a %3</translation>
+    </message>
+    <message id="keymapText.error.rowCount">
+        <source>layer %1 has %2 rows; the keyboard has %3</source>
+        <translation>la capa %1 tiene %2 filas; el teclado tiene %3</translation>
+    </message>
+    <message id="keymapText.error.rowLength">
+        <source>this row has %1 bindings; the keyboard has %2 keys in it</source>
+        <translation>esta fila tiene %1 asignaciones; el teclado tiene %2 teclas en ella</translation>
+    </message>
+    <message id="keymapText.error.statement">
+        <source>expected 'keyboard NAME', 'layer N {', 'macro N {' or 'device {', found '%1'</source>
+        <translation>se esperaba 'keyboard NAME', 'layer N {', 'macro N {' o 'device {', pero se encontró '%1'</translation>
+    </message>
+    <message id="keymapText.error.twice">
+        <source>%1 is written twice</source>
+        <translation>%1 está escrito dos veces</translation>
+    </message>
+    <message id="keymapText.error.unclosed">
+        <source>the block opened here is not closed with '}'</source>
+        <translation>el bloque abierto aquí no está cerrado con '}'</translation>
+    </message>
+    <message id="core.configs.keymapTextTypeGroup.label">
+        <source>Keymap Text</source>
+        <translation>Asignación de teclas en texto</translation>
     </message>
     <message id="language.name">
         <source>English</source>

@@ -358,6 +358,14 @@ Install the udev rule that gives the logged-in user access to it, then reconnect
 Installez la règle udev qui donne accès à l’utilisateur connecté, puis rebranchez le clavier :
 %2</translation>
     </message>
+    <message id="core.error.hidDisconnected">
+        <source>The keyboard was disconnected.</source>
+        <translation>Le clavier a été déconnecté.</translation>
+    </message>
+    <message id="core.error.hidNoReason">
+        <source>The HID library reported a failure without giving a reason.</source>
+        <translation>La bibliothèque HID a signalé un échec sans en donner la raison.</translation>
+    </message>
     <message id="core.behaviors.bluetooth.help">
         <source>The bluetooth behavior allows management of various settings and states related to the bluetooth connection(s) between the keyboard and the host.
 By default, Ruzedor supports five profiles for selecting which bonded host computer/laptop/keyboard should receive the keyboard input; many of the commands here operate on those profiles.</source>
@@ -805,6 +813,14 @@ Veuillez mettre à jour le micrologiciel.</translation>
     <message id="layerIndexSelectView.tooltip">
         <source>Edit layer %1 .</source>
         <translation>Modifier la couche %1.</translation>
+    </message>
+    <message id="layerIndexSelectView.namedTooltip">
+        <source>Edit layer %1: %2</source>
+        <translation>Modifier la couche %1 : %2</translation>
+    </message>
+    <message id="layerNames.title">
+        <source>Layer %1: %2</source>
+        <translation>Couche %1 : %2</translation>
     </message>
     <message id="layerIndexSelectView.listName">
         <source>Layers</source>
@@ -1602,6 +1618,18 @@ Ce réglage ne concerne que l’affichage dans l’outil. Les codes de touche en
         <source>%1: %2 → %3: %4</source>
         <translation>%1 : %2 → %3 : %4</translation>
     </message>
+    <message id="repairs.value.seconds">
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message id="repairs.value.milliseconds">
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message id="repairs.value.unknownKey">
+        <source>unknown key code %1</source>
+        <translation>code de touche inconnu %1</translation>
+    </message>
     <message id="repairs.refusedBinding">
         <source>%1 (%2): %3. %4</source>
         <translation>%1 (%2) : %3. %4</translation>
@@ -1700,6 +1728,22 @@ Ce réglage ne concerne que l’affichage dans l’outil. Les codes de touche en
     <message id="history.compare.tooltip">
         <source>Show the keymap being edited against this backup.</source>
         <translation>Comparer la disposition des touches en cours de modification avec cette sauvegarde.</translation>
+    </message>
+    <message id="upload.otherKeyboard.question">
+        <source>Loaded from %1; write it to %2?</source>
+        <translation>Chargée depuis %1 ; l’écrire sur %2 ?</translation>
+    </message>
+    <message id="history.keyboards.tooltip">
+        <source>Show the backups of one keyboard only.</source>
+        <translation>Afficher uniquement les sauvegardes d’un seul clavier.</translation>
+    </message>
+    <message id="history.keyboards.all">
+        <source>All keyboards</source>
+        <translation>Tous les claviers</translation>
+    </message>
+    <message id="history.keyboards.unknown">
+        <source>Keyboard not recorded</source>
+        <translation>Clavier non enregistré</translation>
     </message>
     <message id="macroEditor.removeStep">
         <source>Remove step %1</source>
@@ -1873,6 +1917,18 @@ Ce réglage ne concerne que l’affichage dans l’outil. Les codes de touche en
         <source>found by the search</source>
         <translation>trouvée par la recherche</translation>
     </message>
+    <message id="marksLegend.text">
+        <source>Marks, the first that applies: %1</source>
+        <translation>Marques, la première qui s’applique : %1</translation>
+    </message>
+    <message id="layerKey.accessible.undefined">
+        <source>Undefined</source>
+        <translation>Non définie</translation>
+    </message>
+    <message id="layerKey.accessible.tested">
+        <source>tested</source>
+        <translation>testée</translation>
+    </message>
     <message id="layerKey.accessible.attention">
         <source>needs attention</source>
         <translation>demande votre attention</translation>
@@ -1916,6 +1972,86 @@ Ce réglage ne concerne que l’affichage dans l’outil. Les codes de touche en
     <message id="keymapEditor.tabs.accessibleName">
         <source>Keymap editor</source>
         <translation>Éditeur de la disposition des touches</translation>
+    </message>
+    <message id="keymapText.error.behavior">
+        <source>unknown behavior '%1'; expected one of %2</source>
+        <translation>action inconnue '%1' ; attendu : l’une des actions %2</translation>
+    </message>
+    <message id="keymapText.error.binding">
+        <source>expected a binding such as &amp;kp A, found '%1'</source>
+        <translation>affectation attendue, comme &amp;kp A, mais '%1' trouvé</translation>
+    </message>
+    <message id="keymapText.error.brace">
+        <source>'}' closes no block</source>
+        <translation>'}' ne ferme aucun bloc</translation>
+    </message>
+    <message id="keymapText.error.extraRow">
+        <source>layer %1 has more rows than the keyboard's %2</source>
+        <translation>la couche %1 a plus de rangées que les %2 du clavier</translation>
+    </message>
+    <message id="keymapText.error.form">
+        <source>'%1' expects the form %2</source>
+        <translation>'%1' attend la forme %2</translation>
+    </message>
+    <message id="keymapText.error.keyName">
+        <source>unknown key name '%1'; expected a name such as A, N1, SPACE or LC(C), or a usage such as 0x070004</source>
+        <translation>nom de touche inconnu '%1' ; attendu : un nom comme A, N1, SPACE ou LC(C), ou un code d’usage comme 0x070004</translation>
+    </message>
+    <message id="keymapText.error.keyNameClose">
+        <source>unknown key name '%1'; did you mean %2?</source>
+        <translation>nom de touche inconnu '%1' ; vouliez-vous dire %2 ?</translation>
+    </message>
+    <message id="keymapText.error.keyboard">
+        <source>this file is for the keyboard '%1'; expected %2</source>
+        <translation>ce fichier est destiné au clavier '%1' ; attendu : %2</translation>
+    </message>
+    <message id="keymapText.error.layerNumber">
+        <source>this keyboard has layers 0 to %2; '%1' is not one of them</source>
+        <translation>ce clavier a les couches 0 à %2 ; '%1' n’en fait pas partie</translation>
+    </message>
+    <message id="keymapText.error.macroLength">
+        <source>macro %1 has more steps than the %2 the keyboard holds</source>
+        <translation>la macro %1 a plus d’étapes que les %2 que le clavier peut contenir</translation>
+    </message>
+    <message id="keymapText.error.macroNumber">
+        <source>this keyboard has macros 0 to %2; '%1' is not one of them</source>
+        <translation>ce clavier a les macros 0 à %2 ; '%1' n’en fait pas partie</translation>
+    </message>
+    <message id="keymapText.error.number">
+        <source>'%1' is not a number from 0 to %2</source>
+        <translation>'%1' n’est pas un nombre de 0 à %2</translation>
+    </message>
+    <message id="keymapText.error.openQuote">
+        <source>a text in quotes is not closed with '&quot;'</source>
+        <translation>un texte entre guillemets n’est pas fermé par '&quot;'</translation>
+    </message>
+    <message id="keymapText.error.range">
+        <source>'%1' is not a number from %2 to %3</source>
+        <translation>'%1' n’est pas un nombre de %2 à %3</translation>
+    </message>
+    <message id="keymapText.error.rowCount">
+        <source>layer %1 has %2 rows; the keyboard has %3</source>
+        <translation>la couche %1 a %2 rangées ; le clavier en a %3</translation>
+    </message>
+    <message id="keymapText.error.rowLength">
+        <source>this row has %1 bindings; the keyboard has %2 keys in it</source>
+        <translation>cette rangée a %1 affectations ; le clavier y a %2 touches</translation>
+    </message>
+    <message id="keymapText.error.statement">
+        <source>expected 'keyboard NAME', 'layer N {', 'macro N {' or 'device {', found '%1'</source>
+        <translation>attendu : 'keyboard NAME', 'layer N {', 'macro N {' ou 'device {', mais '%1' trouvé</translation>
+    </message>
+    <message id="keymapText.error.twice">
+        <source>%1 is written twice</source>
+        <translation>%1 est écrit deux fois</translation>
+    </message>
+    <message id="keymapText.error.unclosed">
+        <source>the block opened here is not closed with '}'</source>
+        <translation>le bloc ouvert ici n’est pas fermé par '}'</translation>
+    </message>
+    <message id="core.configs.keymapTextTypeGroup.label">
+        <source>Keymap Text</source>
+        <translation>Disposition des touches en texte</translation>
     </message>
     <message id="language.name">
         <source>English</source>

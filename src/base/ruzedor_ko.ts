@@ -807,6 +807,14 @@ Please update the firmware.</source>
         <source>Edit layer %1 .</source>
         <translation>레이어 %1 편집.</translation>
     </message>
+    <message id="layerIndexSelectView.namedTooltip">
+        <source>Edit layer %1: %2</source>
+        <translation>레이어 %1 편집: %2</translation>
+    </message>
+    <message id="layerNames.title">
+        <source>Layer %1: %2</source>
+        <translation>레이어 %1: %2</translation>
+    </message>
     <message id="layerIndexSelectView.listName">
         <source>Layers</source>
         <translation>레이어</translation>

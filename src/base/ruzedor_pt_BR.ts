@@ -814,6 +814,14 @@ Atualize o firmware.</translation>
         <source>Edit layer %1 .</source>
         <translation>Editar a camada %1 .</translation>
     </message>
+    <message id="layerIndexSelectView.namedTooltip">
+        <source>Edit layer %1: %2</source>
+        <translation>Editar a camada %1: %2</translation>
+    </message>
+    <message id="layerNames.title">
+        <source>Layer %1: %2</source>
+        <translation>Camada %1: %2</translation>
+    </message>
     <message id="layerIndexSelectView.listName">
         <source>Layers</source>
         <translation>Camadas</translation>

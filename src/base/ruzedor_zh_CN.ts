@@ -807,6 +807,14 @@ Please update the firmware.</source>
         <source>Edit layer %1 .</source>
         <translation>编辑第 %1 层。</translation>
     </message>
+    <message id="layerIndexSelectView.namedTooltip">
+        <source>Edit layer %1: %2</source>
+        <translation>编辑第 %1 层：%2</translation>
+    </message>
+    <message id="layerNames.title">
+        <source>Layer %1: %2</source>
+        <translation>第 %1 层：%2</translation>
+    </message>
     <message id="layerIndexSelectView.listName">
         <source>Layers</source>
         <translation>层</translation>
