@@ -67,12 +67,15 @@ struct FileBackedShell {
     bool waitForOperation() const {
         return QTest::qWaitFor([this] { return shell.finished(); }, operationWait);
     }
-    // Uploads one edited key with the cable pulled a few answers into the write; the half-written
-    // question is answered Later, and what it looked like is kept.
+    // Uploads one edited key with the cable pulled a few answers into the write, past the backup
+    // read before it; the half-written question is answered Later, and what it looked like is kept.
     void uploadCutOff() {
+        shell.app.keyboard->clearReceived();
         shell.app.loadConfiguration();
+        // The backup before the write reads as much as the load did.
+        const auto wholeRead = static_cast<int>(shell.app.keyboard->received().size());
         shell.app.state->layersEditor().setKeyBehavior({0, 0}, model::behaviorFromRaw(editedBinding));
-        pullCable(20);
+        pullCable(wholeRead + 20);
         test::DialogDriver driver(test::DialogDriver::Answer::secondary);
         driver.setWhileOpen([this](ContentDialog& question) {
             for (QLabel* label : question.findChildren<QLabel*>()) {
