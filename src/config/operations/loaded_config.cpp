@@ -364,7 +364,8 @@ void LoadedConfig::deliverComparison(const std::function<RuzedorConfig()>& read)
     Q_EMIT operationFinished(error);
 }
 
-void LoadedConfig::publishFile(const std::function<OpenedFile()>& read, std::optional<KeyboardIdentity> origin) {
+void LoadedConfig::publishFile(const std::function<OpenedFile()>& read,
+                               std::optional<KeyboardIdentity> origin) {
     std::exception_ptr error;
     try {
         OpenedFile opened = read();
