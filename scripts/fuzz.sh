@@ -10,10 +10,9 @@ build_dir="${BUILD_DIR:-$root/build-fuzz}"
 seconds="${FUZZ_SECONDS:-60}"
 jobs="${JOBS:-$(nproc)}"
 
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER="${FUZZ_CXX:-clang++-14}" \
-  -DRUZEDOR_FUZZ=ON -DRUZEDOR_SANITIZE=ON -DRUZEDOR_BUILD_UI=OFF -DRUZEDOR_BUILD_BENCH=OFF \
-  -DRUZEDOR_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
-cmake --build "$build_dir" --parallel "$jobs" --target ruzedor_fuzz_targets
+BUILD_TYPE=RelWithDebInfo BUILD_TARGET=ruzedor_fuzz_targets BUILD_DIR="$build_dir" "$root/scripts/build.sh" \
+  -DCMAKE_CXX_COMPILER="${FUZZ_CXX:-clang++-14}" -DRUZEDOR_FUZZ=ON -DRUZEDOR_SANITIZE=ON -DRUZEDOR_BUILD_UI=OFF \
+  -DRUZEDOR_BUILD_BENCH=OFF -DRUZEDOR_WARNINGS_AS_ERRORS=ON "$@"
 
 # Every seed is a regression case.
 ctest --test-dir "$build_dir" -L fuzz --output-on-failure

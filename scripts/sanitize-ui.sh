@@ -7,12 +7,10 @@
 set -euo pipefail
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 build_dir="${BUILD_DIR:-$root/build-sanitize-ui}"
-jobs="${JOBS:-$(nproc)}"
 test_jobs="${TEST_JOBS:-$(nproc)}"
 
-cmake -S "$root" -B "$build_dir" -DCMAKE_BUILD_TYPE=Debug -DRUZEDOR_WARNINGS_AS_ERRORS=ON \
-  -DRUZEDOR_SANITIZE=ON -DRUZEDOR_BUILD_UI=ON -DRUZEDOR_BUILD_BENCH=OFF "$@" >/dev/null
-cmake --build "$build_dir" --parallel "$jobs" --target ruzedor_ui_tests
+BUILD_TYPE=Debug BUILD_TARGET=ruzedor_ui_tests BUILD_DIR="$build_dir" "$root/scripts/build.sh" \
+  -DRUZEDOR_WARNINGS_AS_ERRORS=ON -DRUZEDOR_SANITIZE=ON -DRUZEDOR_BUILD_UI=ON -DRUZEDOR_BUILD_BENCH=OFF "$@"
 
 export LSAN_OPTIONS="suppressions=$root/scripts/sanitize-ui.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 export UBSAN_OPTIONS="print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
