@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <memory>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <xcb/xcb.h>
 
@@ -54,6 +55,11 @@ std::optional<DesktopLayout> fromXServer() {
 }
 
 std::optional<DesktopLayout> fromLocalectl() {
+    // localectl asks systemd-localed, which runs only where systemd booted the machine; elsewhere
+    // (containers, CI) it fails after a quarter of a second on every start of the tool.
+    if (!QFileInfo::exists(QStringLiteral("/run/systemd/system"))) {
+        return std::nullopt;
+    }
     QProcess process;
     process.start(QStringLiteral("localectl"), {QStringLiteral("status")});
     if (!process.waitForFinished(2000) || process.exitCode() != 0) {
