@@ -31,11 +31,7 @@
 namespace ruzedor::cli {
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using testing::CliRun;
 
 class CliEndToEndTest : public ::testing::Test {
 protected:
@@ -49,15 +45,7 @@ protected:
         return runTool(arguments);
     }
 
-    CliRun runTool(const QStringList& arguments) const {
-        QProcess process;
-        process.setProcessEnvironment(testing::cliTestEnvironment(dir_.path()));
-        process.start(QStringLiteral(RUZEDOR_CLI_PATH), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000)) << "ruzedor-cli did not finish";
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
+    CliRun runTool(const QStringList& arguments) const { return testing::runCli(dir_.path(), arguments); }
 
     QString backupFolder() const { return path("data/Ruzedor/ruzedor-tool/backups"); }
     // The backup files, oldest first.

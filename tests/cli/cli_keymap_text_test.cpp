@@ -16,11 +16,7 @@
 namespace ruzedor::cli {
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using testing::CliRun;
 
 const model::KeyboardModel& keyboard() {
     return model::modelByProductCode(1);
@@ -33,13 +29,7 @@ protected:
     CliRun cli(QStringList arguments) const {
         arguments.prepend(path("keyboard.json"));
         arguments.prepend(QStringLiteral("--virtual-keyboard"));
-        QProcess process;
-        process.setProcessEnvironment(testing::cliTestEnvironment(dir_.path()));
-        process.start(QStringLiteral(RUZEDOR_CLI_PATH), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000)) << "ruzedor-cli did not finish";
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+        return testing::runCli(dir_.path(), arguments);
     }
 
     vk::KeyboardState storedState() const { return vk::loadStateFile(path("keyboard.json").toStdString()); }

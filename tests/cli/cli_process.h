@@ -1,9 +1,13 @@
 #pragma once
 
+#include <gtest/gtest.h>
+#include <memory>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 namespace ruzedor::cli::testing {
 
@@ -22,6 +26,35 @@ inline QProcessEnvironment cliTestEnvironment(const QString& folder) {
     environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
     return environment;
+}
+
+// What one run of ruzedor-cli gave: its exit code (-1 when it crashed) and what it printed.
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Starts the built ruzedor-cli with `arguments` in the test environment of `folder`.
+inline std::unique_ptr<QProcess> startCli(const QString& folder, const QStringList& arguments) {
+    auto process = std::make_unique<QProcess>();
+    process->setProcessEnvironment(cliTestEnvironment(folder));
+    process->start(QStringLiteral(RUZEDOR_CLI_PATH), arguments);
+    EXPECT_TRUE(process->waitForStarted()) << "ruzedor-cli did not start";
+    return process;
+}
+
+// Waits for a started ruzedor-cli to end and takes what it printed.
+inline CliRun finishCli(QProcess& process) {
+    EXPECT_TRUE(process.state() == QProcess::NotRunning || process.waitForFinished(60000))
+        << "ruzedor-cli did not finish";
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+inline CliRun runCli(const QString& folder, const QStringList& arguments) {
+    return finishCli(*startCli(folder, arguments));
 }
 
 } // namespace ruzedor::cli::testing

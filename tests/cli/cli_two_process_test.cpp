@@ -32,11 +32,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using testing::CliRun;
 
 // Key 0 of layer 0 in the configurations the tests upload.
 constexpr std::uint32_t keyB = 0x070005;
@@ -69,19 +65,9 @@ protected:
     std::unique_ptr<QProcess> start(QStringList arguments) const {
         arguments.prepend(path("keyboard.json"));
         arguments.prepend(QStringLiteral("--virtual-keyboard"));
-        auto process = std::make_unique<QProcess>();
-        process->setProcessEnvironment(testing::cliTestEnvironment(dir_.path()));
-        process->start(QStringLiteral(RUZEDOR_CLI_PATH), arguments);
-        EXPECT_TRUE(process->waitForStarted());
-        return process;
+        return testing::startCli(dir_.path(), arguments);
     }
-    static CliRun finish(QProcess& process) {
-        EXPECT_TRUE(process.state() == QProcess::NotRunning || process.waitForFinished(60000))
-            << "ruzedor-cli did not finish";
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
+    static CliRun finish(QProcess& process) { return testing::finishCli(process); }
     CliRun cli(const QStringList& arguments) const { return finish(*start(arguments)); }
 
     bool lockIsFree() const {
