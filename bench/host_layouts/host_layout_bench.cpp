@@ -5,6 +5,7 @@
 #include "model/keys/xkb/xkb_key_table.h"
 #include "model/keys/xkb/xkb_layout_list.h"
 #include "model/keys/xkb/xkb_typed_chars.h"
+#include "support/median_timing.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,20 +16,6 @@
 
 namespace ruzedor::bench {
 namespace {
-
-using Milliseconds = std::chrono::duration<double, std::milli>;
-
-// The median of `runs` timings of `work`.
-Milliseconds medianOf(int runs, const std::function<void()>& work) {
-    std::vector<Milliseconds> times;
-    for (int run = 0; run < runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.emplace_back(std::chrono::steady_clock::now() - start);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 const char* const layoutNames[] = {"de", "fr", "gb", "us(dvorak)", "ru", "se", "es", "ch(fr)"};
 

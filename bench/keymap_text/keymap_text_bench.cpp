@@ -5,6 +5,7 @@
 #include "model/keyboard/keyboard_model_registry.h"
 #include "model/keymap_text/keymap_text_parser.h"
 #include "model/keymap_text/keymap_text_writer.h"
+#include "support/median_timing.h"
 #include "virtual_keyboard/factory_keymap.h"
 
 #include <algorithm>
@@ -15,20 +16,6 @@
 
 namespace ruzedor::bench {
 namespace {
-
-using Milliseconds = std::chrono::duration<double, std::milli>;
-
-// The median of `runs` timings of `work`.
-Milliseconds medianOf(int runs, const std::function<void()>& work) {
-    std::vector<Milliseconds> times;
-    for (int run = 0; run < runs; ++run) {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        times.emplace_back(std::chrono::steady_clock::now() - start);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
 
 // Every layer and macro slot filled, with mod-taps and modified keys, the longest bindings there are.
 model::KeymapDocument fullDocument(const model::KeyboardModel& keyboard) {
